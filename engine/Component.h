@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Message.h"
+#include "engine/Routine.h"
+
+namespace kestrava {
+
+class GameObject;
+class Transform;
+class World;
+struct Time;
+class Input;
+class Random;
+struct Services;
+
+// A piece of behaviour attached to a scene object. The engine calls, in this order:
+//   Awake      once, when the component is created (after the scene builder has set its fields);
+//   OnEnable   each time it becomes enabled on an active object;
+//   Start      once, before its first Update, after every component of its scene has woken;
+//   Update     every frame while enabled on an active object;
+//   LateUpdate every frame after animation and tweens;
+//   OnDisable  each time it stops being enabled on an active object;
+//   OnDestroy  once, when its object is destroyed or its scene unloads.
+// Public fields are plain members the scene builder sets; their defaults are the game's defaults.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // The operations this class receives as named messages; a class that receives any overrides
+    // this and chains its base's table.
+    virtual const MessageTable& Messages() const;
+    // The class name for log lines ("Tiger").
+    virtual std::string_view TypeName() const { return "Component"; }
+    // "Tiger on 'Tiger'", for log lines.
+    std::string Describe() const;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    // Enabling and disabling calls OnEnable / OnDisable when the object is active. A disabled
+    // component gets no Update but still receives messages and keeps its routines.
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Starts a routine owned by this component; its first step runs at once. Refused (with an
+    // error line) when the object is inactive.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Calls this component's operation `operation` after `seconds` of game time; an owned routine.
+    void Invoke(std::string operation, float seconds);
+
+    // Sends a named message to this component's object (see GameObject::SendMessage).
+    void SendMessage(std::string_view name, MessageArg arg = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+
+    // The world's facilities.
+    Time& Clock() const;
+    Input& GetInput() const;
+    Random& GetRandom() const;
+    Services& GetServices() const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    Routine InvokeAfter(std::string operation, float seconds);
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable called and not yet matched by OnDisable
+    bool destroyed_ = false;
+};
+
+// Declares a component's class name for log lines.
+#define KESTRAVA_COMPONENT(Name) \
+    std::string_view TypeName() const override { return #Name; }
+
+}  // namespace kestrava
+
+#include "engine/GameObject.h"
+
+namespace kestrava {
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace kestrava

@@ -1,0 +1,29 @@
+#include "engine/Input.h"
+
+namespace kestrava {
+
+void Input::BeginFrame() {
+    touches_.clear();
+    pointerDown_ = false;
+    pointerUp_ = false;
+    for (KeyState& key : keys_) {
+        key.down = false;
+        key.up = false;
+    }
+}
+
+void Input::SetPointer(bool held, Vec2 position) {
+    pointerDown_ = held && !pointerHeld_;
+    pointerUp_ = !held && pointerHeld_;
+    pointerHeld_ = held;
+    pointerPosition_ = position;
+}
+
+void Input::SetKey(Key key, bool held) {
+    KeyState& state = keys_[Index(key)];
+    state.down = held && !state.held;
+    state.up = !held && state.held;
+    state.held = held;
+}
+
+}  // namespace kestrava

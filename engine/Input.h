@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace kestrava {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen this frame. Positions are in screen pixels, origin bottom left.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    // Movement since the last frame, in pixels.
+    Vec2 deltaPosition;
+};
+
+// The keys the game reads: Escape is the back key.
+enum class Key { Escape, Left, Right, Up, Down, Count };
+
+// What the player did this frame, filled by the platform at the start of every frame and read by
+// the game. A touch screen, a mouse acting as one finger and scripted fingers all arrive here.
+class Input {
+public:
+    // Touches in the platform's list order.
+    const std::vector<Touch>& Touches() const { return touches_; }
+    std::size_t TouchCount() const { return touches_.size(); }
+    const Touch& GetTouch(std::size_t index) const { return touches_.at(index); }
+
+    // Screen dots per inch; 0 when the platform cannot tell.
+    float Dpi() const { return dpi_; }
+    // Screen size in pixels.
+    Vec2 ScreenSize() const { return screenSize_; }
+
+    // The primary pointer (the first finger or the mouse's main button).
+    bool PointerDown() const { return pointerDown_; }  // went down this frame
+    bool PointerHeld() const { return pointerHeld_; }
+    bool PointerUp() const { return pointerUp_; }      // went up this frame
+    Vec2 PointerPosition() const { return pointerPosition_; }
+
+    bool KeyDown(Key key) const { return keys_[Index(key)].down; }  // went down this frame
+    bool KeyUp(Key key) const { return keys_[Index(key)].up; }      // went up this frame
+    bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
+
+    // --- Written by the platform (or a test script) ---
+
+    // Starts a frame: forgets the last frame's touches and edges, keeps what is held.
+    void BeginFrame();
+    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    void SetDpi(float dpi) { dpi_ = dpi; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    // The primary pointer's state this frame; edges are derived from the last frame's.
+    void SetPointer(bool held, Vec2 position);
+    // A key's state this frame; edges are derived from the last frame's.
+    void SetKey(Key key, bool held);
+
+private:
+    struct KeyState {
+        bool held = false;
+        bool down = false;
+        bool up = false;
+    };
+    static constexpr std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+
+    std::vector<Touch> touches_;
+    float dpi_ = 0.0f;
+    Vec2 screenSize_{1920.0f, 1080.0f};
+    bool pointerDown_ = false;
+    bool pointerHeld_ = false;
+    bool pointerUp_ = false;
+    Vec2 pointerPosition_;
+    std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+};
+
+}  // namespace kestrava

@@ -1,0 +1,50 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace kestrava::Log {
+namespace {
+
+struct Sink {
+    std::vector<std::string> lines;
+    bool echo = true;
+    std::size_t limit = 100000;
+};
+
+Sink& TheSink() {
+    static Sink sink;
+    return sink;
+}
+
+}  // namespace
+
+void Write(std::string_view line) {
+    Sink& sink = TheSink();
+    if (sink.echo) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    if (sink.limit != 0 && sink.lines.size() >= sink.limit) {
+        sink.lines.erase(sink.lines.begin(), sink.lines.begin() + static_cast<std::ptrdiff_t>(sink.limit / 2));
+    }
+    sink.lines.emplace_back(line);
+}
+
+const std::vector<std::string>& Lines() { return TheSink().lines; }
+
+void Clear() { TheSink().lines.clear(); }
+
+bool Contains(std::string_view fragment) {
+    for (const std::string& line : TheSink().lines) {
+        if (line.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetEchoToStderr(bool echo) { TheSink().echo = echo; }
+
+void SetRecordLimit(std::size_t lines) { TheSink().limit = lines; }
+
+}  // namespace kestrava::Log

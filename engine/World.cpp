@@ -1,0 +1,301 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Services.h"
+
+namespace kestrava {
+
+World::World(std::uint64_t seed) : random_(seed), services_(std::make_unique<Services>()) {}
+
+World::~World() {
+    routines_.StopEverything();
+    // Destroy the objects in reverse order of creation, each with its OnDisable and OnDestroy.
+    while (!objects_.empty()) {
+        GameObject* last = objects_.back().get();
+        DestroyTree(last->GetTransform().Root().GetGameObject());
+    }
+    for (auto& system : systems_) {
+        system.reset();
+    }
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& created = *objects_.back();
+    if (parent) {
+        created.transform_.SetParent(&parent->transform_, false);
+    }
+    return created;
+}
+
+void World::Destroy(GameObject& object) {
+    if (!object.destroyed_ &&
+        std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end()) {
+        pendingDestroy_.push_back(&object);
+    }
+}
+
+void World::DestroyImmediate(GameObject& object) {
+    if (!object.destroyed_) {
+        DestroyTree(object);
+    }
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && object->ActiveInHierarchy() && object->name == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::FindIncludingInactive(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && object->name == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void World::SetServices(std::unique_ptr<Services> services) {
+    if (services) {
+        services_ = std::move(services);
+    }
+}
+
+void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system) {
+    systems_[Index(phase)] = std::move(system);
+}
+
+void World::Register(Component& component) {
+    components_.push_back(&component);
+    pendingStart_.push_back(&component);
+}
+
+void World::Wake(Component& component) {
+    if (component.destroyed_) {
+        return;
+    }
+    if (IsBuilding()) {
+        if (std::find(pendingWake_.begin(), pendingWake_.end(), &component) == pendingWake_.end()) {
+            pendingWake_.push_back(&component);
+        }
+        return;
+    }
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        Guard(component, "Awake", [&] { component.Awake(); });
+    }
+    NotifyEnabled(component);
+}
+
+void World::NotifyEnabled(Component& component) {
+    if (component.awoken_ && component.enabled_ && !component.enableNotified_ && !component.destroyed_ &&
+        component.gameObject_->ActiveInHierarchy()) {
+        component.enableNotified_ = true;
+        Guard(component, "OnEnable", [&] { component.OnEnable(); });
+    }
+}
+
+void World::NotifyDisabled(Component& component) {
+    if (component.enableNotified_) {
+        component.enableNotified_ = false;
+        Guard(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+}
+
+void World::EndBuild() {
+    if (--buildDepth_ > 0) {
+        return;
+    }
+    // Wake in creation order; waking may create more components, which wake at once.
+    std::vector<Component*> waking;
+    waking.swap(pendingWake_);
+    for (Component* component : waking) {
+        if (component->gameObject_->ActiveInHierarchy()) {
+            Wake(*component);
+        }
+    }
+}
+
+void World::RunStarts() {
+    // Components that are not enabled on an active object yet wait for a later frame.
+    std::vector<Component*> waiting;
+    std::vector<Component*> due;
+    due.swap(pendingStart_);
+    for (Component* component : due) {
+        if (component->destroyed_) {
+            continue;
+        }
+        if (!component->IsActiveAndEnabled() || !component->awoken_) {
+            waiting.push_back(component);
+            continue;
+        }
+        component->started_ = true;
+        Guard(*component, "Start", [&] { component->Start(); });
+    }
+    // Components created by a Start wait for the next frame, after those already waiting.
+    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(waiting);
+}
+
+void World::Frame(double unscaledDelta) {
+    inFrame_ = true;
+    // 1. input
+    input_.BeginFrame();
+    if (hooks_) {
+        hooks_->PollInput(input_);
+    }
+    // 2. time
+    time_.Advance(unscaledDelta);
+    ++time_.frameCount;
+    routines_.SetClock(time_.time, time_.frameCount);
+    // 3. Start
+    RunStarts();
+    // 4. Update: components created during the pass wait for the next frame.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component && component->started_ && component->IsActiveAndEnabled()) {
+            Guard(*component, "Update", [&] { component->Update(); });
+        }
+    }
+    // 5. routines
+    routines_.ResumeDue();
+    // 6. animation, 7. tweens
+    for (FramePhase phase : {FramePhase::Animation, FramePhase::Tweens}) {
+        if (FrameSystem* system = systems_[Index(phase)].get()) {
+            system->Step(*this);
+        }
+    }
+    // 8. LateUpdate
+    const std::size_t lateCount = components_.size();
+    for (std::size_t i = 0; i < lateCount; ++i) {
+        Component* component = components_[i];
+        if (component && component->started_ && component->IsActiveAndEnabled()) {
+            Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
+        }
+    }
+    // 9. render
+    if (hooks_) {
+        hooks_->Render(*this);
+    }
+    // 10. end of frame
+    routines_.ResumeEndOfFrame();
+    // 11. destruction, then a requested scene load
+    DestroyPending();
+    inFrame_ = false;
+    if (scenes_.pending_) {
+        const std::string name = *scenes_.pending_;
+        scenes_.pending_.reset();
+        LoadSceneNow(name);
+    }
+}
+
+void World::LoadSceneNow(std::string_view name) {
+    auto it = scenes_.builders_.find(name);
+    if (it == scenes_.builders_.end()) {
+        Log::Write("Scene '" + std::string(name) + "' cannot be loaded: no such scene is built into the game; staying in '" +
+                   scenes_.active_ + "'");
+        return;
+    }
+    // Unload: every root object that is not kept, newest first.
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && !object->transform_.Parent() && !object->keepOnLoad_) {
+            roots.push_back(object.get());
+        }
+    }
+    for (auto r = roots.rbegin(); r != roots.rend(); ++r) {
+        DestroyTree(**r);
+    }
+    scenes_.active_ = std::string(name);
+    SceneManager::Builder builder = it->second;  // the builder may register scenes
+    BuildScope scope(*this);
+    try {
+        builder(*this);
+    } catch (const std::exception& e) {
+        Log::Write("Building scene '" + std::string(name) + "' failed: " + e.what());
+    } catch (...) {
+        Log::Write("Building scene '" + std::string(name) + "' failed");
+    }
+}
+
+void World::DestroyPending() {
+    while (!pendingDestroy_.empty()) {
+        GameObject* object = pendingDestroy_.front();
+        pendingDestroy_.erase(pendingDestroy_.begin());
+        if (!object->destroyed_) {
+            DestroyTree(*object);
+        }
+    }
+}
+
+void World::DestroyTree(GameObject& object) {
+    // Children first, then this object: disable, stop routines, OnDestroy, forget.
+    while (!object.transform_.Children().empty()) {
+        DestroyTree(object.transform_.Children().back()->GetGameObject());
+    }
+    if (object.activeInHierarchy_) {
+        object.activeInHierarchy_ = false;
+        object.BecameInactive();
+    }
+    object.destroyed_ = true;
+    for (auto& component : object.components_) {
+        routines_.StopAll(*component);
+        if (component->awoken_ && !component->destroyed_) {
+            Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
+        }
+        component->destroyed_ = true;
+        for (auto& system : systems_) {
+            if (system) {
+                system->OnComponentDestroyed(*component);
+            }
+        }
+        std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
+        ++destroyedComponents_;
+    }
+    for (auto& system : systems_) {
+        if (system) {
+            system->OnObjectDestroyed(object);
+        }
+    }
+    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), &object), pendingDestroy_.end());
+    pendingWake_.erase(std::remove_if(pendingWake_.begin(), pendingWake_.end(),
+                                      [&](Component* c) { return &c->GetGameObject() == &object; }),
+                       pendingWake_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [&](Component* c) { return &c->GetGameObject() == &object; }),
+                        pendingStart_.end());
+    object.transform_.SetParent(nullptr, true);
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it != objects_.end()) {
+        std::unique_ptr<GameObject> doomed = std::move(*it);
+        objects_.erase(it);
+        doomed.reset();
+    }
+    // Squeeze out the holes in the update list now and then, never during its own pass.
+    if (!inFrame_ && destroyedComponents_ > 64) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        destroyedComponents_ = 0;
+    }
+}
+
+void World::ReportException(const Component& component, std::string_view what) const {
+    std::string message = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    Log::Write(component.Describe() + " " + std::string(what) + " stopped by an exception: " + message);
+}
+
+}  // namespace kestrava

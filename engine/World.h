@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/FrameSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace kestrava {
+
+class FrameHooks;
+struct Services;
+
+// Everything that lives in one run of the game: the scene objects, the clock, input, the random
+// source, the routines, the scenes and the outside services; and the frame that runs them.
+//
+// Each frame, in this order:
+//   1. the backend delivers input;            2. time advances;
+//   3. Start of components not started yet;   4. Update;
+//   5. routines whose wait has ended resume;  6. animation state machines advance;
+//   7. tweens advance;                        8. LateUpdate;
+//   9. the backend renders;                   10. routines waiting for the end of the frame resume;
+//   11. objects marked for destruction go, then a requested scene load is carried out.
+class World {
+public:
+    explicit World(std::uint64_t seed = 1);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // --- Objects ---
+
+    // A new active object, at the root or under `parent`.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Destroys the object and everything below it at the end of this frame.
+    void Destroy(GameObject& object);
+    // Destroys it now (not from inside its own components' callbacks).
+    void DestroyImmediate(GameObject& object);
+    // The first active object with this name, or null.
+    GameObject* Find(std::string_view name) const;
+    // The first object with this name, active or not, or null.
+    GameObject* FindIncludingInactive(std::string_view name) const;
+    // The first component of type T in the world (on an active object unless asked otherwise).
+    template <typename T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (object->destroyed_ || (!includeInactive && !object->ActiveInHierarchy())) {
+                continue;
+            }
+            if (T* found = object->GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    std::size_t ObjectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+    // While a build scope is open, new components wake only when the outermost scope closes, so
+    // a builder can set their fields first. Scene loads open one; prefab-like builders may too.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world) : world_(&world) { ++world_->buildDepth_; }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+        ~BuildScope() { world_->EndBuild(); }
+
+    private:
+        World* world_;
+    };
+    bool IsBuilding() const { return buildDepth_ > 0; }
+
+    // --- The frame ---
+
+    // Runs one frame after `unscaledDelta` seconds of real time.
+    void Frame(double unscaledDelta);
+    // The backend's input and render steps; none means no input and no picture.
+    void SetHooks(FrameHooks* hooks) { hooks_ = hooks; }
+
+    // --- Facilities ---
+
+    Time& Clock() { return time_; }
+    const Time& Clock() const { return time_; }
+    Input& GetInput() { return input_; }
+    Random& GetRandom() { return random_; }
+    RoutineScheduler& Routines() { return routines_; }
+    SceneManager& Scenes() { return scenes_; }
+    Services& GetServices() { return *services_; }
+    // Replaces the outside services (a backend installs its own at start).
+    void SetServices(std::unique_ptr<Services> services);
+
+    // Loads a scene at once, outside a frame (a backend's first scene, tests).
+    void LoadSceneNow(std::string_view name);
+
+    FrameSystem* System(FramePhase phase) const { return systems_[Index(phase)].get(); }
+    void InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system);
+
+    // Runs a component callback; an exception is written to the log and goes no further.
+    template <typename F>
+    void Guard(const Component& component, std::string_view what, F&& call) {
+        try {
+            call();
+        } catch (...) {
+            ReportException(component, what);
+        }
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    static constexpr std::size_t Index(FramePhase phase) { return static_cast<std::size_t>(phase); }
+
+    void Register(Component& component);
+    void Wake(Component& component);
+    void NotifyEnabled(Component& component);
+    void NotifyDisabled(Component& component);
+    void EndBuild();
+    void RunStarts();
+    void DestroyPending();
+    void DestroyTree(GameObject& object);
+    void ReportException(const Component& component, std::string_view what) const;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;      // creation order; null once destroyed
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingWake_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::size_t destroyedComponents_ = 0;
+    int buildDepth_ = 0;
+    bool inFrame_ = false;
+
+    Time time_;
+    Input input_;
+    Random random_;
+    RoutineScheduler routines_;
+    SceneManager scenes_;
+    std::unique_ptr<Services> services_;
+    std::array<std::unique_ptr<FrameSystem>, static_cast<std::size_t>(FramePhase::Count)> systems_;
+    FrameHooks* hooks_ = nullptr;
+};
+
+}  // namespace kestrava

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Platform.h"
+
+namespace kestrava {
+
+class World;
+
+// Runs a world without a window or sound: fixed 1/60 s frames and scripted input. Fingers go
+// down, move, hold and lift with explicit phases, exactly as a touch screen reports them; the
+// first finger down also drives the primary pointer, as a mouse acting as one finger would.
+class HeadlessRunner : public FrameHooks {
+public:
+    static constexpr double FrameStep = 1.0 / 60.0;
+
+    explicit HeadlessRunner(World& world);
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+    ~HeadlessRunner() override;
+
+    // Runs `frames` frames of 1/60 s each.
+    void RunFrames(int frames);
+    // Runs frames until at least `seconds` of real time have passed.
+    void RunSeconds(double seconds);
+    // Runs frames until `done` holds (checked after each frame) or `maxFrames` ran; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 60 * 60);
+
+    // A finger touches the screen at `position` (pixels, origin bottom left); it reports Began
+    // in the next frame. Returns its finger id.
+    int FingerDown(Vec2 position);
+    // The finger moves to `position`; it reports Moved (with the movement) in the next frame.
+    void FingerMove(int fingerId, Vec2 position);
+    // The finger lifts; it reports Ended in the next frame and is gone after it.
+    void FingerUp(int fingerId);
+    // The system takes the touch away; it reports Canceled in the next frame.
+    void FingerCancel(int fingerId);
+    // Keys are held from the next frame until released.
+    void PressKey(Key key);
+    void ReleaseKey(Key key);
+
+    void SetDpi(float dpi) { dpi_ = dpi; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    // Called at the render step of every frame (tests observe the frame order with it).
+    void OnRender(std::function<void(World&)> render) { render_ = std::move(render); }
+
+    void PollInput(Input& input) override;
+    void Render(World& world) override;
+
+private:
+    struct Finger {
+        Vec2 position;
+        Vec2 reported;   // position reported in the last frame
+        bool began = true;
+        bool lifted = false;
+        bool canceled = false;
+    };
+
+    World& world_;
+    std::map<int, Finger> fingers_;   // finger ids in order of touching
+    std::vector<int> order_;
+    int nextFingerId_ = 0;
+    std::map<Key, bool> keys_;
+    float dpi_ = 160.0f;
+    Vec2 screenSize_{1920.0f, 1080.0f};
+    std::function<void(World&)> render_;
+};
+
+}  // namespace kestrava
