@@ -10,9 +10,10 @@
 namespace kestrava {
 namespace {
 
-// Game time accumulates frame steps in a double; a wait that should end on a frame boundary
-// must not slip one frame because of rounding.
-constexpr double WaitTolerance = 1e-9;
+// Game time accumulates frame steps in a double and waits are often given as floats; a wait that
+// should end on a frame boundary must not slip one frame because of rounding. A microsecond is
+// far below the shortest frame step of game time (1/60 s at time scale 0.001 is 17 µs).
+constexpr double WaitTolerance = 1e-6;
 
 RoutineTask& TaskOf(Routine::Handle h) { return *h.promise().task; }
 
