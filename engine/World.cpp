@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/AudioDevice.h"
 #include "engine/Log.h"
+#include "engine/NullAudioDevice.h"
 #include "engine/Platform.h"
 #include "engine/Services.h"
 
 namespace kestrava {
 
-World::World(std::uint64_t seed) : random_(seed), services_(std::make_unique<Services>()) {}
+World::World(std::uint64_t seed)
+    : random_(seed),
+      services_(std::make_unique<Services>()),
+      audio_(std::make_unique<NullAudioDevice>(time_)) {}
 
 World::~World() {
     routines_.StopEverything();
@@ -67,6 +72,18 @@ void World::SetServices(std::unique_ptr<Services> services) {
     if (services) {
         services_ = std::move(services);
     }
+}
+
+void World::SetAudio(std::unique_ptr<AudioDevice> device) {
+    if (!device) {
+        device = std::make_unique<NullAudioDevice>(time_);
+    }
+    device->Clips() = std::move(audio_->Clips());
+    device->SetListenerGain(audio_->ListenerGain());
+    if (!device->IsAvailable()) {
+        Log::Write("No sound: " + device->Description() + "; the game plays on in silence");
+    }
+    audio_ = std::move(device);
 }
 
 void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system) {

@@ -18,6 +18,7 @@
 
 namespace kestrava {
 
+class AudioDevice;
 class FrameHooks;
 struct Services;
 
@@ -98,6 +99,14 @@ public:
     Services& GetServices() { return *services_; }
     // Replaces the outside services (a backend installs its own at start).
     void SetServices(std::unique_ptr<Services> services);
+    // The sound output. A world starts with a silent one that keeps play state in memory.
+    AudioDevice& Audio() { return *audio_; }
+    const AudioDevice& Audio() const { return *audio_; }
+    // Replaces the sound output (a backend installs its own at start); the game's sounds and the
+    // master volume move over to it, sounds playing on the old one end. A device that reports itself
+    // unavailable is taken all the same and one log line says the game runs in silence; null puts
+    // the silent output back.
+    void SetAudio(std::unique_ptr<AudioDevice> device);
 
     // Loads a scene at once, outside a frame (a backend's first scene, tests).
     void LoadSceneNow(std::string_view name);
@@ -146,6 +155,7 @@ private:
     RoutineScheduler routines_;
     SceneManager scenes_;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<AudioDevice> audio_;  // after time_: the silent output reads the clock
     std::array<std::unique_ptr<FrameSystem>, static_cast<std::size_t>(FramePhase::Count)> systems_;
     FrameHooks* hooks_ = nullptr;
 };

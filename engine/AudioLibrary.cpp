@@ -1,0 +1,39 @@
+#include "engine/AudioLibrary.h"
+
+#include "engine/Log.h"
+
+namespace kestrava {
+
+bool AudioLibrary::Add(AudioClip clip) {
+    const std::string fault = clip.Fault();
+    if (!fault.empty()) {
+        Log::Write("Sound '" + clip.name + "' is not added to the game's sounds: " + fault);
+        return false;
+    }
+    std::string name = clip.name;
+    clips_.insert_or_assign(std::move(name), std::move(clip));
+    return true;
+}
+
+const AudioClip* AudioLibrary::Find(std::string_view name) const {
+    const auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+void AudioLibrary::Remove(std::string_view name) {
+    const auto it = clips_.find(name);
+    if (it != clips_.end()) {
+        clips_.erase(it);
+    }
+}
+
+std::vector<std::string> AudioLibrary::Names() const {
+    std::vector<std::string> names;
+    names.reserve(clips_.size());
+    for (const auto& [name, clip] : clips_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,49 @@
+#include "engine/Matrix4.h"
+
+#include <gtest/gtest.h>
+
+#include "common/HeadlessWorld.h"
+
+namespace kestrava {
+namespace {
+
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+TEST(Matrix4, IsStoredColumnByColumnWithTheTranslationLast) {
+    const Matrix4 t = Matrix4::Translation({4.0f, 5.0f, 6.0f});
+    EXPECT_FLOAT_EQ(t.Data()[12], 4.0f);
+    EXPECT_FLOAT_EQ(t.Data()[13], 5.0f);
+    EXPECT_FLOAT_EQ(t.Data()[14], 6.0f);
+    EXPECT_FLOAT_EQ(t.At(0, 3), 4.0f);
+    EXPECT_FLOAT_EQ(t.Data()[15], 1.0f);
+    ExpectNear(t.MultiplyPoint({1.0f, 1.0f, 1.0f}), {5.0f, 6.0f, 7.0f});
+    ExpectNear(t.MultiplyVector({1.0f, 1.0f, 1.0f}), {1.0f, 1.0f, 1.0f});
+}
+
+TEST(Matrix4, AProductAppliesTheRightFactorFirst) {
+    const Matrix4 turnThenMove = Matrix4::Translation({10.0f, 0.0f, 0.0f}) * Matrix4::Rotation(RotY(90.0f));
+    // Forward turns to the right, then moves.
+    ExpectNear(turnThenMove.MultiplyPoint(Vec3::Forward()), {11.0f, 0.0f, 0.0f});
+    const Matrix4 moveThenTurn = Matrix4::Rotation(RotY(90.0f)) * Matrix4::Translation({10.0f, 0.0f, 0.0f});
+    ExpectNear(moveThenTurn.MultiplyPoint(Vec3::Forward()), {1.0f, 0.0f, -10.0f});
+}
+
+TEST(Matrix4, TrsPlacesPointsAsAnObjectsTransformDoes) {
+    World world;
+    GameObject& object = world.CreateObject("Spear");
+    Transform& t = object.GetTransform();
+    t.localPosition = {1.0f, -2.0f, 3.0f};
+    t.SetEulerAngles({20.0f, 135.0f, -10.0f});
+    t.localScale = {2.0f, 0.5f, 1.5f};
+    const Matrix4 m = Matrix4::TRS(t.Position(), t.Rotation(), t.LossyScale());
+    for (const Vec3 local : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0.3f, -4.0f, 2.0f}}) {
+        ExpectNear(m.MultiplyPoint(local), t.TransformPoint(local), 1e-4f);
+    }
+}
+
+}  // namespace
+}  // namespace kestrava
