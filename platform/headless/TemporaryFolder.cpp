@@ -1,0 +1,44 @@
+#include "platform/headless/TemporaryFolder.h"
+
+#include <ftw.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace kestrava {
+namespace {
+
+int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
+    std::remove(path);
+    return 0;  // go on with the rest
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder(std::string_view label) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = (base && base[0] == '/') ? base : "/tmp";
+    pattern += "/kestrava-" + std::string(label) + "-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data())) {
+        path_ = buffer.data();
+    } else {
+        Log::Write("Cannot create a temporary folder like " + pattern + ": " + std::strerror(errno));
+    }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    if (!path_.empty()) {
+        // Depth first, without following links out of the folder; what cannot go stays.
+        ::nftw(path_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+}
+
+}  // namespace kestrava
