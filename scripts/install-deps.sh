@@ -7,6 +7,7 @@ packages=(
     build-essential cmake pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
+    mono-mcs mono-runtime  # the .NET serializer that checks our save files both ways
 )
 
 missing=()

@@ -1,0 +1,142 @@
+#include "app/SaveCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+#include "engine/DataFolder.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/World.h"
+#include "save/Common.h"
+#include "save/SaveFileFormat.h"
+#include "save/SaveKeys.h"
+
+namespace kestrava {
+namespace {
+
+std::string ValidKeys() {
+    std::string keys;
+    for (std::string_view key : SaveKeys::All) {
+        keys += (keys.empty() ? "" : ", ") + std::string(key);
+    }
+    return keys;
+}
+
+// Runs Common against the chosen data folder, with the store's own log lines kept quiet.
+class StoreSession {
+public:
+    explicit StoreSession(const std::string& dataDir) {
+        Log::SetEchoToStderr(false);
+        Common::Reset();
+        if (!dataDir.empty()) {
+            world_.GetServices().dataFolder = DataFolder(dataDir);
+        }
+        Common::Attach(world_);
+    }
+    ~StoreSession() { Common::Reset(); }
+    StoreSession(const StoreSession&) = delete;
+    StoreSession& operator=(const StoreSession&) = delete;
+
+    // Lines the store wrote about trouble (a damaged file kept aside, a failed write).
+    static void ReportTrouble() {
+        for (const std::string& line : Log::Lines()) {
+            if (line.find("cannot be read") != std::string::npos || line.find("not saved") != std::string::npos ||
+                line.find("Cannot") != std::string::npos) {
+                std::fprintf(stderr, "%s\n", line.c_str());
+            }
+        }
+    }
+    static bool SaveFailed() { return Log::Contains("Progress not saved"); }
+
+private:
+    World world_;
+};
+
+}  // namespace
+
+void SaveCommand::Register(CLI::App& app, int& exitCode) {
+    CLI::App* save = app.add_subcommand("save", "Look at or change the saved progress (save.dat)");
+    save->require_subcommand(1);
+
+    CLI::App* dump = save->add_subcommand("dump", "Print the saved values as 'key ==> value', in file order");
+    auto* dirOption = dump->add_option("--data-dir", dataDir, "Data folder holding save.dat");
+    dump->add_option("--file", file, "Read this save file instead")->excludes(dirOption);
+    dump->callback([this, &exitCode] { exitCode = Dump(); });
+
+    CLI::App* set = save->add_subcommand("set", "Set one saved value and save");
+    set->add_option("KEY", key, "One of: " + ValidKeys())->required();
+    set->add_option("VALUE", value, "A 32-bit integer")->required();
+    set->add_option("--data-dir", dataDir, "Data folder holding save.dat");
+    set->callback([this, &exitCode] { exitCode = Set(); });
+
+    CLI::App* reset = save->add_subcommand("reset", "Start the progress over from the defaults");
+    reset->add_option("--data-dir", dataDir, "Data folder holding save.dat");
+    reset->callback([this, &exitCode] { exitCode = Reset(); });
+}
+
+int SaveCommand::Dump() const {
+    const std::string path = !file.empty() ? file : DataFolder(dataDir).FilePath("save.dat");
+    const Files::ReadResult bytes = Files::ReadAll(path, 1 << 20);
+    if (!bytes.Ok()) {
+        std::fprintf(stderr, "%s\n", bytes.error.c_str());
+        return 1;
+    }
+    const SaveReadResult table = ReadSaveFile(bytes.bytes);
+    if (!table.ok) {
+        std::fprintf(stderr, "%s is not a readable save file: %s\n", path.c_str(), table.error.c_str());
+        return 1;
+    }
+    for (const SaveEntry& entry : table.entries) {
+        std::printf("%s ==> %d\n", entry.key.c_str(), entry.value);
+    }
+    return 0;
+}
+
+int SaveCommand::Set() const {
+    bool known = false;
+    for (std::string_view k : SaveKeys::All) {
+        known = known || k == key;
+    }
+    if (!known) {
+        std::fprintf(stderr, "'%s' is not a save key; the keys are: %s\n", key.c_str(), ValidKeys().c_str());
+        return 2;
+    }
+    std::int32_t number = 0;
+    const char* end = value.data() + value.size();
+    const auto [ptr, error] = std::from_chars(value.data(), end, number);
+    if (error != std::errc{} || ptr != end) {
+        std::fprintf(stderr, "'%s' is not a 32-bit integer (%d to %d); the keys are: %s\n", value.c_str(),
+                     std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                     ValidKeys().c_str());
+        return 2;
+    }
+    StoreSession session(dataDir);
+    Common::Init();
+    Common::SetUserDataValue("kestrava save set", key, number);
+    Common::SaveUserData();
+    StoreSession::ReportTrouble();
+    if (StoreSession::SaveFailed()) {
+        return 1;
+    }
+    std::printf("%s ==> %d\n", key.c_str(), number);
+    return 0;
+}
+
+int SaveCommand::Reset() const {
+    StoreSession session(dataDir);
+    Common::Initialized = true;  // not a first start: keep nothing from the old file
+    Common::CreateSaveFiles();
+    Common::UpdateValues();
+    StoreSession::ReportTrouble();
+    if (StoreSession::SaveFailed()) {
+        return 1;
+    }
+    std::printf("Progress reset: %s holds the ten defaults\n", Common::SaveFilePath().c_str());
+    return 0;
+}
+
+}  // namespace kestrava

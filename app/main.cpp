@@ -1,0 +1,26 @@
+// kestrava: the game, and the tools that come with it.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "app/SaveCommand.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Kestrava: a hero with a spear duels a tiger in a circular arena."};
+    app.set_version_flag("--version", "Kestrava 1.2.0.210712");
+    int exitCode = 0;
+    kestrava::SaveCommand save;
+    save.Register(app, exitCode);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        // Wrong words on the command line are a usage error.
+        return e.get_exit_code() == 0 ? 0 : (code == 0 ? 0 : 2);
+    }
+    if (app.get_subcommands().empty()) {
+        std::fprintf(stderr, "Kestrava has no window yet: the desktop backend is not built. See 'kestrava --help'.\n");
+        return 1;
+    }
+    return exitCode;
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The save tool end to end: `kestrava save dump|set|reset` against real files.
+# Usage: save_command_test.sh KESTRAVA_BINARY SOURCE_DIR
+set -u
+kestrava=$1
+source_dir=$2
+fixture="$source_dir/tests/save/fixtures/dotnet-hero3-score5200.dat"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+check() {  # check NAME EXPECTED_STATUS COMMAND...
+    local name=$1 expected=$2
+    shift 2
+    "$@" >"$work/out" 2>"$work/err"
+    local status=$?
+    if [ "$status" -ne "$expected" ]; then
+        echo "FAIL $name: exit $status, expected $expected"; cat "$work/out" "$work/err"; failures=$((failures + 1))
+    fi
+}
+expect_line() {  # expect_line NAME LINE: LINE is in the last command's output
+    if ! grep -qxF "$2" "$work/out"; then
+        echo "FAIL $1: no line '$2' in:"; cat "$work/out"; failures=$((failures + 1))
+    fi
+}
+
+# A file written by the .NET binary serializer prints its ten values in file order.
+check dump-dotnet 0 "$kestrava" save dump --file "$fixture"
+[ "$(wc -l <"$work/out")" -eq 10 ] || { echo "FAIL dump-dotnet: not ten lines"; failures=$((failures + 1)); }
+expect_line dump-dotnet "HeroLevel ==> 3"
+expect_line dump-dotnet "Score ==> 5200"
+[ "$(head -n 1 "$work/out")" = "ScoreShareIndex ==> 0" ] || { echo "FAIL dump-dotnet: file order"; failures=$((failures + 1)); }
+
+# set writes a complete file; dump reads it back.
+check set 0 "$kestrava" save set HeroXP 1234 --data-dir "$work/data"
+check dump-after-set 0 "$kestrava" save dump --data-dir "$work/data"
+expect_line dump-after-set "HeroXP ==> 1234"
+expect_line dump-after-set "lorry ==> 0"
+[ "$(stat -c %s "$work/data/save.dat")" -eq 567 ] || { echo "FAIL set: file is not 567 bytes"; failures=$((failures + 1)); }
+
+# Anything but one of the ten keys and a 32-bit integer is a usage error that names the keys.
+check bad-key 2 "$kestrava" save set Gold 5 --data-dir "$work/data"
+grep -q "HeroLevel, HeroXP, Score" "$work/err" || { echo "FAIL bad-key: keys not named"; failures=$((failures + 1)); }
+check bad-value 2 "$kestrava" save set Score 2147483648 --data-dir "$work/data"
+check bad-value-text 2 "$kestrava" save set Score 12abc --data-dir "$work/data"
+check no-subcommand 2 "$kestrava" save
+
+# A damaged file: dump says why and fails; set recovers it and keeps the damaged copy.
+head -c 300 "$fixture" >"$work/data/save.dat"
+check dump-damaged 1 "$kestrava" save dump --data-dir "$work/data"
+grep -q "not a readable save file" "$work/err" || { echo "FAIL dump-damaged: no reason"; failures=$((failures + 1)); }
+check set-recovers 0 "$kestrava" save set Score 5000 --data-dir "$work/data"
+ls "$work/data" | grep -q '^save.dat.corrupt-' || { echo "FAIL set-recovers: damaged copy not kept"; failures=$((failures + 1)); }
+check dump-recovered 0 "$kestrava" save dump --data-dir "$work/data"
+expect_line dump-recovered "Score ==> 5000"
+
+check reset 0 "$kestrava" save reset --data-dir "$work/data"
+check dump-reset 0 "$kestrava" save dump --data-dir "$work/data"
+expect_line dump-reset "Score ==> 0"
+check missing 1 "$kestrava" save dump --data-dir "$work/none"
+
+echo "$failures failures"
+[ "$failures" -eq 0 ]
