@@ -10,9 +10,10 @@
 namespace kestrava {
 namespace {
 
-// Game time accumulates frame steps in a double and waits are often given as floats; a wait that
-// should end on a frame boundary must not slip one frame because of rounding. A microsecond is
-// far below the shortest frame step of game time (1/60 s at time scale 0.001 is 17 µs).
+// Game time accumulates frame steps in a double; a wait that should end on a frame boundary
+// must not slip one frame because of rounding. Waits are mostly written as float literals
+// (Seconds(0.1f) is 0.100000001 s), so the allowance covers a float's rounding of a few seconds;
+// it is still far below the shortest frame step (1/60 s at a time scale of 0.001 is 1.7e-5 s).
 constexpr double WaitTolerance = 1e-6;
 
 RoutineTask& TaskOf(Routine::Handle h) { return *h.promise().task; }
