@@ -35,7 +35,8 @@ asan-test: deps
 
 # Runs the engine benchmarks (median of repeated runs).
 bench: build
-	@$(BUILD)/bench/kestrava_engine_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+	@for b in $(BUILD)/bench/kestrava_*_bench; do \
+		$$b --benchmark_repetitions=9 --benchmark_report_aggregates_only=true; done
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
