@@ -17,7 +17,8 @@ bool Positive(Vec2 v) { return v.x > 0.0f && v.y > 0.0f && std::isfinite(v.x) &&
 void Collect(GameObject& object, const RectPlacement& placement, CanvasElement inherited,
              std::vector<CanvasElement>& elements) {
     for (const auto& component : object.Components()) {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsEnabled()) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            group && group->IsEnabled()) {
             inherited.alpha *= group->Alpha();
             inherited.interactable = inherited.interactable && group->interactable;
             inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
@@ -101,7 +102,8 @@ std::vector<CanvasElement> Canvas::CollectElements(const World& world, Vec2 scre
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
             continue;
         }
-        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
+        if (Canvas* canvas = object->GetComponent<Canvas>();
+            canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
             roots.push_back(canvas);
         }
     }

@@ -15,10 +15,10 @@ class World;
 struct CanvasElement {
     GameObject* object = nullptr;
     RectPlacement placement;
-    Rect screenRect;            // pixels, origin bottom left
-    float alpha = 1.0f;         // the product of the group alphas on it and above it, 0..1
-    bool blocksRaycasts = true; // false under a group that lets the pointer through
-    bool interactable = true;   // false under a group that switches its controls off
+    Rect screenRect;             // pixels, origin bottom left
+    float alpha = 1.0f;          // the product of the group alphas on it and above it, 0..1
+    bool blocksRaycasts = true;  // false under a group that lets the pointer through
+    bool interactable = true;    // false under a group that switches its controls off
 };
 
 // The root of a screen of UI: a 1920 × 1080 reference canvas scaled to the real screen, and the

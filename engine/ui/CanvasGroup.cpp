@@ -8,7 +8,8 @@ template <typename F>
 void ForEachGroup(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
         for (const auto& component : t->GetGameObject().Components()) {
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsEnabled()) {
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+                group && group->IsEnabled()) {
                 visit(*group);
             }
         }

@@ -8,7 +8,9 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = amount > 0.0f ? (amount < 1.0f ? amount : 1.0f) : 0.0f;
 }
 
-Color Image::DrawnColor() const { return color.WithAlpha(color.a * CanvasGroup::EffectiveAlpha(GetGameObject())); }
+Color Image::DrawnColor() const {
+    return color.WithAlpha(color.a * CanvasGroup::EffectiveAlpha(GetGameObject()));
+}
 
 Rect Image::FilledRect(const Rect& full) const {
     Rect shown = full;
@@ -28,7 +30,8 @@ Rect Image::FilledRect(const Rect& full) const {
             }
             break;
         case FillMethod::None:
-        case FillMethod::Radial: break;
+        case FillMethod::Radial:
+            break;
     }
     return shown;
 }

@@ -61,7 +61,9 @@ Rect RectTransform::ScreenRect(Vec2 screenSize) const {
     return placement ? placement->ScreenRect() : Rect{};
 }
 
-Rect RectTransform::ScreenRect() const { return ScreenRect(GetGameObject().GetWorld().GetInput().ScreenSize()); }
+Rect RectTransform::ScreenRect() const {
+    return ScreenRect(GetGameObject().GetWorld().GetInput().ScreenSize());
+}
 
 Rect RectTransform::CanvasRect(Vec2 screenSize) const {
     const Canvas* canvas = Canvas::RootCanvasOf(GetGameObject());

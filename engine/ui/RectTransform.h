@@ -12,10 +12,10 @@ namespace kestrava {
 // one of its own units covers along each axis (negative when a scale mirrors it). A rectangle's
 // own units are reference-canvas units times the scales above it.
 struct RectPlacement {
-    Vec2 origin;                // the pivot, in screen pixels
-    Vec2 scale{1.0f, 1.0f};     // screen pixels per own unit, per axis
-    Vec2 size;                  // width and height in own units (never negative)
-    Vec2 pivot{0.5f, 0.5f};     // the pivot as a fraction of the size from the lower-left corner
+    Vec2 origin;             // the pivot, in screen pixels
+    Vec2 scale{1.0f, 1.0f};  // screen pixels per own unit, per axis
+    Vec2 size;               // width and height in own units (never negative)
+    Vec2 pivot{0.5f, 0.5f};  // the pivot as a fraction of the size from the lower-left corner
 
     // A point given in own units from the pivot, in screen pixels.
     Vec2 ToScreen(Vec2 local) const { return {origin.x + scale.x * local.x, origin.y + scale.y * local.y}; }

@@ -10,9 +10,15 @@ namespace kestrava {
 
 // Where a label's lines sit inside its rectangle.
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // A text label drawn in its element's rectangle ("v1.2.0.210712", a score).
@@ -35,7 +41,9 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
     // The colour to draw with: `color` with its alpha multiplied by the group alpha above it.
-    Color DrawnColor() const { return color.WithAlpha(color.a * CanvasGroup::EffectiveAlpha(GetGameObject())); }
+    Color DrawnColor() const {
+        return color.WithAlpha(color.a * CanvasGroup::EffectiveAlpha(GetGameObject()));
+    }
 };
 
 }  // namespace kestrava

@@ -34,9 +34,9 @@ public:
 
     const MessageTable& Messages() const override {
         static const MessageTable table(Component::Messages(), {
-            Receive<&TweenWatcher::Record>("Record"),
-            Receive<&TweenWatcher::Done>("Done"),
-        });
+                                                                   Receive<&TweenWatcher::Record>("Record"),
+                                                                   Receive<&TweenWatcher::Done>("Done"),
+                                                               });
         return table;
     }
 };
@@ -215,16 +215,18 @@ TEST_F(TweenTest, ScaleTweenWithEaseOutBackOvershootsThenSettlesOnItsTarget) {
 }
 
 TEST_F(TweenTest, TwoTweensOnOnePropertyBothRunAndTheNewerWritesLast) {
-    Tween::MoveLocal(object, {100, 0, 0}, 1.0f).OnComplete("Done");
-    runner.RunFrames(10);
+    Tween::MoveLocal(object, {100, 0, 0}, 1.0f).SetEase("linear").OnComplete("Done");
+    runner.RunFrames(12);
     Tween::MoveLocal(object, {0, 100, 0}, 0.5f).OnComplete("Done");
-    runner.RunFrames(31);
-    // The newer tween has ended on its target; the older one is still on its way and moves
-    // the object again from there.
+    runner.RunFrames(30);
+    // While both ran the newer one wrote last: the object stands on its target.
     EXPECT_EQ(watcher.completions, 1);
-    const Vec3 afterNewer = object.GetTransform().localPosition;
-    EXPECT_GT(afterNewer.x, 90.0f);
-    runner.RunFrames(20);
+    EXPECT_EQ(object.GetTransform().localPosition, (Vec3{0, 100, 0}));
+    // The next frame the older one alone moves it, back onto its own path.
+    runner.RunFrames(1);
+    EXPECT_NEAR(object.GetTransform().localPosition.x, 100.0f * 43.0f / 60.0f, 1e-3f);
+    EXPECT_EQ(object.GetTransform().localPosition.y, 0.0f);
+    runner.RunFrames(17);
     EXPECT_EQ(watcher.completions, 2);
     EXPECT_EQ(object.GetTransform().localPosition, (Vec3{100, 0, 0}));
 }
@@ -290,11 +292,12 @@ public:
     }
 
     const MessageTable& Messages() const override {
-        static const MessageTable table(Component::Messages(), {
-            Receive<&Chainer::ScaleDone>("ScaleDone"),
-            Receive<&Chainer::UpdateMoveAndScale>("UpdateMoveAndScale"),
-            Receive<&Chainer::MoveDone>("MoveDone"),
-        });
+        static const MessageTable table(Component::Messages(),
+                                        {
+                                            Receive<&Chainer::ScaleDone>("ScaleDone"),
+                                            Receive<&Chainer::UpdateMoveAndScale>("UpdateMoveAndScale"),
+                                            Receive<&Chainer::MoveDone>("MoveDone"),
+                                        });
         return table;
     }
 };

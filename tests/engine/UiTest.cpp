@@ -106,11 +106,11 @@ TEST_F(UiTest, TheCanvasMatchesTheScreenWidthUnlessToldToMatchItsHeight) {
     };
     const Case cases[] = {
         {{1920, 1080}, 0.0f, 1.0f},
-        {{2340, 1080}, 0.0f, 1.21875f},     // 19.5:9 phone: as wide as the layout
-        {{2048, 1536}, 0.0f, 1.0666667f},   // 4:3 tablet
-        {{2340, 1080}, 1.0f, 1.0f},         // matching the height instead
+        {{2340, 1080}, 0.0f, 1.21875f},                            // 19.5:9 phone: as wide as the layout
+        {{2048, 1536}, 0.0f, 1.0666667f},                          // 4:3 tablet
+        {{2340, 1080}, 1.0f, 1.0f},                                // matching the height instead
         {{2048, 1536}, 0.5f, std::sqrt(1.0666667f * 1.4222222f)},  // the geometric mean
-        {{0, 0}, 0.0f, 1.0f},               // a minimised window
+        {{0, 0}, 0.0f, 1.0f},                                      // a minimised window
     };
     for (const Case& c : cases) {
         canvas->matchWidthOrHeight = c.match;
@@ -128,12 +128,14 @@ TEST_F(UiTest, NestedRectanglesFollowTheirParentsPivotAndScaleAndAMirroredOneSta
     // A panel at the top centre, shown at half size, with a slot in its lower-left corner.
     RectTransform& panel = Element("Panel", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 200}});
     panel.GetTransform().localScale = {0.5f, 0.5f, 1};
-    RectTransform& slot = Element("Slot", {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {100, 100}}, &panel.GetGameObject());
+    RectTransform& slot =
+        Element("Slot", {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {100, 100}}, &panel.GetGameObject());
     ExpectRect(panel.ScreenRect({1920, 1080}), {{760, 940}, {1160, 1040}});
     ExpectRect(slot.ScreenRect({1920, 1080}), {{770, 950}, {820, 1000}});
 
     // A claw mark mirrored by a negative x scale covers the same area, not an inverted one.
-    RectTransform& claw = Element("ClawMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.5f}, {0, 0}, {400, 200}});
+    RectTransform& claw =
+        Element("ClawMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.5f}, {0, 0}, {400, 200}});
     const Rect upright = claw.ScreenRect({1920, 1080});
     claw.GetTransform().localScale = {-1, 1, 1};
     const Rect mirrored = claw.ScreenRect({1920, 1080});
@@ -153,7 +155,8 @@ TEST_F(UiTest, AnElementOutsideEveryCanvasHasNoRectangle) {
 TEST_F(UiTest, AMoveTweenSlidesAUiElementByItsAnchoredPosition) {
     // The attack meter: hidden 200 units above its resting place, brought back over 1 s.
     runner.SetScreenSize({2340, 1080});
-    RectTransform& meter = Element("AttackMeterContainer", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {600, 60}});
+    RectTransform& meter =
+        Element("AttackMeterContainer", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {600, 60}});
     const Vec3 rest = meter.GetTransform().localPosition;
     const Rect shown = meter.ScreenRect({2340, 1080});
     Tween::MoveLocal(meter.GetGameObject(), rest + Vec3::Up() * 200.0f, 1.0f);
@@ -221,8 +224,8 @@ TEST_F(UiTest, AFilledPictureShowsTheRightPartForItsMethodAndOrigin) {
 
 TEST_F(UiTest, GroupAlphasMultiplyDownTheTreeAndOnlyEnabledGroupsCount) {
     RectTransform& overlay = Element("HurtOverlay", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
-    RectTransform& claw = Element("Claw", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}},
-                                  &overlay.GetGameObject());
+    RectTransform& claw =
+        Element("Claw", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}}, &overlay.GetGameObject());
     CanvasGroup& outer = overlay.GetGameObject().AddComponent<CanvasGroup>();
     CanvasGroup& inner = claw.GetGameObject().AddComponent<CanvasGroup>();
     Image& picture = claw.GetGameObject().AddComponent<Image>();
@@ -288,7 +291,8 @@ TEST_F(UiTest, ACanvasRefusesAReferenceResolutionThatIsNotAScreenSize) {
         broken = &object.AddComponent<Canvas>();
         broken->referenceResolution = {0, 1080};
     }
-    EXPECT_TRUE(Log::Contains("Canvas on 'Broken': reference resolution 0.000000 x 1080.000000 is not a screen size"));
+    EXPECT_TRUE(Log::Contains(
+        "Canvas on 'Broken': reference resolution 0.000000 x 1080.000000 is not a screen size"));
     EXPECT_EQ(broken->referenceResolution, Canvas::DefaultReferenceResolution);
     EXPECT_FLOAT_EQ(broken->ScaleFactor({1920, 1080}), 1.0f);
 }
