@@ -23,10 +23,10 @@ struct RectPlacement {
     Rect ScreenRect() const;
 };
 
-// The layout rectangle of a UI element on the 1920 × 1080 reference canvas. Its parent is the
-// nearest object above it with a RectTransform (or the canvas itself); its anchors pick a point or
-// an area of the parent's rectangle, and its pivot is the point of its own rectangle that sits at
-// the anchored position.
+// The layout rectangle of a UI element on the 1920 × 1080 reference canvas. It is laid out in its
+// parent object's rectangle, so the parent must be a UI element too or a canvas (an element under
+// anything else has no rectangle); its anchors pick a point or an area of the parent's rectangle,
+// and its pivot is the point of its own rectangle that sits at the anchored position.
 //
 // The anchored position and the scale are not kept here: they are the object's Transform local
 // position (x, y) and local scale (x, y), so that move and scale tweens, and code that moves the

@@ -21,6 +21,8 @@ namespace kestrava {
 // turns the press into a drag of the nearest handler that wants drags: OnBeginDrag (the press's
 // handler, if another, gets its OnPointerUp then and no tap), OnDrag every frame the pointer moves,
 // OnEndDrag at release. Handlers that are destroyed, disabled or deactivated meanwhile hear no more.
+// A handler may destroy any object with World::Destroy; destroying the event system's own object
+// at once (DestroyImmediate) from inside a handler is not allowed, as with any component.
 class UiEvents : public Component {
 public:
     KESTRAVA_COMPONENT(UiEvents)

@@ -263,12 +263,13 @@ TEST_F(TweenTest, CallbacksGoToTheTargetsTheyAreGiven) {
     EXPECT_EQ(flowWatcher.completions, 1);
 }
 
-// Chains tweens from its callbacks, as the locket does, and can be told to destroy its object
-// from inside a callback.
+// Chains tweens from its callbacks, as the locket does, and can be told to destroy an object from
+// inside its third update: its own at the end of the frame, or another one at once.
 class Chainer : public Component {
 public:
     KESTRAVA_COMPONENT(Chainer)
-    bool destroyOnUpdate = false;
+    bool destroySelf = false;
+    GameObject* destroyNow = nullptr;
     int scaleDone = 0;
     int moveDone = 0;
     std::vector<float> flight;
@@ -282,8 +283,11 @@ public:
     }
     void UpdateMoveAndScale(float v) {
         flight.push_back(v);
-        if (destroyOnUpdate && flight.size() == 3) {
-            GetWorld().DestroyImmediate(GetGameObject());
+        if (flight.size() == 3 && destroySelf) {
+            GetWorld().Destroy(GetGameObject());
+        }
+        if (flight.size() == 3 && destroyNow) {
+            GetWorld().DestroyImmediate(*destroyNow);
         }
     }
     void MoveDone() {
@@ -319,20 +323,32 @@ TEST_F(TweenTest, ACompletionCallbackMayStartTheNextTween) {
     EXPECT_EQ(Tween::Count(world), 0u);
 }
 
-TEST_F(TweenTest, ACallbackThatDestroysTheObjectEndsItsTweensSafely) {
-    GameObject& locket = world.CreateObject("Locket");
-    Chainer& chainer = locket.AddComponent<Chainer>();
-    chainer.destroyOnUpdate = true;
-    chainer.ScaleDone();
-    // A second tween on the same object, a move, steps after the one whose callback destroys it.
-    Tween::MoveLocal(locket, {1, 1, 1}, 0.5f).OnComplete("MoveDone");
-    // And a tween on another object whose completion would go to the destroyed one.
-    Tween::Value(object, 0.0f, 1.0f, 0.5f).OnComplete("MoveDone").OnCompleteTarget(locket);
-    runner.RunFrames(3);
-    EXPECT_EQ(world.FindIncludingInactive("Locket"), nullptr);
-    EXPECT_EQ(Tween::Count(world), 1u);
-    runner.RunFrames(60);
-    EXPECT_EQ(Tween::Count(world), 0u);
+TEST_F(TweenTest, ACallbackThatDestroysTheTweensObjectEndsItsTweensSafely) {
+    for (const bool fromAnotherObject : {false, true}) {
+        SCOPED_TRACE(fromAnotherObject ? "destroyed at once by another object" : "destroyed by itself");
+        GameObject& locket = world.CreateObject("Locket");
+        Chainer& chainer = locket.AddComponent<Chainer>();
+        GameObject& director = world.CreateObject("Director");
+        Chainer& directing = director.AddComponent<Chainer>();
+        TweenHandle flight = Tween::Value(locket, 0.0f, 1.0f, 0.5f).OnUpdate("UpdateMoveAndScale");
+        if (fromAnotherObject) {
+            directing.destroyNow = &locket;
+            flight.OnUpdateTarget(director);
+        } else {
+            chainer.destroySelf = true;
+        }
+        // A second tween of the locket, stepped after the one whose callback destroys it, and a
+        // tween of another object whose completion would go to the locket.
+        Tween::MoveLocal(locket, {1, 1, 1}, 0.5f).OnComplete("MoveDone");
+        Tween::Value(object, 0.0f, 1.0f, 0.5f).OnComplete("MoveDone").OnCompleteTarget(locket);
+        runner.RunFrames(3);
+        EXPECT_EQ(world.FindIncludingInactive("Locket"), nullptr);
+        EXPECT_EQ(Tween::Count(world), 1u);
+        runner.RunFrames(60);
+        EXPECT_EQ(Tween::Count(world), 0u);
+        EXPECT_EQ(directing.moveDone, 0);
+        world.DestroyImmediate(director);
+    }
     EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
 }
 
