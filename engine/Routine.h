@@ -138,6 +138,8 @@ public:
     void ResumeEndOfFrame();
     // Routines still alive (waiting or running).
     std::size_t Count() const;
+    // Whether a routine is running its step right now.
+    bool Running() const { return depth_ > 0; }
     // Whether `owner` has a live routine.
     bool HasRoutines(const Component& owner) const;
 

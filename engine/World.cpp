@@ -45,7 +45,9 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::DestroyImmediate(GameObject& object) {
-    if (!object.destroyed_) {
+    if (callbackDepth_ > 0 || routines_.Running()) {
+        Destroy(object);
+    } else if (!object.destroyed_) {
         DestroyTree(object);
     }
 }
