@@ -39,7 +39,8 @@ std::optional<RaycastHit> Physics::Raycast(const World& world, Ray ray, float ma
     return nearest;
 }
 
-std::optional<RaycastHit> Physics::Linecast(const World& world, Vec3 start, Vec3 end, std::uint32_t layerMask) {
+std::optional<RaycastHit> Physics::Linecast(const World& world, Vec3 start, Vec3 end,
+                                            std::uint32_t layerMask) {
     const Vec3 along = end - start;
     return Raycast(world, Ray{start, along}, Length(along), layerMask);
 }
