@@ -467,13 +467,16 @@ TEST_F(AnimatorTest, TimeScaleZeroFreezesTheAnimatorAndASmallTimeScaleSlowsIt) {
 }
 
 TEST_F(AnimatorTest, AnEventThatSwitchesTheModelOffStopsTheStepAndTheRestFollowsWhenItIsBack) {
-    Animator& animator = Model(R"({
+    constexpr const char* graph = R"({
         "entry": "Hurt",
+        "parameters": {"Recover": "trigger"},
         "clips": {"Hurt": {"length": 1, "events": [
             {"time": 0.25, "event": "A"}, {"time": 0.5, "event": "SwitchOff"}, {"time": 0.5, "event": "B"},
-            {"time": 0.75, "event": "C"}]}},
-        "states": {"Hurt": {"clip": "Hurt", "behaviours": [{"type": "Probe"}]}}
-    })");
+            {"time": 0.75, "event": "C"}]}, "Stand": {"length": 1}},
+        "states": {"Hurt": {"clip": "Hurt", "behaviours": [{"type": "Probe"}]}, "Stand": {"clip": "Stand"}},
+        "transitions": [{"from": "Hurt", "to": "Stand", "conditions": [{"trigger": "Recover"}]}]
+    })";
+    Animator& animator = Model(graph);
     animator.speed = 8.0f;
     Frames(1);
     EXPECT_EQ(Take(), (Lines{"enter Hurt", "A", "SwitchOff"}));  // no B, no update
@@ -484,6 +487,18 @@ TEST_F(AnimatorTest, AnEventThatSwitchesTheModelOffStopsTheStepAndTheRestFollows
     animator.GetGameObject().SetActive(true);
     Frames(1);
     EXPECT_EQ(Take(), (Lines{"B", "C", "update Hurt 1.5"}));
+
+    // Back on with a way out already waiting: the event the clock stopped at still comes first.
+    animator.SetEnabled(false);
+    Animator& again = Model(graph, "Again");
+    again.speed = 8.0f;
+    Frames(1);
+    Take();
+    again.SetTrigger("Recover");
+    again.GetGameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Lines{"B", "exit Hurt"}));
+    EXPECT_EQ(again.CurrentStateName(), "Stand");
 }
 
 TEST_F(AnimatorTest, BehavioursThatSwitchOffOrDestroyTheModelMidStepEndTheStepSafely) {
