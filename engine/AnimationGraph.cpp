@@ -41,7 +41,8 @@ std::string Number(double value) {
 }
 
 // Refuses any key of `object` outside `allowed` ("note" is always allowed).
-void CheckKeys(const Json& object, const std::string& where, std::initializer_list<std::string_view> allowed) {
+void CheckKeys(const Json& object, const std::string& where,
+               std::initializer_list<std::string_view> allowed) {
     for (const auto& [key, value] : object.items()) {
         if (key != "note" && std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
             Fail(where, "unknown field " + Quoted(key));
@@ -62,7 +63,8 @@ const Json& Require(const Json& object, std::string_view key, const std::string&
     return *value;
 }
 
-void ExpectKind(const Json& value, bool ok, const char* kind, const std::string& where, std::string_view field) {
+void ExpectKind(const Json& value, bool ok, const char* kind, const std::string& where,
+                std::string_view field) {
     if (!ok) {
         FailField(where, field, std::string("must be ") + kind + ", not " + value.type_name());
     }
@@ -107,8 +109,9 @@ float FloatOf(const Json& value, const std::string& where, std::string_view fiel
 
 int IntOf(const Json& value, const std::string& where, std::string_view field) {
     ExpectKind(value, value.is_number_integer(), "a whole number", where, field);
-    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
-                                   : (value.get<std::int64_t>() < INT_MIN || value.get<std::int64_t>() > INT_MAX)) {
+    if (value.is_number_unsigned()
+            ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+            : (value.get<std::int64_t>() < INT_MIN || value.get<std::int64_t>() > INT_MAX)) {
         FailField(where, field, value.dump() + " is too large");
     }
     return static_cast<int>(value.get<std::int64_t>());
@@ -118,13 +121,15 @@ int IntOf(const Json& value, const std::string& where, std::string_view field) {
 float ClipTimeOf(const Json& value, const std::string& where, float length) {
     const float time = FloatOf(value, where, "time");
     if (time < 0.0f || time > length) {
-        FailField(where, "time", Number(static_cast<double>(time)) + " s is outside the clip (0 to " +
-                                     Number(static_cast<double>(length)) + " s)");
+        FailField(where, "time",
+                  Number(static_cast<double>(time)) + " s is outside the clip (0 to " +
+                      Number(static_cast<double>(length)) + " s)");
     }
     return time;
 }
 
-std::vector<float> NumbersOf(const Json& value, std::size_t count, const std::string& where, std::string_view field) {
+std::vector<float> NumbersOf(const Json& value, std::size_t count, const std::string& where,
+                             std::string_view field) {
     if (!value.is_array() || value.size() != count) {
         FailField(where, field, "must be an array of " + std::to_string(count) + " numbers");
     }
@@ -160,8 +165,9 @@ public:
                 if (!open_.empty()) {
                     std::vector<std::string>& keys = open_.back().keys;
                     if (std::find(keys.begin(), keys.end(), lastKey_) != keys.end() && first_.empty()) {
-                        first_ = "duplicate key " + Quoted(lastKey_) +
-                                 (open_.back().name.empty() ? std::string() : " in " + Quoted(open_.back().name));
+                        first_ =
+                            "duplicate key " + Quoted(lastKey_) +
+                            (open_.back().name.empty() ? std::string() : " in " + Quoted(open_.back().name));
                     }
                     keys.push_back(lastKey_);
                 }
@@ -243,7 +249,7 @@ private:
             parameter.type = ParameterType::Float;
             parameter.defaultFloat = fallback ? FloatOf(*fallback, where, "default") : 0.0f;
         } else {
-            FailField(where, "type", Quoted(typeName) + " is not \"trigger\", \"int\" or \"float\"");
+            FailField(where, "type", Quoted(typeName) + R"( is not "trigger", "int" or "float")");
         }
         graph_.parameters.push_back(std::move(parameter));
     }
@@ -256,7 +262,8 @@ private:
         clip.name = name;
         clip.length = FloatOf(Require(value, "length", where), where, "length");
         if (!(clip.length >= 0.001f)) {
-            FailField(where, "length", "must be at least 0.001 s, not " + Number(static_cast<double>(clip.length)));
+            FailField(where, "length",
+                      "must be at least 0.001 s, not " + Number(static_cast<double>(clip.length)));
         }
         if (const Json* loop = Optional(value, "loop")) {
             clip.loop = BoolOf(*loop, where, "loop");
@@ -266,8 +273,9 @@ private:
             for (const Json& event : ArrayOf(*events, where, "events")) {
                 clip.events.push_back(ReadEvent(where, ++number, event, clip.length));
             }
-            std::stable_sort(clip.events.begin(), clip.events.end(),
-                             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            std::stable_sort(
+                clip.events.begin(), clip.events.end(),
+                [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         }
         if (const Json* poses = Optional(value, "poses")) {
             for (const auto& [part, keys] : ObjectOf(*poses, where, "poses").items()) {
@@ -277,7 +285,8 @@ private:
         graph_.clips.push_back(std::move(clip));
     }
 
-    static AnimationEvent ReadEvent(const std::string& clipWhere, std::size_t number, const Json& value, float length) {
+    static AnimationEvent ReadEvent(const std::string& clipWhere, std::size_t number, const Json& value,
+                                    float length) {
         std::string where = clipWhere + ": event " + std::to_string(number);
         if (!value.is_object()) {
             Fail(where, std::string("must be an object, not ") + value.type_name());
@@ -303,12 +312,13 @@ private:
             ++arguments;
         }
         if (arguments > 1) {
-            Fail(where, "an event carries at most one of \"float\", \"int\" and \"string\"");
+            Fail(where, R"(an event carries at most one of "float", "int" and "string")");
         }
         return event;
     }
 
-    static PartTrack ReadTrack(const std::string& partWhere, const std::string& part, const Json& keys, float length) {
+    static PartTrack ReadTrack(const std::string& partWhere, const std::string& part, const Json& keys,
+                               float length) {
         PartTrack track;
         track.part = part;
         std::size_t number = 0;
@@ -324,10 +334,10 @@ private:
             const Json* quat = Optional(key, "quat");
             const Json* scale = Optional(key, "scale");
             if (rotation && quat) {
-                Fail(where, "a key gives its rotation as \"rotation\" (Euler degrees) or \"quat\", not both");
+                Fail(where, R"(a key gives its rotation as "rotation" (Euler degrees) or "quat", not both)");
             }
             if (!position && !rotation && !quat && !scale) {
-                Fail(where, "a key needs \"position\", \"rotation\", \"quat\" or \"scale\"");
+                Fail(where, R"(a key needs "position", "rotation", "quat" or "scale")");
             }
             if (position) {
                 track.position.push_back({time, Vec3Of(*position, where, "position")});
@@ -373,7 +383,8 @@ private:
         if (const Json* speed = Optional(value, "speed")) {
             state.speed = FloatOf(*speed, where, "speed");
             if (state.speed < 0.0f) {
-                FailField(where, "speed", "must not be negative, not " + Number(static_cast<double>(state.speed)));
+                FailField(where, "speed",
+                          "must not be negative, not " + Number(static_cast<double>(state.speed)));
             }
         }
         if (const Json* note = Optional(value, "note")) {
@@ -388,7 +399,8 @@ private:
         graph_.states.push_back(std::move(state));
     }
 
-    StateBehaviourConfig ReadBehaviour(const std::string& stateWhere, std::size_t number, const Json& value) const {
+    StateBehaviourConfig ReadBehaviour(const std::string& stateWhere, std::size_t number,
+                                       const Json& value) const {
         std::string where = stateWhere + ": behaviour " + std::to_string(number);
         if (!value.is_object()) {
             Fail(where, std::string("must be an object, not ") + value.type_name());
@@ -415,10 +427,14 @@ private:
 
     static FieldValue FieldValueOf(const BehaviourField& field, const Json& value, const std::string& where) {
         switch (field.type) {
-            case FieldType::String: return StringOf(value, where, field.name);
-            case FieldType::Float: return FloatOf(value, where, field.name);
-            case FieldType::Int: return IntOf(value, where, field.name);
-            case FieldType::Bool: return BoolOf(value, where, field.name);
+            case FieldType::String:
+                return StringOf(value, where, field.name);
+            case FieldType::Float:
+                return FloatOf(value, where, field.name);
+            case FieldType::Int:
+                return IntOf(value, where, field.name);
+            case FieldType::Bool:
+                return BoolOf(value, where, field.name);
         }
         return {};
     }
@@ -468,7 +484,7 @@ private:
             }
         }
         if (transition.conditions.empty() && !transition.exitTime) {
-            Fail(where, "a transition needs \"conditions\", an \"exitTime\" or both");
+            Fail(where, R"(a transition needs "conditions", an "exitTime" or both)");
         }
         const std::size_t index = graph_.transitions.size();
         if (transition.fromAnyState) {
@@ -493,8 +509,9 @@ private:
             condition.parameter = ParameterIndex(name, where, "trigger");
             const AnimatorParameter& parameter = graph_.parameters[condition.parameter];
             if (parameter.type != ParameterType::Trigger) {
-                FailField(where, "trigger", Quoted(name) + " is " + ParameterTypeName(parameter.type) +
-                                                " parameter, not a trigger");
+                FailField(
+                    where, "trigger",
+                    Quoted(name) + " is " + ParameterTypeName(parameter.type) + " parameter, not a trigger");
             }
             condition.mode = ConditionMode::TriggerSet;
             return condition;
@@ -503,7 +520,8 @@ private:
         condition.parameter = ParameterIndex(name, where, "parameter");
         const AnimatorParameter& parameter = graph_.parameters[condition.parameter];
         if (parameter.type == ParameterType::Trigger) {
-            FailField(where, "parameter", Quoted(name) + " is a trigger; test it with {\"trigger\": " + Quoted(name) + "}");
+            FailField(where, "parameter",
+                      Quoted(name) + " is a trigger; test it with {\"trigger\": " + Quoted(name) + "}");
         }
         static constexpr std::pair<std::string_view, ConditionMode> comparisons[] = {
             {"equals", ConditionMode::Equals},
@@ -516,7 +534,8 @@ private:
         for (const auto& [key, mode] : comparisons) {
             if (const Json* found = Optional(value, key)) {
                 if (threshold) {
-                    Fail(where, "a condition makes one comparison, not both " + Quoted(comparison) + " and " + Quoted(key));
+                    Fail(where, "a condition makes one comparison, not both " + Quoted(comparison) + " and " +
+                                    Quoted(key));
                 }
                 threshold = found;
                 comparison = key;
@@ -524,21 +543,23 @@ private:
             }
         }
         if (!threshold) {
-            Fail(where, "missing a comparison: \"equals\", \"notEquals\", \"greater\" or \"less\"");
+            Fail(where, R"(missing a comparison: "equals", "notEquals", "greater" or "less")");
         }
         if (parameter.type == ParameterType::Int) {
             condition.intThreshold = IntOf(*threshold, where, comparison);
         } else {
             if (condition.mode == ConditionMode::Equals || condition.mode == ConditionMode::NotEquals) {
-                FailField(where, comparison, "the float parameter " + Quoted(name) +
-                                                 " can only be compared with \"greater\" or \"less\"");
+                FailField(where, comparison,
+                          "the float parameter " + Quoted(name) +
+                              R"( can only be compared with "greater" or "less")");
             }
             condition.floatThreshold = FloatOf(*threshold, where, comparison);
         }
         return condition;
     }
 
-    std::size_t ParameterIndex(const std::string& name, const std::string& where, std::string_view field) const {
+    std::size_t ParameterIndex(const std::string& name, const std::string& where,
+                               std::string_view field) const {
         if (auto index = graph_.FindParameter(name)) {
             return *index;
         }
@@ -564,14 +585,18 @@ std::string WithoutExceptionTag(std::string_view what) {
 
 const char* ParameterTypeName(ParameterType type) {
     switch (type) {
-        case ParameterType::Trigger: return "a trigger";
-        case ParameterType::Int: return "an int";
-        case ParameterType::Float: return "a float";
+        case ParameterType::Trigger:
+            return "a trigger";
+        case ParameterType::Int:
+            return "an int";
+        case ParameterType::Float:
+            return "a float";
     }
     return "?";
 }
 
-AnimationGraphLoad AnimationGraph::Parse(std::string_view json, std::string fileName, const BehaviourRegistry& registry) {
+AnimationGraphLoad AnimationGraph::Parse(std::string_view json, std::string fileName,
+                                         const BehaviourRegistry& registry) {
     AnimationGraphLoad load;
     auto graph = std::make_shared<AnimationGraph>();
     graph->fileName = std::move(fileName);
@@ -593,7 +618,8 @@ AnimationGraphLoad AnimationGraph::Parse(std::string_view json, std::string file
     return load;
 }
 
-AnimationGraphLoad AnimationGraph::Load(const std::filesystem::path& path, const BehaviourRegistry& registry) {
+AnimationGraphLoad AnimationGraph::Load(const std::filesystem::path& path,
+                                        const BehaviourRegistry& registry) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     if (file) {

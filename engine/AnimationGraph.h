@@ -145,17 +145,18 @@ struct AnimationGraphLoad {
 class AnimationGraph {
 public:
     // Parses and validates a graph from JSON text; `fileName` heads every error text ("tiger.json").
-    static AnimationGraphLoad Parse(std::string_view json, std::string fileName, const BehaviourRegistry& registry);
+    static AnimationGraphLoad Parse(std::string_view json, std::string fileName,
+                                    const BehaviourRegistry& registry);
     // Reads and parses a graph file ("assets/animation/tiger.json").
     static AnimationGraphLoad Load(const std::filesystem::path& path, const BehaviourRegistry& registry);
 
     std::string fileName;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimationClip> clips;
-    std::vector<AnimatorState> states;       // file order
-    std::vector<AnimatorTransition> transitions;  // file order
+    std::vector<AnimatorState> states;             // file order
+    std::vector<AnimatorTransition> transitions;   // file order
     std::vector<std::size_t> anyStateTransitions;  // indices of the "any" ones, file order
-    std::size_t entry = 0;                   // state index
+    std::size_t entry = 0;                         // state index
 
     // Index of the parameter / state called `name`, if there is one.
     std::optional<std::size_t> FindParameter(std::string_view name) const;

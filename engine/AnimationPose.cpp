@@ -16,7 +16,8 @@ auto SampleChannel(const std::vector<Key>& keys, double t, double length, bool l
     if (keys.size() == 1) {
         return keys.front().value;
     }
-    auto after = std::upper_bound(keys.begin(), keys.end(), t, [](double at, const Key& k) { return at < static_cast<double>(k.time); });
+    auto after = std::upper_bound(keys.begin(), keys.end(), t,
+                                  [](double at, const Key& k) { return at < static_cast<double>(k.time); });
     double fromTime = 0.0;
     double toTime = 0.0;
     Value from;
@@ -29,21 +30,21 @@ auto SampleChannel(const std::vector<Key>& keys, double t, double length, bool l
         from = keys.back().value;
         fromTime = static_cast<double>(keys.back().time) - length;
         to = keys.front().value;
-        toTime = keys.front().time;
+        toTime = static_cast<double>(keys.front().time);
     } else if (after == keys.end()) {
         if (!loop) {
             return keys.back().value;
         }
         // After the last key of a loop: going round to the first key of the next pass.
         from = keys.back().value;
-        fromTime = keys.back().time;
+        fromTime = static_cast<double>(keys.back().time);
         to = keys.front().value;
         toTime = static_cast<double>(keys.front().time) + length;
     } else {
         from = std::prev(after)->value;
-        fromTime = std::prev(after)->time;
+        fromTime = static_cast<double>(std::prev(after)->time);
         to = after->value;
-        toTime = after->time;
+        toTime = static_cast<double>(after->time);
     }
     const double span = toTime - fromTime;
     if (span <= 0.0) {
@@ -55,7 +56,7 @@ auto SampleChannel(const std::vector<Key>& keys, double t, double length, bool l
 }  // namespace
 
 double PoseTime(double time, float length, bool loop) {
-    const double len = length;
+    const auto len = static_cast<double>(length);
     if (len <= 0.0) {
         return 0.0;
     }
@@ -66,10 +67,11 @@ double PoseTime(double time, float length, bool loop) {
     return std::clamp(time, 0.0, len);
 }
 
-void SamplePose(std::span<const PartTrack> tracks, double time, float length, bool loop, std::vector<PartPose>& out) {
+void SamplePose(std::span<const PartTrack> tracks, double time, float length, bool loop,
+                std::vector<PartPose>& out) {
     out.clear();
     const double t = PoseTime(time, length, loop);
-    const double len = length;
+    const auto len = static_cast<double>(length);
     for (const PartTrack& track : tracks) {
         PartPose pose;
         pose.part = track.part;

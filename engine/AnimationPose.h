@@ -43,7 +43,8 @@ struct PartPose {
 // per track, in track order). A looping clip wraps the time and interpolates from its last key
 // round to its first; a clip that does not loop holds its first key before it and its last key
 // after it. Values between keys are interpolated linearly (rotations spherically).
-void SamplePose(std::span<const PartTrack> tracks, double time, float length, bool loop, std::vector<PartPose>& out);
+void SamplePose(std::span<const PartTrack> tracks, double time, float length, bool loop,
+                std::vector<PartPose>& out);
 
 // The clip time a pose is drawn at: `time` wrapped into [0, length) for a loop, otherwise
 // clamped to [0, length].

@@ -109,7 +109,8 @@ std::optional<std::size_t> Animator::Parameter(std::string_view name, ParameterT
     const ParameterType actual = graph_->parameters[*index].type;
     if (actual != type) {
         WarnOnce(std::string(name), Describe() + ": " + operation + " " + quoted + ": it is " +
-                                        ParameterTypeName(actual) + " parameter, not " + ParameterTypeName(type));
+                                        ParameterTypeName(actual) + " parameter, not " +
+                                        ParameterTypeName(type));
         return std::nullopt;
     }
     return index;
@@ -162,7 +163,8 @@ void Animator::Play(std::string_view stateName) {
         pendingPlay_ = state;
     } else {
         WarnOnce("state " + std::string(stateName), Describe() + ": Play \"" + std::string(stateName) +
-                                                        "\": the graph " + graph_->fileName + " has no such state");
+                                                        "\": the graph " + graph_->fileName +
+                                                        " has no such state");
     }
 }
 
@@ -177,7 +179,8 @@ AnimatorStateInfo Animator::InfoOf(std::size_t state) const {
     const AnimationClip& clip = graph_->ClipOf(s);
     AnimatorStateInfo info;
     info.name = s.name;
-    info.normalizedTime = state_ == state ? static_cast<float>(clipTime_ / static_cast<double>(clip.length)) : 0.0f;
+    info.normalizedTime =
+        state_ == state ? static_cast<float>(clipTime_ / static_cast<double>(clip.length)) : 0.0f;
     info.length = clip.length;
     info.loop = clip.loop;
     info.speed = s.speed;
@@ -186,7 +189,9 @@ AnimatorStateInfo Animator::InfoOf(std::size_t state) const {
 
 float Animator::NormalizedTime() const { return graph_ && state_ ? InfoOf(*state_).normalizedTime : 0.0f; }
 
-AnimatorStateInfo Animator::CurrentStateInfo() const { return graph_ && state_ ? InfoOf(*state_) : AnimatorStateInfo{}; }
+AnimatorStateInfo Animator::CurrentStateInfo() const {
+    return graph_ && state_ ? InfoOf(*state_) : AnimatorStateInfo{};
+}
 
 void Animator::SamplePose(std::vector<PartPose>& out) const {
     out.clear();
@@ -247,11 +252,12 @@ void Animator::RunStep(double seconds, StepContext& context) {
     double remaining = seconds;
     for (;;) {
         const AnimatorState& state = graph_->states[*state_];
-        const double rate = state.speed;
+        const auto rate = static_cast<double>(state.speed);
         const double start = clipTime_;
         const double end = start + remaining * rate;
         const AnimatorTransition* leaving = nullptr;
-        for (double exitPoint = NextExitPoint(start); exitPoint < end; exitPoint = NextExitPoint(exitPoint)) {
+        double exitPoint = NextExitPoint(start);
+        while (exitPoint < end) {
             if (!FireEventsUpTo(exitPoint, context)) {
                 return;
             }
@@ -259,6 +265,7 @@ void Animator::RunStep(double seconds, StepContext& context) {
             if ((leaving = ReadyTransition())) {
                 break;
             }
+            exitPoint = NextExitPoint(exitPoint);
         }
         if (leaving) {
             remaining = std::max(0.0, remaining - (clipTime_ - start) / rate);
@@ -318,9 +325,15 @@ bool Animator::CallBehaviours(Callback which, StepContext& context) {
         StateMachineBehaviour& behaviour = *behaviours[i];
         try {
             switch (which) {
-                case Callback::Enter: behaviour.OnStateEnter(*this, info, 0); break;
-                case Callback::Update: behaviour.OnStateUpdate(*this, info, 0); break;
-                case Callback::Exit: behaviour.OnStateExit(*this, info, 0); break;
+                case Callback::Enter:
+                    behaviour.OnStateEnter(*this, info, 0);
+                    break;
+                case Callback::Update:
+                    behaviour.OnStateUpdate(*this, info, 0);
+                    break;
+                case Callback::Exit:
+                    behaviour.OnStateExit(*this, info, 0);
+                    break;
             }
         } catch (...) {
             if (context.gone) {
@@ -357,7 +370,7 @@ bool Animator::FireEventsUpTo(double clipTime, StepContext& context) {
     if (events.empty()) {
         return true;
     }
-    const double length = clip.length;
+    const auto length = static_cast<double>(clip.length);
     for (;;) {
         if (nextEvent_ == events.size()) {
             if (!clip.loop) {
@@ -394,7 +407,7 @@ bool Animator::FireEventsUpTo(double clipTime, StepContext& context) {
 
 bool Animator::IsReady(const AnimatorTransition& transition) const {
     if (transition.exitTime) {
-        const double length = graph_->ClipOf(graph_->states[*state_]).length;
+        const auto length = static_cast<double>(graph_->ClipOf(graph_->states[*state_]).length);
         if (clipTime_ < static_cast<double>(*transition.exitTime) * length) {
             return false;
         }
@@ -404,14 +417,22 @@ bool Animator::IsReady(const AnimatorTransition& transition) const {
         const bool isInt = graph_->parameters[condition.parameter].type == ParameterType::Int;
         bool holds = false;
         switch (condition.mode) {
-            case ConditionMode::TriggerSet: holds = value.triggerSet; break;
-            case ConditionMode::Equals: holds = value.intValue == condition.intThreshold; break;
-            case ConditionMode::NotEquals: holds = value.intValue != condition.intThreshold; break;
+            case ConditionMode::TriggerSet:
+                holds = value.triggerSet;
+                break;
+            case ConditionMode::Equals:
+                holds = value.intValue == condition.intThreshold;
+                break;
+            case ConditionMode::NotEquals:
+                holds = value.intValue != condition.intThreshold;
+                break;
             case ConditionMode::Greater:
-                holds = isInt ? value.intValue > condition.intThreshold : value.floatValue > condition.floatThreshold;
+                holds = isInt ? value.intValue > condition.intThreshold
+                              : value.floatValue > condition.floatThreshold;
                 break;
             case ConditionMode::Less:
-                holds = isInt ? value.intValue < condition.intThreshold : value.floatValue < condition.floatThreshold;
+                holds = isInt ? value.intValue < condition.intThreshold
+                              : value.floatValue < condition.floatThreshold;
                 break;
         }
         if (!holds) {
@@ -440,11 +461,12 @@ const AnimatorTransition* Animator::ReadyTransition() const {
 
 double Animator::NextExitPoint(double after) const {
     const std::size_t current = *state_;
-    const double length = graph_->ClipOf(graph_->states[current]).length;
+    const auto length = static_cast<double>(graph_->ClipOf(graph_->states[current]).length);
     double next = std::numeric_limits<double>::infinity();
     auto consider = [&](std::size_t index) {
         const AnimatorTransition& transition = graph_->transitions[index];
-        if (!transition.exitTime || (transition.fromAnyState && transition.to == current && !transition.canTransitionToSelf)) {
+        if (!transition.exitTime ||
+            (transition.fromAnyState && transition.to == current && !transition.canTransitionToSelf)) {
             return;
         }
         const double point = static_cast<double>(*transition.exitTime) * length;

@@ -136,7 +136,8 @@ private:
     // The earliest exit point of the current state later than `after` (clip seconds), or infinity.
     double NextExitPoint(double after) const;
     AnimatorStateInfo InfoOf(std::size_t state) const;
-    std::optional<std::size_t> Parameter(std::string_view name, ParameterType type, const char* operation) const;
+    std::optional<std::size_t> Parameter(std::string_view name, ParameterType type,
+                                         const char* operation) const;
     void WarnOnce(const std::string& key, const std::string& line) const;
 
     std::shared_ptr<const AnimationGraph> graph_;
@@ -157,8 +158,8 @@ private:
     std::size_t pass_ = 0;       // pass of the clip that the next event belongs to
     std::size_t nextEvent_ = 0;  // index of the next event of that pass to fire
 
-    std::uint64_t creation_;               // creation order, for the animation phase
-    StepContext* stepping_ = nullptr;      // the step in progress, if any
+    std::uint64_t creation_;                          // creation order, for the animation phase
+    StepContext* stepping_ = nullptr;                 // the step in progress, if any
     mutable std::unordered_set<std::string> warned_;  // names already logged
 };
 

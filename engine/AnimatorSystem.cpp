@@ -30,21 +30,23 @@ void AnimatorSystem::Add(Animator& animator) {
         return;
     }
     // Keep creation order: an object that was inactive at creation wakes (and joins) late.
-    auto later = std::upper_bound(list.begin(), list.end(), animator.creation_,
-                                  [](std::uint64_t creation, const Animator* a) { return a && creation < a->creation_; });
+    auto later = std::upper_bound(
+        list.begin(), list.end(), animator.creation_,
+        [](std::uint64_t creation, const Animator* a) { return a && creation < a->creation_; });
     list.insert(later, &animator);
 }
 
 std::size_t AnimatorSystem::Count() const {
-    return joining_.size() +
-           static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(), [](const Animator* a) { return a; }));
+    return joining_.size() + static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(),
+                                                                    [](const Animator* a) { return a; }));
 }
 
 void AnimatorSystem::Step(World& world) {
     const float deltaTime = world.Clock().deltaTime;
     stepping_ = true;
-    for (std::size_t i = 0; i < animators_.size(); ++i) {
-        Animator* animator = animators_[i];
+    // The list keeps its size during the pass: newcomers wait in joining_, the destroyed leave a
+    // null that is read when its turn comes.
+    for (Animator* animator : animators_) {
         if (animator && animator->IsActiveAndEnabled()) {
             animator->Step(deltaTime);
         }
@@ -68,8 +70,9 @@ void AnimatorSystem::Remove(const Component& component) {
 void AnimatorSystem::Merge() {
     animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
     for (Animator* animator : joining_) {
-        auto later = std::upper_bound(animators_.begin(), animators_.end(), animator->creation_,
-                                      [](std::uint64_t creation, const Animator* a) { return creation < a->creation_; });
+        auto later = std::upper_bound(
+            animators_.begin(), animators_.end(), animator->creation_,
+            [](std::uint64_t creation, const Animator* a) { return creation < a->creation_; });
         animators_.insert(later, animator);
     }
     joining_.clear();

@@ -8,16 +8,21 @@ namespace kestrava {
 
 const char* FieldTypeName(FieldType type) {
     switch (type) {
-        case FieldType::String: return "a string";
-        case FieldType::Float: return "a float";
-        case FieldType::Int: return "an int";
-        case FieldType::Bool: return "a bool";
+        case FieldType::String:
+            return "a string";
+        case FieldType::Float:
+            return "a float";
+        case FieldType::Int:
+            return "an int";
+        case FieldType::Bool:
+            return "a bool";
     }
     return "?";
 }
 
 const BehaviourField* BehaviourType::FindField(std::string_view fieldName) const {
-    auto it = std::find_if(fields.begin(), fields.end(), [&](const BehaviourField& f) { return f.name == fieldName; });
+    auto it = std::find_if(fields.begin(), fields.end(),
+                           [&](const BehaviourField& f) { return f.name == fieldName; });
     return it == fields.end() ? nullptr : &*it;
 }
 
@@ -27,7 +32,8 @@ bool BehaviourRegistry::Add(std::shared_ptr<BehaviourType> type) {
         return false;
     }
     if (types_.count(type->name) != 0) {
-        Log::Write("BehaviourRegistry: \"" + type->name + "\" is already registered; the second class is refused");
+        Log::Write("BehaviourRegistry: \"" + type->name +
+                   "\" is already registered; the second class is refused");
         return false;
     }
     for (std::size_t i = 0; i < type->fields.size(); ++i) {

@@ -61,7 +61,8 @@ constexpr FieldType FieldTypeOf() {
 template <typename B, typename V>
 BehaviourField Field(std::string name, V B::*member) {
     static_assert(std::is_base_of_v<StateMachineBehaviour, B>, "fields belong to a StateMachineBehaviour");
-    return {std::move(name), detail::FieldTypeOf<V>(), [member](StateMachineBehaviour& behaviour, const FieldValue& value) {
+    return {std::move(name), detail::FieldTypeOf<V>(),
+            [member](StateMachineBehaviour& behaviour, const FieldValue& value) {
                 // Only instances created by the class that registered this field reach here.
                 static_cast<B&>(behaviour).*member = std::get<V>(value);
             }};
@@ -83,7 +84,8 @@ public:
     // name or a field listed twice is refused with a log line; returns whether B was registered.
     template <typename B>
     bool Register(std::string name, std::vector<BehaviourField> fields = {}) {
-        static_assert(std::is_base_of_v<StateMachineBehaviour, B>, "B must derive from StateMachineBehaviour");
+        static_assert(std::is_base_of_v<StateMachineBehaviour, B>,
+                      "B must derive from StateMachineBehaviour");
         static_assert(std::is_default_constructible_v<B>, "B is created from its defaults");
         auto type = std::make_shared<BehaviourType>();
         type->name = std::move(name);

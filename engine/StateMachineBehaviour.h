@@ -41,9 +41,9 @@ public:
     StateMachineBehaviour& operator=(const StateMachineBehaviour&) = delete;
     virtual ~StateMachineBehaviour() = default;
 
-    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layerIndex*/) {}
-    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layerIndex*/) {}
-    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layerIndex*/) {}
+    virtual void OnStateEnter(Animator&, const AnimatorStateInfo&, int /*layerIndex*/) {}
+    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&, int /*layerIndex*/) {}
+    virtual void OnStateExit(Animator&, const AnimatorStateInfo&, int /*layerIndex*/) {}
 };
 
 }  // namespace kestrava

@@ -26,13 +26,11 @@ TEST(AnimationPose, InterpolatesBetweenKeysAndHoldsTheEndsOfAClipThatDoesNotLoop
         float yaw;
     };
     const Case cases[] = {
-        {0.0, 0.0f, 0.0f},      // before the first key: held
-        {0.25, 0.0f, 0.0f},     // on a key
-        {0.5, 1.0f, 45.0f},     // halfway: linear position, spherical turn
-        {0.625, 1.5f, 67.5f},
-        {0.75, 2.0f, 90.0f},
-        {1.0, 2.0f, 90.0f},     // after the last key: held
-        {7.0, 2.0f, 90.0f},     // long after the end of the clip: still the last pose
+        {0.0, 0.0f, 0.0f},   // before the first key: held
+        {0.25, 0.0f, 0.0f},  // on a key
+        {0.5, 1.0f, 45.0f},  // halfway: linear position, spherical turn
+        {0.625, 1.5f, 67.5f}, {0.75, 2.0f, 90.0f}, {1.0, 2.0f, 90.0f},  // after the last key: held
+        {7.0, 2.0f, 90.0f},  // long after the end of the clip: still the last pose
     };
     std::vector<PartPose> pose;
     for (const Case& c : cases) {
@@ -53,7 +51,8 @@ TEST(AnimationPose, ALoopWrapsItsTimeAndComesRoundFromTheLastKeyToTheFirst) {
         double time;
         float x;
     };
-    const Case cases[] = {{0.5, 1.0f}, {0.875, 1.5f}, {1.0, 1.0f}, {0.0, 1.0f}, {0.125, 0.5f}, {3.125, 0.5f}, {2.5, 1.0f}};
+    const Case cases[] = {{0.5, 1.0f},   {0.875, 1.5f}, {1.0, 1.0f}, {0.0, 1.0f},
+                          {0.125, 0.5f}, {3.125, 0.5f}, {2.5, 1.0f}};
     std::vector<PartPose> pose;
     for (const Case& c : cases) {
         SamplePose(tracks, c.time, 1.0f, true, pose);

@@ -2,164 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/HeadlessWorld.h"
+#include "common/AnimatorFixture.h"
 #include "engine/AnimatorSystem.h"
 #include "engine/Log.h"
 
-namespace kestrava {
+namespace kestrava::testing {
 namespace {
-
-// Everything the model's components and the state behaviours saw, in order.
-std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
-
-std::string Num(double value) {
-    std::ostringstream text;
-    text.precision(4);
-    text << value;
-    return text.str();
-}
-
-// Receives the clips' events on the model, as the game's event relays do.
-class Recorder : public Component {
-public:
-    KESTRAVA_COMPONENT(Recorder)
-    std::string label;  // put before each entry when several models record
-
-    void A() { Note("A"); }
-    void B() { Note("B"); }
-    void C() { Note("C"); }
-    void Step(float value) { Note("Step " + Num(static_cast<double>(value))); }
-    void Say(std::string_view text) { Note("Say " + std::string(text)); }
-    void Count(int value) { Note("Count " + std::to_string(value)); }
-    void SwitchOff() {
-        Note("SwitchOff");
-        GetGameObject().SetActive(false);
-    }
-
-    const MessageTable& Messages() const override {
-        static const MessageTable table(Component::Messages(), {
-            Receive<&Recorder::A>("A"),
-            Receive<&Recorder::B>("B"),
-            Receive<&Recorder::C>("C"),
-            Receive<&Recorder::Step>("Step"),
-            Receive<&Recorder::Say>("Say"),
-            Receive<&Recorder::Count>("Count"),
-            Receive<&Recorder::SwitchOff>("SwitchOff"),
-        });
-        return table;
-    }
-
-private:
-    void Note(const std::string& entry) const { Journal().push_back(label + entry); }
-};
-
-// Writes what a state tells its behaviours; optionally acts on an update.
-class Probe : public StateMachineBehaviour {
-public:
-    std::string Label;          // the entries' name; the state's name when empty
-    bool LogUpdates = true;
-    std::string Action;         // on the ActAfterUpdates-th update: "switch off", "destroy", or a trigger to set
-    int ActAfterUpdates = 1;
-
-    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override {
-        updates_ = 0;
-        Journal().push_back("enter " + Name(state));
-    }
-    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int) override {
-        if (LogUpdates) {
-            Journal().push_back("update " + Name(state) + " " + Num(static_cast<double>(state.normalizedTime)));
-        }
-        if (Action.empty() || ++updates_ != ActAfterUpdates) {
-            return;
-        }
-        if (Action == "switch off") {
-            animator.GetGameObject().SetActive(false);
-        } else if (Action == "destroy") {
-            animator.GetWorld().DestroyImmediate(animator.GetGameObject());  // touches nothing after this
-        } else {
-            animator.SetTrigger(Action);
-        }
-    }
-    void OnStateExit(Animator&, const AnimatorStateInfo& state, int) override {
-        Journal().push_back("exit " + Name(state));
-    }
-
-private:
-    std::string Name(const AnimatorStateInfo& state) const { return Label.empty() ? std::string(state.name) : Label; }
-    int updates_ = 0;
-};
-
-// The timed callback the game's callback behaviours make: once per entry, when the state's
-// normalised time reaches CallAtTime.
-class TimedCall : public StateMachineBehaviour {
-public:
-    float CallAtTime = 0.5f;
-    std::string OnTimeCallback;
-    bool CalledOnTimeOnce = false;
-
-    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { CalledOnTimeOnce = false; }
-    void OnStateUpdate(Animator&, const AnimatorStateInfo& state, int) override {
-        if (!CalledOnTimeOnce && state.normalizedTime >= CallAtTime) {
-            CalledOnTimeOnce = true;
-            Journal().push_back(OnTimeCallback + " at " + Num(static_cast<double>(state.normalizedTime)));
-        }
-    }
-};
-
-class AnimatorTest : public testing::HeadlessWorld {
-protected:
-    AnimatorTest() {
-        Journal().clear();
-        registry.Register<Probe>("Probe", {
-            Field("Label", &Probe::Label),
-            Field("LogUpdates", &Probe::LogUpdates),
-            Field("Action", &Probe::Action),
-            Field("ActAfterUpdates", &Probe::ActAfterUpdates),
-        });
-        registry.Register<TimedCall>("TimedCall", {
-            Field("CallAtTime", &TimedCall::CallAtTime),
-            Field("OnTimeCallback", &TimedCall::OnTimeCallback),
-        });
-    }
-
-    // A hero with its animated model as a child, the model carrying the events' receiver and an
-    // animator playing `json`.
-    Animator& Model(std::string_view json, const std::string& name = "HeroModel") {
-        const AnimationGraphLoad load = AnimationGraph::Parse(json, "hero.json", registry);
-        EXPECT_TRUE(load) << load.error;
-        GameObject& hero = world.CreateObject("Hero");
-        GameObject& model = world.CreateObject(name, &hero);
-        model.AddComponent<Recorder>();
-        Animator& animator = model.AddComponent<Animator>();
-        animator.SetGraph(load);
-        return animator;
-    }
-
-    // Frames of `seconds` of real time (binary fractions keep the sums exact).
-    void Frames(int count, double seconds = 0.125) {
-        for (int i = 0; i < count; ++i) {
-            world.Frame(seconds);
-        }
-    }
-
-    // The journal since the last call.
-    std::vector<std::string> Take() {
-        std::vector<std::string> taken;
-        taken.swap(Journal());
-        return taken;
-    }
-
-    BehaviourRegistry registry;
-};
-
-using Lines = std::vector<std::string>;
 
 // The hero's strike: a trigger and an int choose the stab or the jump attack; exit times chain
 // the strike into the roll away and back to idle.
@@ -175,8 +26,10 @@ constexpr const char* StrikeGraph = R"({
         "Roll": {"clip": "Roll", "behaviours": [{"type": "Probe", "fields": {"LogUpdates": false}}]}
     },
     "transitions": [
-        {"from": "Idle", "to": "Stab", "conditions": [{"trigger": "Attack"}, {"parameter": "AttackType", "equals": 0}]},
-        {"from": "Idle", "to": "Jump", "conditions": [{"trigger": "Attack"}, {"parameter": "AttackType", "equals": 1}]},
+        {"from": "Idle", "to": "Stab",
+         "conditions": [{"trigger": "Attack"}, {"parameter": "AttackType", "equals": 0}]},
+        {"from": "Idle", "to": "Jump",
+         "conditions": [{"trigger": "Attack"}, {"parameter": "AttackType", "equals": 1}]},
         {"from": "Stab", "to": "Roll", "exitTime": 1},
         {"from": "Jump", "to": "Roll", "exitTime": 1},
         {"from": "Roll", "to": "Idle", "exitTime": 1}
@@ -205,7 +58,8 @@ TEST_F(AnimatorTest, ATriggerAndAnIntChooseTheStrikeAndExitTimesChainItBackToIdl
     Frames(1);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0.125f);
-    EXPECT_EQ(Take(), (Lines{"exit Idle", "enter Jump", "exit Jump", "enter Roll", "exit Roll", "enter Idle"}));
+    EXPECT_EQ(Take(),
+              (Lines{"exit Idle", "enter Jump", "exit Jump", "enter Roll", "exit Roll", "enter Idle"}));
 
     animator.SetInteger("AttackType", 0);
     animator.SetTrigger("Attack");
@@ -215,7 +69,8 @@ TEST_F(AnimatorTest, ATriggerAndAnIntChooseTheStrikeAndExitTimesChainItBackToIdl
     EXPECT_EQ(animator.CurrentStateName(), "Roll");
     Frames(1);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
-    EXPECT_EQ(Take(), (Lines{"exit Idle", "enter Stab", "exit Stab", "enter Roll", "exit Roll", "enter Idle"}));
+    EXPECT_EQ(Take(),
+              (Lines{"exit Idle", "enter Stab", "exit Stab", "enter Roll", "exit Roll", "enter Idle"}));
 }
 
 TEST_F(AnimatorTest, ATriggerNoTransitionTakesStaysSetUntilALaterStateConsumesItOrItIsReset) {
@@ -314,7 +169,8 @@ TEST_F(AnimatorTest, EventsCrossedInOneFrameArriveInTimeOrderWithTheirArguments)
     })");
     animator.speed = 8.0f;  // the whole clip in one frame of 1/8 s
     Frames(1);
-    EXPECT_EQ(Take(), (Lines{"enter Strike", "A", "Step 0.25", "B", "Say 0.3,1.5", "Count 3", "update Strike 1"}));
+    EXPECT_EQ(Take(),
+              (Lines{"enter Strike", "A", "Step 0.25", "B", "Say 0.3,1.5", "Count 3", "update Strike 1"}));
     Frames(2);  // a clip that does not loop fires its events once, and holds
     EXPECT_EQ(Take(), (Lines{"update Strike 2", "update Strike 3"}));
 }
@@ -344,11 +200,15 @@ TEST_F(AnimatorTest, ATimedCallbackFiresOncePerEntryAndReArmsWhenTheStateIsEnter
     Animator& animator = Model(R"({
         "entry": "Idle",
         "parameters": {"Roar": "trigger", "Calm": "trigger"},
-        "clips": {"Idle": {"length": 1, "loop": true}, "Roar": {"length": 1, "loop": true}, "Swipe": {"length": 0.4375}},
+        "clips": {"Idle": {"length": 1, "loop": true}, "Roar": {"length": 1, "loop": true},
+                  "Swipe": {"length": 0.4375}},
         "states": {
-            "Idle": {"clip": "Idle", "behaviours": [{"type": "TimedCall", "fields": {"CallAtTime": 0, "OnTimeCallback": "Idle_Start"}}]},
-            "Roar": {"clip": "Roar", "behaviours": [{"type": "TimedCall", "fields": {"OnTimeCallback": "Roar"}}]},
-            "Swipe": {"clip": "Swipe", "behaviours": [{"type": "TimedCall", "fields": {"CallAtTime": 1, "OnTimeCallback": "Swipe_End"}}]}
+            "Idle": {"clip": "Idle", "behaviours": [{"type": "TimedCall",
+                     "fields": {"CallAtTime": 0, "OnTimeCallback": "Idle_Start"}}]},
+            "Roar": {"clip": "Roar", "behaviours": [{"type": "TimedCall",
+                     "fields": {"OnTimeCallback": "Roar"}}]},
+            "Swipe": {"clip": "Swipe", "behaviours": [{"type": "TimedCall",
+                      "fields": {"CallAtTime": 1, "OnTimeCallback": "Swipe_End"}}]}
         },
         "transitions": [
             {"from": "Idle", "to": "Roar", "conditions": [{"trigger": "Roar"}]},
@@ -391,8 +251,10 @@ TEST_F(AnimatorTest, EnterUpdateAndExitComeInOrderAroundEveryStateChange) {
         "entry": "Wind",
         "parameters": {"Go": "trigger"},
         "clips": {"Wind": {"length": 0.375, "events": [{"time": 0.25, "event": "A"}]},
-                  "Strike": {"length": 1, "events": [{"time": 0, "event": "B"}, {"time": 0.125, "event": "C"}]}},
-        "states": {"Wind": {"clip": "Wind", "behaviours": [{"type": "Probe"}, {"type": "Probe", "fields": {"Label": "Wind2"}}]},
+                  "Strike": {"length": 1,
+                             "events": [{"time": 0, "event": "B"}, {"time": 0.125, "event": "C"}]}},
+        "states": {"Wind": {"clip": "Wind", "behaviours": [{"type": "Probe"},
+                                                           {"type": "Probe", "fields": {"Label": "Wind2"}}]},
                    "Strike": {"clip": "Strike", "behaviours": [{"type": "Probe"}]}},
         "transitions": [{"from": "Wind", "to": "Strike", "exitTime": 1},
                         {"from": "Strike", "to": "Wind", "conditions": [{"trigger": "Go"}]}]
@@ -403,13 +265,14 @@ TEST_F(AnimatorTest, EnterUpdateAndExitComeInOrderAroundEveryStateChange) {
     // The exit point comes 1/8 s into this frame: the wind-up's last update is there, and the
     // strike plays the other 1/8 s, with its time-0 event after its entry.
     world.Frame(0.25);
-    EXPECT_EQ(Take(), (Lines{"update Wind 1", "update Wind2 1", "exit Wind", "exit Wind2", "enter Strike", "B", "C",
-                             "update Strike 0.125"}));
+    EXPECT_EQ(Take(), (Lines{"update Wind 1", "update Wind2 1", "exit Wind", "exit Wind2", "enter Strike",
+                             "B", "C", "update Strike 0.125"}));
 
     // A trigger's change happens at the start of a step: the new state plays the whole step.
     animator.SetTrigger("Go");
     world.Frame(0.125);
-    EXPECT_EQ(Take(), (Lines{"exit Strike", "enter Wind", "enter Wind2", "update Wind 0.3333", "update Wind2 0.3333"}));
+    EXPECT_EQ(Take(), (Lines{"exit Strike", "enter Wind", "enter Wind2", "update Wind 0.3333",
+                             "update Wind2 0.3333"}));
 }
 
 TEST_F(AnimatorTest, ASequenceOfExitTimeStatesLastsTheSumOfItsClipsAtAnyFrameRate) {
@@ -417,7 +280,8 @@ TEST_F(AnimatorTest, ASequenceOfExitTimeStatesLastsTheSumOfItsClipsAtAnyFrameRat
         "entry": "Crouch",
         "clips": {"Crouch": {"length": 0.3}, "Leap": {"length": 0.45}, "Land": {"length": 1}},
         "states": {"Crouch": {"clip": "Crouch"}, "Leap": {"clip": "Leap"}, "Land": {"clip": "Land"}},
-        "transitions": [{"from": "Crouch", "to": "Leap", "exitTime": 1}, {"from": "Leap", "to": "Land", "exitTime": 1}]
+        "transitions": [{"from": "Crouch", "to": "Leap", "exitTime": 1},
+                        {"from": "Leap", "to": "Land", "exitTime": 1}]
     })";
     Animator& fast = Model(chain, "Fast");
     Animator& slow = Model(chain, "Slow");
@@ -438,7 +302,8 @@ TEST_F(AnimatorTest, TimeScaleZeroFreezesTheAnimatorAndASmallTimeScaleSlowsIt) {
     Animator& animator = Model(R"({
         "entry": "Idle",
         "parameters": {"Attack": "trigger"},
-        "clips": {"Idle": {"length": 1, "loop": true, "events": [{"time": 0.5, "event": "A"}]}, "Stab": {"length": 1}},
+        "clips": {"Idle": {"length": 1, "loop": true, "events": [{"time": 0.5, "event": "A"}]},
+                  "Stab": {"length": 1}},
         "states": {"Idle": {"clip": "Idle", "behaviours": [{"type": "Probe"}]}, "Stab": {"clip": "Stab"}},
         "transitions": [{"from": "Idle", "to": "Stab", "conditions": [{"trigger": "Attack"}]}]
     })");
@@ -534,14 +399,16 @@ TEST_F(AnimatorTest, BehavioursAreMadePerStateAndPerAnimatorWithConfiguredFields
         "entry": "A",
         "clips": {"Clip": {"length": 1}},
         "states": {
-            "A": {"clip": "Clip", "behaviours": [{"type": "TimedCall", "fields": {"OnTimeCallback": "Roar", "CallAtTime": 0.25}}]},
-            "B": {"clip": "Clip", "behaviours": [{"type": "TimedCall", "fields": {"OnTimeCallback": "Cautious_Check"}}]}
+            "A": {"clip": "Clip", "behaviours": [{"type": "TimedCall",
+                  "fields": {"OnTimeCallback": "Roar", "CallAtTime": 0.25}}]},
+            "B": {"clip": "Clip", "behaviours": [{"type": "TimedCall",
+                  "fields": {"OnTimeCallback": "Cautious_Check"}}]}
         }
     })";
     Animator& tiger = Model(graph, "Tiger");
     Animator& other = Model(graph, "Other");
-    TimedCall* a = tiger.GetBehaviour<TimedCall>("A");
-    TimedCall* b = tiger.GetBehaviour<TimedCall>("B");
+    auto* a = tiger.GetBehaviour<TimedCall>("A");
+    auto* b = tiger.GetBehaviour<TimedCall>("B");
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, other.GetBehaviour<TimedCall>("A"));
     EXPECT_FLOAT_EQ(a->CallAtTime, 0.25f);
@@ -549,33 +416,6 @@ TEST_F(AnimatorTest, BehavioursAreMadePerStateAndPerAnimatorWithConfiguredFields
     EXPECT_FLOAT_EQ(b->CallAtTime, 0.5f);  // not set by the graph: the class default
     EXPECT_EQ(b->OnTimeCallback, "Cautious_Check");
     EXPECT_EQ(tiger.GetBehaviour<Probe>("A"), nullptr);
-}
-
-TEST_F(AnimatorTest, AnimatorsStepInCreationOrderAndOnlyWhileEnabledOnAnActiveObject) {
-    constexpr const char* graph = R"({
-        "entry": "S",
-        "clips": {"Clip": {"length": 1, "loop": true, "events": [{"time": 0, "event": "A"}]}},
-        "states": {"S": {"clip": "Clip"}}
-    })";
-    GameObject& first = world.CreateObject("First");
-    first.SetActive(false);
-    first.AddComponent<Recorder>().label = "first ";
-    first.AddComponent<Animator>().SetGraph(AnimationGraph::Parse(graph, "g.json", registry));
-    Animator& second = Model(graph, "Second");
-    second.GetComponent<Recorder>()->label = "second ";
-    Frames(1);
-    EXPECT_EQ(Take(), Lines{"second A"});
-
-    first.SetActive(true);  // woke after the second, yet created before it
-    second.Play("S");
-    Frames(1);
-    EXPECT_EQ(Take(), (Lines{"first A", "second A"}));
-
-    second.SetEnabled(false);
-    const float before = second.NormalizedTime();
-    Frames(2);
-    EXPECT_FLOAT_EQ(second.NormalizedTime(), before);
-    EXPECT_FLOAT_EQ(first.GetComponent<Animator>()->NormalizedTime(), 0.375f);
 }
 
 TEST_F(AnimatorTest, PlayTakesTheNamedStateAtTheNextStepWhateverTheTransitions) {
@@ -592,7 +432,8 @@ TEST_F(AnimatorTest, PlayTakesTheNamedStateAtTheNextStepWhateverTheTransitions) 
 
     animator.Play("Rol");
     animator.Play("Rol");
-    EXPECT_EQ(Log::Lines(), Lines{R"(Animator on 'HeroModel': Play "Rol": the graph hero.json has no such state)"});
+    EXPECT_EQ(Log::Lines(),
+              Lines{R"(Animator on 'HeroModel': Play "Rol": the graph hero.json has no such state)"});
 }
 
 TEST_F(AnimatorTest, AParameterTheGraphLacksIsLoggedOnceNamingTheModelAndTheParameter) {
@@ -604,23 +445,25 @@ TEST_F(AnimatorTest, AParameterTheGraphLacksIsLoggedOnceNamingTheModelAndThePara
         Frames(1);
     }
     EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.0f);
-    EXPECT_EQ(Log::Lines(), (Lines{
-        R"(Animator on 'HeroModel': SetTrigger "Atack": the graph hero.json has no such parameter)",
-        R"(Animator on 'HeroModel': SetInteger "Attack": it is a trigger parameter, not an int)",
-        R"(Animator on 'HeroModel': GetFloat "Speed": the graph hero.json has no such parameter)",
-    }));
+    EXPECT_EQ(Log::Lines(),
+              (Lines{
+                  R"(Animator on 'HeroModel': SetTrigger "Atack": the graph hero.json has no such parameter)",
+                  R"(Animator on 'HeroModel': SetInteger "Attack": it is a trigger parameter, not an int)",
+                  R"(Animator on 'HeroModel': GetFloat "Speed": the graph hero.json has no such parameter)",
+              }));
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
 }
 
 TEST_F(AnimatorTest, AnAnimatorWithARefusedGraphDoesNothingAndSaysSoOnce) {
     GameObject& model = world.CreateObject("TigerModel");
-    Animator& animator = model.AddComponent<Animator>();
+    auto& animator = model.AddComponent<Animator>();
     animator.SetGraph(AnimationGraph::Parse(R"({"entry": "Idle"})", "tiger.json", registry));
     animator.SetTrigger("Attack");
     animator.Play("Idle");
     Frames(5);
     EXPECT_EQ(animator.CurrentStateName(), "");
-    EXPECT_EQ(Log::Lines(), Lines{R"(Animator on 'TigerModel' will not animate, its graph was refused: tiger.json: missing field "clips")"});
+    EXPECT_EQ(Log::Lines(), Lines{R"(Animator on 'TigerModel' will not animate, its graph was refused: )"
+                                  R"(tiger.json: missing field "clips")"});
 
     GameObject& bare = world.CreateObject("Bare");
     bare.AddComponent<Animator>();
@@ -654,14 +497,16 @@ TEST_F(AnimatorTest, StatesChasingEachOtherHandOverAtMostSixteenTimesInOneStep) 
         "entry": "Tick",
         "clips": {"Blink": {"length": 0.00390625, "events": [{"time": 0, "event": "A"}]}},
         "states": {"Tick": {"clip": "Blink"}, "Tock": {"clip": "Blink"}},
-        "transitions": [{"from": "Tick", "to": "Tock", "exitTime": 1}, {"from": "Tock", "to": "Tick", "exitTime": 1}]
+        "transitions": [{"from": "Tick", "to": "Tock", "exitTime": 1},
+                        {"from": "Tock", "to": "Tick", "exitTime": 1}]
     })");
     Frames(1);  // 32 blinks would fit in 1/8 s: the entry and 16 hand-overs fire, the rest waits
     EXPECT_EQ(Take().size(), 17u);
     EXPECT_EQ(animator.CurrentStateName(), "Tick");
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 1.0f);
-    EXPECT_EQ(Log::Lines(), Lines{"Animator on 'HeroModel': more than 16 state changes in one step; the rest waits for the next step"});
+    EXPECT_EQ(Log::Lines(), Lines{"Animator on 'HeroModel': more than 16 state changes in one step; the rest "
+                                  "waits for the next step"});
 }
 
 }  // namespace
-}  // namespace kestrava
+}  // namespace kestrava::testing
