@@ -222,10 +222,25 @@ public:
     }
 
 private:
+    // An entry of the name-keyed lists "clips" and "states": a name and an object.
+    static void RequireNamedObject(const std::string& name, const Json& value, const char* list,
+                                   const std::string& where) {
+        if (name.empty()) {
+            Fail(list, "an entry needs a name");
+        }
+        if (!value.is_object()) {
+            Fail(where, std::string("must be an object, not ") + value.type_name());
+        }
+    }
+
     void ReadParameter(const std::string& name, const Json& value) {
         const std::string where = "parameter " + Quoted(name);
         if (name.empty()) {
             Fail("parameters", "a parameter needs a name");
+        }
+        if (!value.is_string() && !value.is_object()) {
+            Fail(where,
+                 std::string(R"(must be "trigger", "int", "float" or an object, not )") + value.type_name());
         }
         AnimatorParameter parameter;
         parameter.name = name;
@@ -256,7 +271,7 @@ private:
 
     void ReadClip(const std::string& name, const Json& value) {
         const std::string where = "clip " + Quoted(name);
-        ObjectOf(value, "clips", name);
+        RequireNamedObject(name, value, "clips", where);
         CheckKeys(value, where, {"length", "loop", "events", "poses"});
         AnimationClip clip;
         clip.name = name;
@@ -369,7 +384,7 @@ private:
         if (name == "any") {
             Fail(where, "\"any\" stands for every state in transitions and cannot name a state");
         }
-        ObjectOf(value, "states", name);
+        RequireNamedObject(name, value, "states", where);
         CheckKeys(value, where, {"clip", "speed", "behaviours"});
         AnimatorState state;
         state.name = name;

@@ -18,7 +18,8 @@
 // states. Loaded once from JSON, validated, then shared read-only by every animator that plays it.
 //
 // File format (docs/animation-graphs.md has the whole story). Every object refuses keys it does
-// not know; "note" is allowed on every object and ignored (say there why a timing is what it is).
+// not know. "note" is allowed in the graph and in every parameter, clip, event, key, state,
+// behaviour, transition and condition, and ignored: say there why a timing is what it is.
 //
 //   {
 //     "entry": "Idle",                                   the state a fresh animator starts in
@@ -158,9 +159,11 @@ public:
     std::vector<std::size_t> anyStateTransitions;  // indices of the "any" ones, file order
     std::size_t entry = 0;                         // state index
 
-    // Index of the parameter / state called `name`, if there is one.
+    // Index of the parameter called `name`, if there is one.
     std::optional<std::size_t> FindParameter(std::string_view name) const;
+    // Index of the state called `name`, if there is one.
     std::optional<std::size_t> FindState(std::string_view name) const;
+    // The clip `state` plays.
     const AnimationClip& ClipOf(const AnimatorState& state) const { return clips[state.clip]; }
 };
 

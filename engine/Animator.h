@@ -43,8 +43,10 @@
 // Events are named messages to this animator's object, a receiver required (a missing one is
 // logged). Behaviours and events may set parameters, ask for Play, disable this animator or
 // deactivate its object: when the object goes inactive or the animator is disabled during a
-// step, the step stops right after that callback; the clock stays at the last event fired, so
-// the rest happens once it runs again. Deactivation keeps the state; it pauses, nothing more.
+// step, the step stops right after that callback (a state change under way is finished first,
+// so every OnStateEnter is matched by an OnStateExit). The clock waits at the first event not
+// yet fired, and those events come first once it runs again. Deactivation keeps the state and
+// the parameters: it pauses the animator, nothing more.
 namespace kestrava {
 
 class Animator : public Component {
@@ -66,15 +68,21 @@ public:
     // The same with a load's result; a refused load is logged once, with its error, and this
     // animator then does nothing.
     void SetGraph(const AnimationGraphLoad& load);
+    // The graph playing, or null (none given, or refused).
     const AnimationGraph* Graph() const { return graph_.get(); }
 
-    // Parameters. A name the graph lacks, or of another type, is logged once per name (naming
-    // this object and the parameter) and changes nothing; reading it gives 0 / false.
+    // Parameters. A name the graph lacks, or a parameter of another type, is logged once per name
+    // (naming this object and the parameter) and changes nothing; reading it gives 0 / false.
+    // Sets trigger `name` ("Attack") until a transition that tests it is taken or it is reset.
     void SetTrigger(std::string_view name);
+    // Clears trigger `name` ("Hurt"), whether or not it was set.
     void ResetTrigger(std::string_view name);
+    // Whether trigger `name` is set and waiting for a transition.
     bool IsTriggerSet(std::string_view name) const;
+    // Sets int parameter `name` ("Walk": -1, 0 or 1).
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
+    // Sets float parameter `name`.
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
 
@@ -82,11 +90,14 @@ public:
     // starts at time 0), whatever the transitions say. For tests and scene set-up.
     void Play(std::string_view stateName);
 
-    // The state playing; empty before the first step.
+    // The state playing ("Leap"); empty before the first step.
     std::string_view CurrentStateName() const;
+    // Whether the state playing is `stateName`.
     bool IsInState(std::string_view stateName) const { return CurrentStateName() == stateName; }
     // 0 at the state's start, 1 after one play of its clip, more while it loops or holds.
     float NormalizedTime() const;
+    // Name, normalised time, length, loop flag and speed of the state playing (empty before the
+    // first step), as its behaviours are told.
     AnimatorStateInfo CurrentStateInfo() const;
 
     // The key poses of the playing clip at its current time, for the renderer (before the first
@@ -108,6 +119,7 @@ public:
         return nullptr;
     }
 
+    // Joins the world's animation phase.
     void Awake() override;
 
 private:
