@@ -70,8 +70,10 @@ float Evaluate(Ease ease, float t) {
     }
     const Curve& curve = CurveOf(ease);
     switch (curve.shape) {
-        case Shape::In: return curve.in(t);
-        case Shape::Out: return 1.0f - curve.in(1.0f - t);
+        case Shape::In:
+            return curve.in(t);
+        case Shape::Out:
+            return 1.0f - curve.in(1.0f - t);
         case Shape::InOut:
             return t < 0.5f ? 0.5f * curve.in(2.0f * t) : 1.0f - 0.5f * curve.in(2.0f - 2.0f * t);
     }

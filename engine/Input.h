@@ -38,7 +38,7 @@ public:
     // The primary pointer (the first finger or the mouse's main button).
     bool PointerDown() const { return pointerDown_; }  // went down this frame
     bool PointerHeld() const { return pointerHeld_; }
-    bool PointerUp() const { return pointerUp_; }      // went up this frame
+    bool PointerUp() const { return pointerUp_; }  // went up this frame
     Vec2 PointerPosition() const { return pointerPosition_; }
     // The primary pointer's movement since the last frame while it stays held, in pixels (x to
     // the right, y upwards); zero on the frame it goes down and while it is up.

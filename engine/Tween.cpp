@@ -18,31 +18,35 @@ enum class TweenKind { MoveLocal, MoveWorld, Scale, Value };
 struct TweenRecord {
     TweenId id = 0;
     TweenKind kind = TweenKind::Value;
-    GameObject* object = nullptr;         // null once the object is destroyed
-    Vec3 from;                            // move and scale: taken when the tween begins to move
+    GameObject* object = nullptr;  // null once the object is destroyed
+    Vec3 from;                     // move and scale: taken when the tween begins to move
     Vec3 to;
     float fromValue = 0.0f;
     float toValue = 0.0f;
     double duration = Tween::DefaultDuration;
     double delay = 0.0;
-    double elapsed = 0.0;                 // game time run so far, delay included
+    double elapsed = 0.0;  // game time run so far, delay included
     Ease ease = Easing::Default;
     std::string onUpdate;
     std::string onComplete;
-    GameObject* updateTarget = nullptr;   // null: the tween's object
+    GameObject* updateTarget = nullptr;  // null: the tween's object
     GameObject* completeTarget = nullptr;
-    long long startFrame = 0;             // the frame it was started in; it steps from the next one
+    long long startFrame = 0;  // the frame it was started in; it steps from the next one
     bool begun = false;
     bool alive = true;
-    bool updateReported = false;          // the first update message has been sent
+    bool updateReported = false;  // the first update message has been sent
 };
 
 const char* KindName(TweenKind kind) {
     switch (kind) {
-        case TweenKind::MoveLocal: return "local move";
-        case TweenKind::MoveWorld: return "move";
-        case TweenKind::Scale: return "scale";
-        case TweenKind::Value: return "value";
+        case TweenKind::MoveLocal:
+            return "local move";
+        case TweenKind::MoveWorld:
+            return "move";
+        case TweenKind::Scale:
+            return "scale";
+        case TweenKind::Value:
+            return "value";
     }
     return "?";
 }
@@ -116,8 +120,9 @@ public:
                 Advance(tween, delta);
             }
         }
-        tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& tween) { return !tween->alive; }),
-                      tweens_.end());
+        tweens_.erase(
+            std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& tween) { return !tween->alive; }),
+            tweens_.end());
     }
 
     void OnObjectDestroyed(GameObject& object) override {
@@ -147,10 +152,17 @@ private:
         if (!tween.begun) {
             tween.begun = true;
             switch (tween.kind) {
-                case TweenKind::MoveLocal: tween.from = transform.localPosition; break;
-                case TweenKind::MoveWorld: tween.from = transform.Position(); break;
-                case TweenKind::Scale: tween.from = transform.localScale; break;
-                case TweenKind::Value: break;
+                case TweenKind::MoveLocal:
+                    tween.from = transform.localPosition;
+                    break;
+                case TweenKind::MoveWorld:
+                    tween.from = transform.Position();
+                    break;
+                case TweenKind::Scale:
+                    tween.from = transform.localScale;
+                    break;
+                case TweenKind::Value:
+                    break;
             }
         }
         const double moving = tween.elapsed - tween.delay;
@@ -291,7 +303,8 @@ void TweenHandle::Stop() {
 namespace {
 
 // Records a new tween and gives its id; 0 when it cannot run.
-TweenId StartTween(GameObject& object, TweenKind kind, Vec3 to, float fromValue, float toValue, float seconds) {
+TweenId StartTween(GameObject& object, TweenKind kind, Vec3 to, float fromValue, float toValue,
+                   float seconds) {
     if (object.IsDestroyed()) {
         Log::Write(std::string("A ") + KindName(kind) + " tween was not started: '" + object.name +
                    "' is destroyed");

@@ -29,11 +29,13 @@
 // - Messages go through the one named-message dispatcher: the update message carries the current
 //   value as a float (a value tween's value; for a move or scale tween the eased fraction of the
 //   way, 1 at the end), the completion message carries nothing. Both go to the tween's object
-//   unless another target is given. A missing update receiver is reported once per tween, a
-//   missing completion receiver once as any required message is.
+//   unless another target is given, and both require a receiver: a missing one writes a log line
+//   (the update's only on its first step, not at every frame). Like every message, neither reaches
+//   an inactive object.
 // - A new tween never cancels an earlier one, even on the same property: both run, each writes
 //   the property in its step, oldest first, so the newest one is what the player sees while they
-//   overlap; if the newer one ends first, the older one takes over again from where it has got to.
+//   overlap; if the newer one ends first, the object goes back to the older one's path at the point
+//   that one has reached.
 // - While the tween's object is inactive the tween waits (its time does not run and it sends
 //   nothing); it carries on when the object is active again. A tween whose object is destroyed is
 //   dropped without its completion message; a destroyed target simply receives nothing.

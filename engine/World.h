@@ -45,7 +45,9 @@ public:
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Destroys the object and everything below it at the end of this frame.
     void Destroy(GameObject& object);
-    // Destroys it now (not from inside its own components' callbacks).
+    // Destroys it now. Asked from inside a component's callback (an update, a message, a
+    // routine), where the caller may still be running on the object, it waits for the end of
+    // the frame like Destroy.
     void DestroyImmediate(GameObject& object);
     // The first active object with this name, or null.
     GameObject* Find(std::string_view name) const;
@@ -117,11 +119,13 @@ public:
     // Runs a component callback; an exception is written to the log and goes no further.
     template <typename F>
     void Guard(const Component& component, std::string_view what, F&& call) {
+        ++callbackDepth_;
         try {
             call();
         } catch (...) {
             ReportException(component, what);
         }
+        --callbackDepth_;
     }
 
 private:
@@ -141,12 +145,13 @@ private:
     void ReportException(const Component& component, std::string_view what) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;      // creation order; null once destroyed
+    std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> pendingDestroy_;
     std::size_t destroyedComponents_ = 0;
     int buildDepth_ = 0;
+    int callbackDepth_ = 0;  // component callbacks running now (nested messages count each)
     bool inFrame_ = false;
 
     Time time_;

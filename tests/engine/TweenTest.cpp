@@ -34,9 +34,9 @@ public:
 
     const MessageTable& Messages() const override {
         static const MessageTable table(Component::Messages(), {
-            Receive<&TweenWatcher::Record>("Record"),
-            Receive<&TweenWatcher::Done>("Done"),
-        });
+                                                                   Receive<&TweenWatcher::Record>("Record"),
+                                                                   Receive<&TweenWatcher::Done>("Done"),
+                                                               });
         return table;
     }
 };
@@ -215,16 +215,18 @@ TEST_F(TweenTest, ScaleTweenWithEaseOutBackOvershootsThenSettlesOnItsTarget) {
 }
 
 TEST_F(TweenTest, TwoTweensOnOnePropertyBothRunAndTheNewerWritesLast) {
-    Tween::MoveLocal(object, {100, 0, 0}, 1.0f).OnComplete("Done");
-    runner.RunFrames(10);
+    Tween::MoveLocal(object, {100, 0, 0}, 1.0f).SetEase("linear").OnComplete("Done");
+    runner.RunFrames(12);
     Tween::MoveLocal(object, {0, 100, 0}, 0.5f).OnComplete("Done");
-    runner.RunFrames(31);
-    // The newer tween has ended on its target; the older one is still on its way and moves
-    // the object again from there.
+    runner.RunFrames(30);
+    // While both ran the newer one wrote last: the object stands on its target.
     EXPECT_EQ(watcher.completions, 1);
-    const Vec3 afterNewer = object.GetTransform().localPosition;
-    EXPECT_GT(afterNewer.x, 90.0f);
-    runner.RunFrames(20);
+    EXPECT_EQ(object.GetTransform().localPosition, (Vec3{0, 100, 0}));
+    // The next frame the older one alone moves it, back onto its own path.
+    runner.RunFrames(1);
+    EXPECT_NEAR(object.GetTransform().localPosition.x, 100.0f * 43.0f / 60.0f, 1e-3f);
+    EXPECT_EQ(object.GetTransform().localPosition.y, 0.0f);
+    runner.RunFrames(17);
     EXPECT_EQ(watcher.completions, 2);
     EXPECT_EQ(object.GetTransform().localPosition, (Vec3{100, 0, 0}));
 }
@@ -261,12 +263,13 @@ TEST_F(TweenTest, CallbacksGoToTheTargetsTheyAreGiven) {
     EXPECT_EQ(flowWatcher.completions, 1);
 }
 
-// Chains tweens from its callbacks, as the locket does, and can be told to destroy its object
-// from inside a callback.
+// Chains tweens from its callbacks, as the locket does, and can be told to destroy an object from
+// inside its third update: its own at the end of the frame, or another one at once.
 class Chainer : public Component {
 public:
     KESTRAVA_COMPONENT(Chainer)
-    bool destroyOnUpdate = false;
+    bool destroySelf = false;
+    GameObject* destroyNow = nullptr;
     int scaleDone = 0;
     int moveDone = 0;
     std::vector<float> flight;
@@ -280,8 +283,11 @@ public:
     }
     void UpdateMoveAndScale(float v) {
         flight.push_back(v);
-        if (destroyOnUpdate && flight.size() == 3) {
-            GetWorld().DestroyImmediate(GetGameObject());
+        if (flight.size() == 3 && destroySelf) {
+            GetWorld().Destroy(GetGameObject());
+        }
+        if (flight.size() == 3 && destroyNow) {
+            GetWorld().DestroyImmediate(*destroyNow);
         }
     }
     void MoveDone() {
@@ -290,11 +296,12 @@ public:
     }
 
     const MessageTable& Messages() const override {
-        static const MessageTable table(Component::Messages(), {
-            Receive<&Chainer::ScaleDone>("ScaleDone"),
-            Receive<&Chainer::UpdateMoveAndScale>("UpdateMoveAndScale"),
-            Receive<&Chainer::MoveDone>("MoveDone"),
-        });
+        static const MessageTable table(Component::Messages(),
+                                        {
+                                            Receive<&Chainer::ScaleDone>("ScaleDone"),
+                                            Receive<&Chainer::UpdateMoveAndScale>("UpdateMoveAndScale"),
+                                            Receive<&Chainer::MoveDone>("MoveDone"),
+                                        });
         return table;
     }
 };
@@ -316,20 +323,32 @@ TEST_F(TweenTest, ACompletionCallbackMayStartTheNextTween) {
     EXPECT_EQ(Tween::Count(world), 0u);
 }
 
-TEST_F(TweenTest, ACallbackThatDestroysTheObjectEndsItsTweensSafely) {
-    GameObject& locket = world.CreateObject("Locket");
-    Chainer& chainer = locket.AddComponent<Chainer>();
-    chainer.destroyOnUpdate = true;
-    chainer.ScaleDone();
-    // A second tween on the same object, a move, steps after the one whose callback destroys it.
-    Tween::MoveLocal(locket, {1, 1, 1}, 0.5f).OnComplete("MoveDone");
-    // And a tween on another object whose completion would go to the destroyed one.
-    Tween::Value(object, 0.0f, 1.0f, 0.5f).OnComplete("MoveDone").OnCompleteTarget(locket);
-    runner.RunFrames(3);
-    EXPECT_EQ(world.FindIncludingInactive("Locket"), nullptr);
-    EXPECT_EQ(Tween::Count(world), 1u);
-    runner.RunFrames(60);
-    EXPECT_EQ(Tween::Count(world), 0u);
+TEST_F(TweenTest, ACallbackThatDestroysTheTweensObjectEndsItsTweensSafely) {
+    for (const bool fromAnotherObject : {false, true}) {
+        SCOPED_TRACE(fromAnotherObject ? "destroyed at once by another object" : "destroyed by itself");
+        GameObject& locket = world.CreateObject("Locket");
+        Chainer& chainer = locket.AddComponent<Chainer>();
+        GameObject& director = world.CreateObject("Director");
+        Chainer& directing = director.AddComponent<Chainer>();
+        TweenHandle flight = Tween::Value(locket, 0.0f, 1.0f, 0.5f).OnUpdate("UpdateMoveAndScale");
+        if (fromAnotherObject) {
+            directing.destroyNow = &locket;
+            flight.OnUpdateTarget(director);
+        } else {
+            chainer.destroySelf = true;
+        }
+        // A second tween of the locket, stepped after the one whose callback destroys it, and a
+        // tween of another object whose completion would go to the locket.
+        Tween::MoveLocal(locket, {1, 1, 1}, 0.5f).OnComplete("MoveDone");
+        Tween::Value(object, 0.0f, 1.0f, 0.5f).OnComplete("MoveDone").OnCompleteTarget(locket);
+        runner.RunFrames(3);
+        EXPECT_EQ(world.FindIncludingInactive("Locket"), nullptr);
+        EXPECT_EQ(Tween::Count(world), 1u);
+        runner.RunFrames(60);
+        EXPECT_EQ(Tween::Count(world), 0u);
+        EXPECT_EQ(directing.moveDone, 0);
+        world.DestroyImmediate(director);
+    }
     EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
 }
 

@@ -1,0 +1,301 @@
+// The UI model: layout rectangles on the reference canvas, pictures, labels and group alpha.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/HeadlessWorld.h"
+#include "engine/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace kestrava {
+namespace {
+
+void ExpectRect(const Rect& actual, Rect expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.min.x, expected.min.x, tolerance);
+    EXPECT_NEAR(actual.min.y, expected.min.y, tolerance);
+    EXPECT_NEAR(actual.max.x, expected.max.x, tolerance);
+    EXPECT_NEAR(actual.max.y, expected.max.y, tolerance);
+}
+
+struct Layout {
+    Vec2 anchorMin;
+    Vec2 anchorMax;
+    Vec2 pivot;
+    Vec2 position;
+    Vec2 sizeDelta;
+};
+
+class UiTest : public testing::HeadlessWorld {
+protected:
+    UiTest() {
+        canvasObject.AddComponent<RectTransform>();
+        canvas = &canvasObject.AddComponent<Canvas>();
+    }
+
+    RectTransform& Element(const char* name, const Layout& layout, GameObject* parent = nullptr) {
+        GameObject& object = world.CreateObject(name, parent ? parent : &canvasObject);
+        RectTransform& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = layout.anchorMin;
+        rect.anchorMax = layout.anchorMax;
+        rect.pivot = layout.pivot;
+        rect.SetAnchoredPosition(layout.position);
+        rect.sizeDelta = layout.sizeDelta;
+        return rect;
+    }
+
+    GameObject& canvasObject = world.CreateObject("Canvas");
+    Canvas* canvas = nullptr;
+};
+
+// The HUD's usual placements, and where each sits at full HD and on a wider phone screen of the
+// same height (2340 × 1080, 19.5:9). The canvas matches the width, so the phone's canvas is 1920
+// units wide and about 886 high, and one unit is 2340 / 1920 = 1.21875 pixels.
+struct Placement {
+    const char* what;
+    Layout layout;
+    Rect fullHd;
+    Rect phone;
+};
+
+const Placement placements[] = {
+    {"a 200 x 100 panel in the middle",
+     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}},
+     {{860, 490}, {1060, 590}},
+     {{1170 - 121.875f, 540 - 60.9375f}, {1170 + 121.875f, 540 + 60.9375f}}},
+    {"a health bar pinned 20 units from the top-right corner",
+     {{1, 1}, {1, 1}, {1, 1}, {-20, -20}, {300, 80}},
+     {{1600, 980}, {1900, 1060}},
+     {{2340 - 320 * 1.21875f, 1080 - 100 * 1.21875f}, {2340 - 20 * 1.21875f, 1080 - 20 * 1.21875f}}},
+    {"a button 10, 30 units from the bottom-left corner, pivot at its corner",
+     {{0, 0}, {0, 0}, {0, 0}, {10, 30}, {50, 50}},
+     {{10, 30}, {60, 80}},
+     {{10 * 1.21875f, 30 * 1.21875f}, {60 * 1.21875f, 80 * 1.21875f}}},
+    {"a backdrop over the whole screen with a 20-unit margin",
+     {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}},
+     {{20, 20}, {1900, 1060}},
+     {{20 * 1.21875f, 20 * 1.21875f}, {2340 - 20 * 1.21875f, 1080 - 20 * 1.21875f}}},
+    {"a 100-unit strip along the top, stretched across",
+     {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}},
+     {{0, 980}, {1920, 1080}},
+     {{0, 1080 - 100 * 1.21875f}, {2340, 1080}}},
+};
+
+TEST_F(UiTest, ElementsSitWhereTheirAnchorsPivotsAndPositionsSayAtFullHdAndOnAWiderScreen) {
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.what);
+        const RectTransform& rect = Element(p.what, p.layout);
+        ExpectRect(rect.ScreenRect({1920, 1080}), p.fullHd);
+        ExpectRect(rect.CanvasRect({1920, 1080}), p.fullHd);
+        ExpectRect(rect.ScreenRect({2340, 1080}), p.phone);
+        // The same layout on a smaller 16:9 screen is the full-HD picture scaled down.
+        const Rect small = rect.ScreenRect({1280, 720});
+        ExpectRect(small, {p.fullHd.min * (2.0f / 3.0f), p.fullHd.max * (2.0f / 3.0f)});
+    }
+}
+
+TEST_F(UiTest, TheCanvasMatchesTheScreenWidthUnlessToldToMatchItsHeight) {
+    struct Case {
+        Vec2 screen;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 0.0f, 1.0f},
+        {{2340, 1080}, 0.0f, 1.21875f},                            // 19.5:9 phone: as wide as the layout
+        {{2048, 1536}, 0.0f, 1.0666667f},                          // 4:3 tablet
+        {{2340, 1080}, 1.0f, 1.0f},                                // matching the height instead
+        {{2048, 1536}, 0.5f, std::sqrt(1.0666667f * 1.4222222f)},  // the geometric mean
+        {{0, 0}, 0.0f, 1.0f},                                      // a minimised window
+    };
+    for (const Case& c : cases) {
+        canvas->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.scale, 1e-5f) << c.screen.x << " x " << c.screen.y;
+    }
+    canvas->matchWidthOrHeight = 0.0f;
+    const Vec2 phoneCanvas = canvas->CanvasSize({2340, 1080});
+    EXPECT_NEAR(phoneCanvas.x, 1920.0f, 1e-3f);
+    EXPECT_NEAR(phoneCanvas.y, 886.1538f, 1e-3f);
+    // A drag across half the phone's screen is half the canvas's width.
+    EXPECT_NEAR(canvas->ScreenToCanvas({1170, 0}, {2340, 1080}).x, 960.0f, 1e-3f);
+}
+
+TEST_F(UiTest, NestedRectanglesFollowTheirParentsPivotAndScaleAndAMirroredOneStaysUpright) {
+    // A panel at the top centre, shown at half size, with a slot in its lower-left corner.
+    RectTransform& panel = Element("Panel", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 200}});
+    panel.GetTransform().localScale = {0.5f, 0.5f, 1};
+    RectTransform& slot =
+        Element("Slot", {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {100, 100}}, &panel.GetGameObject());
+    ExpectRect(panel.ScreenRect({1920, 1080}), {{760, 940}, {1160, 1040}});
+    ExpectRect(slot.ScreenRect({1920, 1080}), {{770, 950}, {820, 1000}});
+
+    // A claw mark mirrored by a negative x scale covers the same area, not an inverted one.
+    RectTransform& claw =
+        Element("ClawMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.5f}, {0, 0}, {400, 200}});
+    const Rect upright = claw.ScreenRect({1920, 1080});
+    claw.GetTransform().localScale = {-1, 1, 1};
+    const Rect mirrored = claw.ScreenRect({1920, 1080});
+    EXPECT_GT(mirrored.Width(), 0.0f);
+    ExpectRect(mirrored, {{960 - 300, 440}, {960 + 100, 640}});
+    ExpectRect(upright, {{960 - 100, 440}, {960 + 300, 640}});
+}
+
+TEST_F(UiTest, AnElementOutsideEveryCanvasHasNoRectangle) {
+    GameObject& loose = world.CreateObject("Loose");
+    const RectTransform& rect = loose.AddComponent<RectTransform>();
+    EXPECT_FALSE(rect.Placement({1920, 1080}));
+    EXPECT_EQ(rect.ScreenRect({1920, 1080}), Rect{});
+    EXPECT_EQ(Canvas::RootCanvasOf(loose), nullptr);
+}
+
+TEST_F(UiTest, AMoveTweenSlidesAUiElementByItsAnchoredPosition) {
+    // The attack meter: hidden 200 units above its resting place, brought back over 1 s.
+    runner.SetScreenSize({2340, 1080});
+    RectTransform& meter =
+        Element("AttackMeterContainer", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {600, 60}});
+    const Vec3 rest = meter.GetTransform().localPosition;
+    const Rect shown = meter.ScreenRect({2340, 1080});
+    Tween::MoveLocal(meter.GetGameObject(), rest + Vec3::Up() * 200.0f, 1.0f);
+    runner.RunFrames(60);
+    const Rect hidden = meter.ScreenRect();
+    EXPECT_NEAR(hidden.min.y - shown.min.y, 200.0f * 1.21875f, 1e-2f);
+    EXPECT_EQ(meter.AnchoredPosition(), (Vec2{0, 170}));
+    Tween::MoveLocal(meter.GetGameObject(), rest, 1.0f);
+    runner.RunFrames(60);
+    ExpectRect(meter.ScreenRect(), shown);
+}
+
+TEST_F(UiTest, FillAmountIsAlwaysKeptWithinZeroAndOne) {
+    Image& meter = Element("StalemateMeter", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}})
+                       .GetGameObject()
+                       .AddComponent<Image>();
+    EXPECT_EQ(meter.FillAmount(), 1.0f);
+    const std::pair<float, float> cases[] = {
+        {0.5f, 0.5f},
+        {1.3f, 1.0f},  // a tap past the top shows the meter full
+        {-0.2f, 0.0f},
+        {0.0f, 0.0f},
+        {1.0f, 1.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {std::numeric_limits<float>::infinity(), 1.0f},
+    };
+    for (const auto& [given, kept] : cases) {
+        meter.SetFillAmount(given);
+        EXPECT_EQ(meter.FillAmount(), kept) << given;
+    }
+}
+
+TEST_F(UiTest, AFilledPictureShowsTheRightPartForItsMethodAndOrigin) {
+    Image& image = canvasObject.AddComponent<Image>();
+    const Rect full{{100, 200}, {300, 300}};
+    image.SetFillAmount(0.25f);
+    struct Case {
+        FillMethod method;
+        int origin;
+        Rect shown;
+    };
+    const Case cases[] = {
+        {FillMethod::None, 0, full},
+        {FillMethod::Horizontal, 0, {{100, 200}, {150, 300}}},  // the power meter, from the left
+        {FillMethod::Horizontal, 1, {{250, 200}, {300, 300}}},
+        {FillMethod::Vertical, 0, {{100, 200}, {300, 225}}},
+        {FillMethod::Vertical, 1, {{100, 275}, {300, 300}}},
+        {FillMethod::Radial, 0, full},
+    };
+    for (const Case& c : cases) {
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        ExpectRect(image.FilledRect(full), c.shown);
+    }
+    // The round meter: a quarter turn clockwise from the top, or anticlockwise from the bottom.
+    image.fillMethod = FillMethod::Radial;
+    image.fillOrigin = 2;
+    EXPECT_FLOAT_EQ(image.RadialSweep().startDegrees, 90.0f);
+    EXPECT_FLOAT_EQ(image.RadialSweep().sweepDegrees, -90.0f);
+    image.fillOrigin = 0;
+    image.fillClockwise = false;
+    EXPECT_FLOAT_EQ(image.RadialSweep().startDegrees, -90.0f);
+    EXPECT_FLOAT_EQ(image.RadialSweep().sweepDegrees, 90.0f);
+}
+
+TEST_F(UiTest, GroupAlphasMultiplyDownTheTreeAndOnlyEnabledGroupsCount) {
+    RectTransform& overlay = Element("HurtOverlay", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    RectTransform& claw =
+        Element("Claw", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100}}, &overlay.GetGameObject());
+    CanvasGroup& outer = overlay.GetGameObject().AddComponent<CanvasGroup>();
+    CanvasGroup& inner = claw.GetGameObject().AddComponent<CanvasGroup>();
+    Image& picture = claw.GetGameObject().AddComponent<Image>();
+    Text& label = claw.GetGameObject().AddComponent<Text>();
+    picture.color = {1.0f, 0.2f, 0.2f, 0.8f};
+    label.SetAlpha(0.5f);
+    outer.alpha = 0.5f;
+    inner.alpha = 0.5f;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(claw.GetGameObject()), 0.25f);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(overlay.GetGameObject()), 0.5f);
+    EXPECT_EQ(picture.DrawnColor(), (Color{1.0f, 0.2f, 0.2f, 0.2f}));
+    EXPECT_FLOAT_EQ(label.DrawnColor().a, 0.125f);
+
+    inner.SetEnabled(false);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(claw.GetGameObject()), 0.5f);
+    outer.alpha = 1.7f;  // out of range: read as 1
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(claw.GetGameObject()), 1.0f);
+    outer.alpha = -1.0f;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(claw.GetGameObject()), 0.0f);
+
+    // The renderer's list carries the same alpha.
+    outer.alpha = 0.5f;
+    inner.SetEnabled(true);
+    for (const CanvasElement& element : Canvas::CollectElements(world, {1920, 1080})) {
+        if (element.object == &claw.GetGameObject()) {
+            EXPECT_FLOAT_EQ(element.alpha, 0.25f);
+        }
+    }
+}
+
+TEST_F(UiTest, TheDrawListRunsBackToFrontAndLeavesOutWhatIsNotShown) {
+    // Built out of order on purpose: the pause panel's canvas is created first but sorts on top.
+    GameObject& pauseObject = world.CreateObject("PauseCanvas");
+    pauseObject.AddComponent<Canvas>().sortOrder = 10;
+    Element("PauseBackdrop", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, &pauseObject);
+    RectTransform& hud = Element("Hud", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    Element("HealthBar", {{0, 1}, {0, 1}, {0, 1}, {}, {400, 50}}, &hud.GetGameObject());
+    Element("Score", {{1, 1}, {1, 1}, {1, 1}, {}, {200, 50}}, &hud.GetGameObject());
+    RectTransform& hidden = Element("Hidden", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    Element("UnderHidden", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, &hidden.GetGameObject());
+    hidden.GetGameObject().SetActive(false);
+    GameObject& notUi = world.CreateObject("Model", &canvasObject);  // no rectangle: not UI
+    Element("UnderModel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, &notUi);
+    RectTransform& nested = Element("NestedCanvas", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}});
+    nested.GetGameObject().AddComponent<Canvas>().SetEnabled(false);
+    Element("UnderNested", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, &nested.GetGameObject());
+
+    std::vector<std::string> order;
+    for (const CanvasElement& element : Canvas::CollectElements(world, {1920, 1080})) {
+        order.push_back(element.object->name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Canvas", "Hud", "HealthBar", "Score", "PauseCanvas",
+                                               "PauseBackdrop"}));
+    pauseObject.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Canvas::CollectElements(world, {1920, 1080}).size(), 4u);
+}
+
+TEST_F(UiTest, ACanvasRefusesAReferenceResolutionThatIsNotAScreenSize) {
+    GameObject& object = world.CreateObject("Broken");
+    Canvas* broken = nullptr;
+    {
+        World::BuildScope scope(world);
+        broken = &object.AddComponent<Canvas>();
+        broken->referenceResolution = {0, 1080};
+    }
+    EXPECT_TRUE(Log::Contains(
+        "Canvas on 'Broken': reference resolution 0.000000 x 1080.000000 is not a screen size"));
+    EXPECT_EQ(broken->referenceResolution, Canvas::DefaultReferenceResolution);
+    EXPECT_FLOAT_EQ(broken->ScaleFactor({1920, 1080}), 1.0f);
+}
+
+}  // namespace
+}  // namespace kestrava
