@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Matrix4.h"
+#include "engine/Ray.h"
 
 namespace kestrava {
 
@@ -17,14 +18,6 @@ enum class ClearMode {
     SolidColor,  // the camera's background colour, depth cleared
     DepthOnly,   // keep the colour already drawn (by a camera of lower depth), clear only depth
     Nothing,     // keep colour and depth
-};
-
-// A half-line from `origin` along the unit vector `direction`.
-struct Ray {
-    Vec3 origin;
-    Vec3 direction = Vec3::Forward();
-
-    Vec3 At(float distance) const { return origin + direction * distance; }
 };
 
 // A perspective camera on an object: it looks along the object's forward axis (+z) with the

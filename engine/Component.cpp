@@ -31,7 +31,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!routine.Valid()) {

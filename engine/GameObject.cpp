@@ -96,7 +96,8 @@ bool GameObject::Deliver(std::string_view messageName, const MessageArg& arg) {
     return received;
 }
 
-void GameObject::SendMessage(std::string_view messageName, const MessageArg& arg, SendMessageOptions options) {
+void GameObject::SendMessage(std::string_view messageName, const MessageArg& arg,
+                             SendMessageOptions options) {
     if (!activeInHierarchy_ || destroyed_) {
         return;
     }

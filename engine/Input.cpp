@@ -6,6 +6,8 @@ void Input::BeginFrame() {
     touches_.clear();
     pointerDown_ = false;
     pointerUp_ = false;
+    pointerDelta_ = Vec2{};
+    scrollWheel_ = 0.0f;
     for (KeyState& key : keys_) {
         key.down = false;
         key.up = false;
@@ -15,6 +17,7 @@ void Input::BeginFrame() {
 void Input::SetPointer(bool held, Vec2 position) {
     pointerDown_ = held && !pointerHeld_;
     pointerUp_ = !held && pointerHeld_;
+    pointerDelta_ = held && pointerHeld_ ? position - pointerPosition_ : Vec2{};
     pointerHeld_ = held;
     pointerPosition_ = position;
 }

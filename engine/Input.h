@@ -38,8 +38,14 @@ public:
     // The primary pointer (the first finger or the mouse's main button).
     bool PointerDown() const { return pointerDown_; }  // went down this frame
     bool PointerHeld() const { return pointerHeld_; }
-    bool PointerUp() const { return pointerUp_; }      // went up this frame
+    bool PointerUp() const { return pointerUp_; }  // went up this frame
     Vec2 PointerPosition() const { return pointerPosition_; }
+    // The primary pointer's movement since the last frame while it stays held, in pixels (x to
+    // the right, y upwards); zero on the frame it goes down and while it is up.
+    Vec2 PointerDelta() const { return pointerDelta_; }
+    // Scroll-wheel notches turned this frame: positive away from the player, negative towards;
+    // 0 on a touch screen.
+    float ScrollWheel() const { return scrollWheel_; }
 
     bool KeyDown(Key key) const { return keys_[Index(key)].down; }  // went down this frame
     bool KeyUp(Key key) const { return keys_[Index(key)].up; }      // went up this frame
@@ -54,6 +60,8 @@ public:
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
     // The primary pointer's state this frame; edges are derived from the last frame's.
     void SetPointer(bool held, Vec2 position);
+    // The scroll wheel's notches this frame (forgotten at the next BeginFrame).
+    void SetScrollWheel(float notches) { scrollWheel_ = notches; }
     // A key's state this frame; edges are derived from the last frame's.
     void SetKey(Key key, bool held);
 
@@ -72,6 +80,8 @@ private:
     bool pointerHeld_ = false;
     bool pointerUp_ = false;
     Vec2 pointerPosition_;
+    Vec2 pointerDelta_;
+    float scrollWheel_ = 0.0f;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
 };
 

@@ -25,7 +25,8 @@ void Write(std::string_view line) {
         std::fputc('\n', stderr);
     }
     if (sink.limit != 0 && sink.lines.size() >= sink.limit) {
-        sink.lines.erase(sink.lines.begin(), sink.lines.begin() + static_cast<std::ptrdiff_t>(sink.limit / 2));
+        sink.lines.erase(sink.lines.begin(),
+                         sink.lines.begin() + static_cast<std::ptrdiff_t>(sink.limit / 2));
     }
     sink.lines.emplace_back(line);
 }

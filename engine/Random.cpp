@@ -23,4 +23,15 @@ int Random::Range(int a, int b) {
     return std::uniform_int_distribution<int>(a, b - 1)(engine_);
 }
 
+Vec3 Random::InsideUnitSphere() {
+    // Points of the cube [-1, 1]³ until one falls in the ball: uniform in it, and on average
+    // fewer than two tries (the ball fills 52% of the cube).
+    for (;;) {
+        const Vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (Dot(p, p) <= 1.0f) {
+            return p;
+        }
+    }
+}
+
 }  // namespace kestrava

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/Math.h"
+
 namespace kestrava {
 
 // The one seedable random source. Real draws include both ends; integer draws include the
@@ -18,6 +20,9 @@ public:
     int Range(int a, int b);
     // A real number in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
+    // A point inside the ball of radius 1 about the origin (its surface included), every place in
+    // it equally likely; a camera shake jitters by it.
+    Vec3 InsideUnitSphere();
 
 private:
     std::mt19937_64 engine_;

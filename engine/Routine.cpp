@@ -66,7 +66,8 @@ void Routine::promise_type::unhandled_exception() const noexcept {
     } catch (...) {
     }
     const Component* owner = task ? task->owner : nullptr;
-    Log::Write("Routine of " + (owner ? owner->Describe() : std::string("?")) + " stopped by an exception: " + what);
+    Log::Write("Routine of " + (owner ? owner->Describe() : std::string("?")) +
+               " stopped by an exception: " + what);
     if (task) {
         task->cancelled = true;
     }
@@ -187,9 +188,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& task) {
-        return !task->done && !task->cancelled;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        tasks_.begin(), tasks_.end(), [](const auto& task) { return !task->done && !task->cancelled; }));
 }
 
 bool RoutineScheduler::HasRoutines(const Component& owner) const {

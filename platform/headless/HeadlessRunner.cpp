@@ -103,6 +103,8 @@ void HeadlessRunner::PollInput(Input& input) {
         order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
     }
     input.SetTouches(std::move(touches));
+    input.SetScrollWheel(scroll_);
+    scroll_ = 0.0f;
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         const Key key = static_cast<Key>(k);
         auto it = keys_.find(key);

@@ -42,6 +42,8 @@ public:
     // Keys are held from the next frame until released.
     void PressKey(Key key);
     void ReleaseKey(Key key);
+    // The scroll wheel turns by `notches` in the next frame (positive away from the player).
+    void Scroll(float notches) { scroll_ += notches; }
 
     void SetDpi(float dpi) { dpi_ = dpi; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
@@ -54,17 +56,18 @@ public:
 private:
     struct Finger {
         Vec2 position;
-        Vec2 reported;   // position reported in the last frame
+        Vec2 reported;  // position reported in the last frame
         bool began = true;
         bool lifted = false;
         bool canceled = false;
     };
 
     World& world_;
-    std::map<int, Finger> fingers_;   // finger ids in order of touching
+    std::map<int, Finger> fingers_;  // finger ids in order of touching
     std::vector<int> order_;
     int nextFingerId_ = 0;
     std::map<Key, bool> keys_;
+    float scroll_ = 0.0f;
     float dpi_ = 160.0f;
     Vec2 screenSize_{1920.0f, 1080.0f};
     std::function<void(World&)> render_;

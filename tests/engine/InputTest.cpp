@@ -1,0 +1,47 @@
+#include "engine/Input.h"
+
+#include <gtest/gtest.h>
+
+#include "common/HeadlessWorld.h"
+
+namespace kestrava {
+namespace {
+
+using InputTest = testing::HeadlessWorld;
+
+TEST_F(InputTest, ThePointerDeltaIsTheHeldPointersMovementSinceTheLastFrame) {
+    const Input& input = world.GetInput();
+    const int finger = runner.FingerDown({100, 200});
+    runner.RunFrames(1);
+    EXPECT_EQ(input.PointerDelta(), (Vec2{0, 0})) << "no movement on the frame it goes down";
+    runner.FingerMove(finger, {130, 180});
+    runner.RunFrames(1);
+    EXPECT_EQ(input.PointerDelta(), (Vec2{30, -20}));
+    runner.RunFrames(1);
+    EXPECT_EQ(input.PointerDelta(), (Vec2{0, 0})) << "a finger held still";
+    runner.FingerMove(finger, {150, 180});
+    runner.FingerUp(finger);
+    runner.RunFrames(1);
+    EXPECT_EQ(input.PointerDelta(), (Vec2{0, 0})) << "the pointer is up";
+
+    // A second finger that goes down far away is a new press, not a jump of the pointer.
+    runner.FingerDown({900, 900});
+    runner.RunFrames(1);
+    EXPECT_EQ(input.PointerDelta(), (Vec2{0, 0}));
+}
+
+TEST_F(InputTest, ScrollNotchesLastOneFrame) {
+    const Input& input = world.GetInput();
+    runner.Scroll(1.0f);
+    runner.Scroll(2.0f);
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(input.ScrollWheel(), 3.0f);
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(input.ScrollWheel(), 0.0f);
+    runner.Scroll(-0.5f);
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(input.ScrollWheel(), -0.5f);
+}
+
+}  // namespace
+}  // namespace kestrava
