@@ -232,8 +232,9 @@ void World::LoadSceneNow(std::string_view name) {
             roots.push_back(object.get());
         }
     }
-    for (auto r = roots.rbegin(); r != roots.rend(); ++r) {
-        DestroyTree(**r);
+    std::reverse(roots.begin(), roots.end());
+    for (GameObject* root : roots) {
+        DestroyTree(*root);
     }
     scenes_.active_ = std::string(name);
     SceneManager::Builder builder = it->second;  // the builder may register scenes
