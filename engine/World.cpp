@@ -312,14 +312,8 @@ void World::DestroyTree(GameObject& object) {
 }
 
 void World::ReportException(const Component& component, std::string_view what) const {
-    std::string message = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-    }
-    Log::Write(component.Describe() + " " + std::string(what) + " stopped by an exception: " + message);
+    Log::Write(component.Describe() + " " + std::string(what) +
+               " stopped by an exception: " + Log::CurrentException());
 }
 
 }  // namespace kestrava
