@@ -44,8 +44,8 @@ public:
     // Lines the store wrote about trouble (a damaged file kept aside, a failed write).
     static void ReportTrouble() {
         for (const std::string& line : Log::Lines()) {
-            if (line.find("cannot be read") != std::string::npos || line.find("not saved") != std::string::npos ||
-                line.find("Cannot") != std::string::npos) {
+            if (line.find("cannot be read") != std::string::npos ||
+                line.find("not saved") != std::string::npos || line.find("Cannot") != std::string::npos) {
                 std::fprintf(stderr, "%s\n", line.c_str());
             }
         }

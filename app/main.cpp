@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         return e.get_exit_code() == 0 ? 0 : (code == 0 ? 0 : 2);
     }
     if (app.get_subcommands().empty()) {
-        std::fprintf(stderr, "Kestrava has no window yet: the desktop backend is not built. See 'kestrava --help'.\n");
+        std::fprintf(
+            stderr, "Kestrava has no window yet: the desktop backend is not built. See 'kestrava --help'.\n");
         return 1;
     }
     return exitCode;

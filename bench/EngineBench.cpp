@@ -24,10 +24,10 @@ public:
     }
     const MessageTable& Messages() const override {
         static const MessageTable table(Component::Messages(), {
-            Receive<&Counter::Hit>("Hit"),
-            Receive<&Counter::Add>("Add"),
-            Receive<&Counter::Tick>("Tick"),
-        });
+                                                                   Receive<&Counter::Hit>("Hit"),
+                                                                   Receive<&Counter::Add>("Add"),
+                                                                   Receive<&Counter::Tick>("Tick"),
+                                                               });
         return table;
     }
 };

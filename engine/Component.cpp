@@ -31,7 +31,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!routine.Valid()) {
@@ -53,7 +55,7 @@ void Component::Invoke(std::string operation, float seconds) {
 }
 
 Routine Component::InvokeAfter(std::string operation, float seconds) {
-    co_await Seconds(seconds);
+    co_await Seconds(static_cast<double>(seconds));
     const MessageBinding* binding = Messages().Find(operation);
     if (!binding) {
         Log::Write("Invoke: " + Describe() + " has no operation '" + operation + "'");
@@ -67,7 +69,7 @@ Routine Component::InvokeAfter(std::string operation, float seconds) {
     GetWorld().Guard(*this, operation, [&] { binding->invoke(*this, MessageArg{}); });
 }
 
-void Component::SendMessage(std::string_view name, MessageArg arg, SendMessageOptions options) const {
+void Component::SendMessage(std::string_view name, const MessageArg& arg, SendMessageOptions options) const {
     gameObject_->SendMessage(name, arg, options);
 }
 

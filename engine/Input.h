@@ -38,7 +38,7 @@ public:
     // The primary pointer (the first finger or the mouse's main button).
     bool PointerDown() const { return pointerDown_; }  // went down this frame
     bool PointerHeld() const { return pointerHeld_; }
-    bool PointerUp() const { return pointerUp_; }      // went up this frame
+    bool PointerUp() const { return pointerUp_; }  // went up this frame
     Vec2 PointerPosition() const { return pointerPosition_; }
 
     bool KeyDown(Key key) const { return keys_[Index(key)].down; }  // went down this frame

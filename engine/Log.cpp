@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace kestrava::Log {
 namespace {
@@ -25,7 +26,8 @@ void Write(std::string_view line) {
         std::fputc('\n', stderr);
     }
     if (sink.limit != 0 && sink.lines.size() >= sink.limit) {
-        sink.lines.erase(sink.lines.begin(), sink.lines.begin() + static_cast<std::ptrdiff_t>(sink.limit / 2));
+        sink.lines.erase(sink.lines.begin(),
+                         sink.lines.begin() + static_cast<std::ptrdiff_t>(sink.limit / 2));
     }
     sink.lines.emplace_back(line);
 }
@@ -33,6 +35,16 @@ void Write(std::string_view line) {
 const std::vector<std::string>& Lines() { return TheSink().lines; }
 
 void Clear() { TheSink().lines.clear(); }
+
+std::string CurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
 
 bool Contains(std::string_view fragment) {
     for (const std::string& line : TheSink().lines) {

@@ -6,23 +6,35 @@ namespace kestrava {
 
 ArgKind KindOf(const MessageArg& arg) {
     switch (arg.index()) {
-        case 1: return ArgKind::Int;
-        case 2: return ArgKind::Float;
-        case 3: return ArgKind::Bool;
-        case 4: return ArgKind::String;
-        case 5: return ArgKind::Object;
-        default: return ArgKind::None;
+        case 1:
+            return ArgKind::Int;
+        case 2:
+            return ArgKind::Float;
+        case 3:
+            return ArgKind::Bool;
+        case 4:
+            return ArgKind::String;
+        case 5:
+            return ArgKind::Object;
+        default:
+            return ArgKind::None;
     }
 }
 
 const char* KindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "nothing";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::Bool: return "a bool";
-        case ArgKind::String: return "a string";
-        case ArgKind::Object: return "an object";
+        case ArgKind::None:
+            return "nothing";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::Bool:
+            return "a bool";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Object:
+            return "an object";
     }
     return "?";
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
-#include <initializer_list>
 #include <variant>
 #include <vector>
 

@@ -58,15 +58,10 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) no
 }
 
 void Routine::promise_type::unhandled_exception() const noexcept {
-    std::string what = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
+    const std::string what = Log::CurrentException();
     const Component* owner = task ? task->owner : nullptr;
-    Log::Write("Routine of " + (owner ? owner->Describe() : std::string("?")) + " stopped by an exception: " + what);
+    Log::Write("Routine of " + (owner ? owner->Describe() : std::string("?")) +
+               " stopped by an exception: " + what);
     if (task) {
         task->cancelled = true;
     }
@@ -187,9 +182,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& task) {
-        return !task->done && !task->cancelled;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        tasks_.begin(), tasks_.end(), [](const auto& task) { return !task->done && !task->cancelled; }));
 }
 
 bool RoutineScheduler::HasRoutines(const Component& owner) const {

@@ -35,8 +35,8 @@ public:
     };
 
     struct promise_type {
-        RoutineTask* task = nullptr;                  // the scheduled routine this frame belongs to
-        std::coroutine_handle<> continuation;         // the routine that awaits this one, if any
+        RoutineTask* task = nullptr;           // the scheduled routine this frame belongs to
+        std::coroutine_handle<> continuation;  // the routine that awaits this one, if any
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -105,12 +105,12 @@ struct RoutineTask {
 
     RoutineId id = 0;
     Component* owner = nullptr;
-    Routine::Handle root;                 // the outermost body; destroying it destroys the chain
-    std::coroutine_handle<> current;      // the innermost body, resumed when the wait ends
+    Routine::Handle root;             // the outermost body; destroying it destroys the chain
+    std::coroutine_handle<> current;  // the innermost body, resumed when the wait ends
     RoutineScheduler* scheduler = nullptr;
     Wait wait = Wait::Running;
-    double until = 0.0;                   // game time at which a Seconds wait ends
-    long long waitFrame = 0;              // frame in which the wait began
+    double until = 0.0;       // game time at which a Seconds wait ends
+    long long waitFrame = 0;  // frame in which the wait began
     bool running = false;
     bool done = false;
     bool cancelled = false;

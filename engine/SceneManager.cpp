@@ -4,15 +4,17 @@
 
 namespace kestrava {
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
 void SceneManager::LoadScene(std::string_view name) {
     requests_.emplace_back(name);
     if (!Has(name)) {
-        Log::Write("Scene '" + std::string(name) + "' cannot be loaded: no such scene is built into the game; staying in '" +
-                   active_ + "'");
+        Log::Write("Scene '" + std::string(name) +
+                   "' cannot be loaded: no such scene is built into the game; staying in '" + active_ + "'");
         return;
     }
     pending_ = std::string(name);

@@ -6,9 +6,7 @@
 
 namespace kestrava {
 
-Vec3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
+Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(Vec3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;

@@ -220,7 +220,8 @@ void World::Frame(double unscaledDelta) {
 void World::LoadSceneNow(std::string_view name) {
     auto it = scenes_.builders_.find(name);
     if (it == scenes_.builders_.end()) {
-        Log::Write("Scene '" + std::string(name) + "' cannot be loaded: no such scene is built into the game; staying in '" +
+        Log::Write("Scene '" + std::string(name) +
+                   "' cannot be loaded: no such scene is built into the game; staying in '" +
                    scenes_.active_ + "'");
         return;
     }
@@ -231,8 +232,9 @@ void World::LoadSceneNow(std::string_view name) {
             roots.push_back(object.get());
         }
     }
-    for (auto r = roots.rbegin(); r != roots.rend(); ++r) {
-        DestroyTree(**r);
+    std::reverse(roots.begin(), roots.end());
+    for (GameObject* root : roots) {
+        DestroyTree(*root);
     }
     scenes_.active_ = std::string(name);
     SceneManager::Builder builder = it->second;  // the builder may register scenes
@@ -277,7 +279,8 @@ void World::DestroyTree(GameObject& object) {
                 system->OnComponentDestroyed(*component);
             }
         }
-        std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
+        std::replace(components_.begin(), components_.end(), component.get(),
+                     static_cast<Component*>(nullptr));
         ++destroyedComponents_;
     }
     for (auto& system : systems_) {
@@ -285,7 +288,8 @@ void World::DestroyTree(GameObject& object) {
             system->OnObjectDestroyed(object);
         }
     }
-    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), &object), pendingDestroy_.end());
+    pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), &object),
+                          pendingDestroy_.end());
     pendingWake_.erase(std::remove_if(pendingWake_.begin(), pendingWake_.end(),
                                       [&](Component* c) { return &c->GetGameObject() == &object; }),
                        pendingWake_.end());
@@ -293,7 +297,8 @@ void World::DestroyTree(GameObject& object) {
                                        [&](Component* c) { return &c->GetGameObject() == &object; }),
                         pendingStart_.end());
     object.transform_.SetParent(nullptr, true);
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
     if (it != objects_.end()) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
         objects_.erase(it);
@@ -307,14 +312,8 @@ void World::DestroyTree(GameObject& object) {
 }
 
 void World::ReportException(const Component& component, std::string_view what) const {
-    std::string message = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-    }
-    Log::Write(component.Describe() + " " + std::string(what) + " stopped by an exception: " + message);
+    Log::Write(component.Describe() + " " + std::string(what) +
+               " stopped by an exception: " + Log::CurrentException());
 }
 
 }  // namespace kestrava

@@ -145,7 +145,7 @@ private:
     void ReportException(const Component& component, std::string_view what) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;      // creation order; null once destroyed
+    std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> pendingDestroy_;

@@ -60,7 +60,8 @@ bool Common::IsLoadDataPresent() { return Files::Exists(SaveFilePath()); }
 void Common::LoadUserData() {
     const std::string path = SaveFilePath();
     if (unsavedChanges_ && UserData) {
-        Log::Write("Keeping the progress in memory: it could not be saved to " + path + " and is newer than the file");
+        Log::Write("Keeping the progress in memory: it could not be saved to " + path +
+                   " and is newer than the file");
         return;
     }
     const Files::ReadResult file = Files::ReadAll(path, MaxSaveFileBytes);
@@ -104,7 +105,8 @@ void Common::SaveUserData() {
     const Files::Result written = Files::WriteAllAtomic(path, bytes);
     if (!written.Ok()) {
         unsavedChanges_ = true;
-        Log::Write("Progress not saved: " + written.error + ". It stays in memory and the next save tries again");
+        Log::Write("Progress not saved: " + written.error +
+                   ". It stays in memory and the next save tries again");
         return;
     }
     unsavedChanges_ = false;

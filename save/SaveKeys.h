@@ -17,8 +17,8 @@ inline constexpr std::string_view Tiger = "tiger";
 inline constexpr std::string_view Hero = "hero";
 inline constexpr std::string_view Lorry = "lorry";
 
-inline constexpr std::array<std::string_view, 10> All = {HeroLevel, HeroXP,  Score, ScoreShareIndex, Poster1,
-                                                         Knife,     Spear,   Tiger, Hero,            Lorry};
+inline constexpr std::array<std::string_view, 10> All = {
+    HeroLevel, HeroXP, Score, ScoreShareIndex, Poster1, Knife, Spear, Tiger, Hero, Lorry};
 
 // Every key starts at 0.
 inline constexpr int Default = 0;

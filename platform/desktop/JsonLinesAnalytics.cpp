@@ -33,7 +33,8 @@ AnalyticsResult JsonLinesAnalytics::CustomEvent(std::string_view name,
         event["parameters"].push_back(std::move(entry));
     }
     // One write of a whole line to a file opened for appending: a crash leaves whole lines only.
-    const std::string line = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string line =
+        event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Write("Analytics event not recorded: cannot open " + path_ + ": " + std::strerror(errno));

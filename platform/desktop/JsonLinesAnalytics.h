@@ -15,7 +15,8 @@ class JsonLinesAnalytics final : public Analytics {
 public:
     explicit JsonLinesAnalytics(std::string path) : path_(std::move(path)) {}
 
-    AnalyticsResult CustomEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
+    AnalyticsResult CustomEvent(std::string_view name,
+                                const std::vector<AnalyticsParameter>& parameters) override;
 
     const std::string& Path() const { return path_; }
 

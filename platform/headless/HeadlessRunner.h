@@ -54,14 +54,14 @@ public:
 private:
     struct Finger {
         Vec2 position;
-        Vec2 reported;   // position reported in the last frame
+        Vec2 reported;  // position reported in the last frame
         bool began = true;
         bool lifted = false;
         bool canceled = false;
     };
 
     World& world_;
-    std::map<int, Finger> fingers_;   // finger ids in order of touching
+    std::map<int, Finger> fingers_;  // finger ids in order of touching
     std::vector<int> order_;
     int nextFingerId_ = 0;
     std::map<Key, bool> keys_;

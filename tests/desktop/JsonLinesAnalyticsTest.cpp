@@ -24,7 +24,8 @@ TEST(JsonLinesAnalytics, AppendsOneObjectPerEventWithParametersInOrderAndTheirKi
     Log::SetEchoToStderr(false);
     TemporaryFolder folder("analytics");
     JsonLinesAnalytics analytics(folder.FilePath("analytics.jsonl"));
-    EXPECT_EQ(analytics.CustomEvent("achievement", {{"_HeroXP", 1200}, {"_Ach_Unlocked", std::string("knife")},
+    EXPECT_EQ(analytics.CustomEvent("achievement", {{"_HeroXP", 1200},
+                                                    {"_Ach_Unlocked", std::string("knife")},
                                                     {"_Ach_Poster1", std::string("0")}}),
               AnalyticsResult::Sent);
     EXPECT_EQ(analytics.CustomEvent("achievement", {{"_Score", -3}, {"_Text", std::string("\"quoted\"\n")}}),
@@ -44,7 +45,8 @@ TEST(JsonLinesAnalytics, RefusesAMalformedEventAndReportsAFileThatCannotBeWritte
     Log::SetEchoToStderr(false);
     TemporaryFolder folder("analytics");
     JsonLinesAnalytics analytics(folder.FilePath("analytics.jsonl"));
-    EXPECT_EQ(analytics.CustomEvent("achievement", {{"_Score", 1}, {"_Score", 2}}), AnalyticsResult::InvalidEvent);
+    EXPECT_EQ(analytics.CustomEvent("achievement", {{"_Score", 1}, {"_Score", 2}}),
+              AnalyticsResult::InvalidEvent);
     EXPECT_TRUE(Lines(analytics.Path()).empty());
     JsonLinesAnalytics nowhere(folder.FilePath("missing/analytics.jsonl"));
     Log::Clear();

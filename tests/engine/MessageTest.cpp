@@ -29,16 +29,17 @@ public:
     virtual void Overridable() { calls.push_back("Receiver.Overridable"); }
 
     const MessageTable& Messages() const override {
-        static const MessageTable table(Component::Messages(), {
-            Receive<&Receiver::Ping>("Ping"),
-            Receive<&Receiver::TakeInt>("TakeInt"),
-            Receive<&Receiver::TakeFloat>("TakeFloat"),
-            Receive<&Receiver::TakeBool>("TakeBool"),
-            Receive<&Receiver::TakeText>("TakeText"),
-            Receive<&Receiver::TakeObject>("TakeObject"),
-            Receive<&Receiver::Countdown>("Countdown"),
-            Receive<&Receiver::Overridable>("Overridable"),
-        });
+        static const MessageTable table(Component::Messages(),
+                                        {
+                                            Receive<&Receiver::Ping>("Ping"),
+                                            Receive<&Receiver::TakeInt>("TakeInt"),
+                                            Receive<&Receiver::TakeFloat>("TakeFloat"),
+                                            Receive<&Receiver::TakeBool>("TakeBool"),
+                                            Receive<&Receiver::TakeText>("TakeText"),
+                                            Receive<&Receiver::TakeObject>("TakeObject"),
+                                            Receive<&Receiver::Countdown>("Countdown"),
+                                            Receive<&Receiver::Overridable>("Overridable"),
+                                        });
         return table;
     }
 };
@@ -72,8 +73,9 @@ TEST_F(Messages, EachArgumentKindReachesItsOperation) {
     target.SendMessage("TakeBool", true);
     target.SendMessage("TakeText", std::string("0.3,1.5"));
     target.SendMessage("TakeObject", &other);
-    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"Ping", "TakeInt 7", "TakeFloat 0.500000", "TakeBool true",
-                                                        "TakeText 0.3,1.5", "TakeObject Other"}));
+    EXPECT_EQ(receiver.calls,
+              (std::vector<std::string>{"Ping", "TakeInt 7", "TakeFloat 0.500000", "TakeBool true",
+                                        "TakeText 0.3,1.5", "TakeObject Other"}));
     EXPECT_TRUE(Log::Lines().empty());
 }
 

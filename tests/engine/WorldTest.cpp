@@ -89,9 +89,9 @@ TEST_F(Lifecycle, TheFrameRunsItsStepsInOrder) {
     journal.clear();
     world.Scenes().LoadScene("Next");
     runner.RunFrames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"w.Update", "w.routine", "animation", "tweens", "w.LateUpdate",
-                                                 "render", "w.endOfFrame", "w.OnDisable", "w.OnDestroy",
-                                                 "load Next"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"w.Update", "w.routine", "animation", "tweens",
+                                                 "w.LateUpdate", "render", "w.endOfFrame", "w.OnDisable",
+                                                 "w.OnDestroy", "load Next"}));
 }
 
 TEST_F(Lifecycle, ActivationTogglesOnEnableAndOnDisableDownTheHierarchy) {
@@ -121,7 +121,8 @@ TEST_F(Lifecycle, AComponentOnAnInactiveObjectWakesWhenTheObjectFirstActivates) 
     EXPECT_TRUE(journal.empty());
     object.SetActive(true);
     runner.RunFrames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"w.Awake", "w.OnEnable", "w.Start", "w.Update", "w.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"w.Awake", "w.OnEnable", "w.Start", "w.Update", "w.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ADisabledComponentIsNotUpdatedButStartsWhenEnabled) {

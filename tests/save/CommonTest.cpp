@@ -82,12 +82,14 @@ TEST_F(SaveStore, TheFirstStartWritesTheTenDefaultsReadsThemBackAndWritesAgain) 
             store.push_back(line.substr(0, line.find('\n')));
         }
     }
-    EXPECT_EQ(store, (std::vector<std::string>{"=== Saved data ===", "=== Loaded data ===", "=== Saved data ==="}));
+    EXPECT_EQ(store,
+              (std::vector<std::string>{"=== Saved data ===", "=== Loaded data ===", "=== Saved data ==="}));
     EXPECT_TRUE(Log::Contains("=== Loaded data ===\nHeroLevel ==> 0\nHeroXP ==> 0\n"));
 }
 
 TEST_F(SaveStore, AFileMissingKeysIsCompletedAndPresentValuesStay) {
-    WriteBytes(SavePath(), WriteSaveFile(std::vector<SaveEntry>{{"Score", 7000}, {"HeroLevel", 0}, {"spear", 1}}));
+    WriteBytes(SavePath(),
+               WriteSaveFile(std::vector<SaveEntry>{{"Score", 7000}, {"HeroLevel", 0}, {"spear", 1}}));
     Common::Init();
     EXPECT_EQ(Common::GetUserDataValue("Score"), 7000);
     EXPECT_EQ(Common::GetUserDataValue("spear"), 1);
@@ -123,9 +125,10 @@ TEST_F(SaveStore, ADamagedFileIsKeptAsideAndTheStoreStartsOverFromTheDefaults) {
     truncated.resize(300);
     std::vector<std::uint8_t> otherRoot = WriteSaveFile(Defaults());
     otherRoot[98] = 'X';  // "SavableData" becomes "XavableData"
-    const std::vector<Case> cases = {
-        {"truncated", truncated}, {"another root object", otherRoot}, {"garbage", std::vector<std::uint8_t>(4096, 0x5a)},
-        {"empty", {}}};
+    const std::vector<Case> cases = {{"truncated", truncated},
+                                     {"another root object", otherRoot},
+                                     {"garbage", std::vector<std::uint8_t>(4096, 0x5a)},
+                                     {"empty", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const std::string& name : KeptFiles(folder.Path())) {
@@ -220,10 +223,15 @@ TEST_F(SaveStore, AnAchievementReportCarriesTheProgressInOrder) {
     ASSERT_EQ(analytics.Events().size(), 2u);
     const auto& first = analytics.Events()[0];
     EXPECT_EQ(first.name, "achievement");
-    const std::vector<AnalyticsParameter> expected = {
-        {"_HeroXP", 1200},          {"_HeroLevel", 2},         {"_Ach_Unlocked", std::string("knife")},
-        {"_Score", 6100},           {"_Ach_Poster1", std::string("0")}, {"_Ach_Knife", std::string("1")},
-        {"_Ach_Tiger", std::string("0")}, {"_Ach_Spear", std::string("0")}, {"_Ach_Hero", std::string("0")}};
+    const std::vector<AnalyticsParameter> expected = {{"_HeroXP", 1200},
+                                                      {"_HeroLevel", 2},
+                                                      {"_Ach_Unlocked", std::string("knife")},
+                                                      {"_Score", 6100},
+                                                      {"_Ach_Poster1", std::string("0")},
+                                                      {"_Ach_Knife", std::string("1")},
+                                                      {"_Ach_Tiger", std::string("0")},
+                                                      {"_Ach_Spear", std::string("0")},
+                                                      {"_Ach_Hero", std::string("0")}};
     EXPECT_EQ(first.parameters, expected);
     EXPECT_EQ(analytics.Events()[1].parameters.size(), 8u);  // no "_Ach_Unlocked"
     EXPECT_EQ(Log::Lines()[0], "Sending Analytics from Achievements UnlockAchievement");
@@ -238,7 +246,8 @@ public:
     std::vector<bool> told;
     void MuteMusic(bool muted) { told.push_back(muted); }
     const MessageTable& Messages() const override {
-        static const MessageTable table(Component::Messages(), {Receive<&MusicRelay::MuteMusic>("MuteMusic")});
+        static const MessageTable table(Component::Messages(),
+                                        {Receive<&MusicRelay::MuteMusic>("MuteMusic")});
         return table;
     }
 };
