@@ -229,7 +229,8 @@ private:
     void PlaySound(GameObject* source) const;
     // Sends a message to the hero's object.
     void SendToHero(std::string_view message,
-                    SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+                    SendMessageOptions options = SendMessageOptions::RequireReceiver,
+                    const MessageArg& arg = {}) const;
     bool HeroSaidIdleOrWalking() const;
     Routine ClearWalkExpression();
     // Stage 1 of a jump-and-turn; `side` is -1 for the right variant, +1 for the left.
