@@ -136,6 +136,7 @@ public:
     virtual void Walked();
     // The walk hint after a roar, up until the hero walks.
     virtual Routine ShowWalkHelp();
+    // The walk hint on / off.
     virtual void ShowWalkHelpIndicator();
     virtual void HideWalkHelpIndicator();
     // Hides the refused-strike feedback and the walk hint, then shows the dodge hint.
@@ -145,13 +146,16 @@ public:
     // A left / right dodge swipe was taken: the hint goes, its feedback picture comes.
     virtual void ShowLeftDodgeFeedback();
     virtual void ShowRightDodgeFeedback();
+    // The strike hint on / off.
     virtual void ShowAttackHelpIndicator();
     virtual void HideAttackHelpIndicator();
     // A strike request was taken: the hints go, the feedback picture comes.
     virtual void ShowAttackHelpFeedback();
     // A strike request was pre-empted by the tiger (endless mode): the refusal picture comes.
     virtual void ShowAttackDisabledFeedback();
+    // The refused-strike feedback off.
     virtual void HideAttackDisabledFeedback();
+    // The tap hint of the first contest on / off.
     virtual void ShowStalemateHelpText();
     virtual void HideStalemateHelpText();
     // The point of the arena circle on the tiger's side.
@@ -160,6 +164,7 @@ public:
     virtual void TigerWaiting();
     // The hero finished an exchange; both ready restarts both.
     virtual void HeroWaiting();
+    // Both fighters have reported since the last restart.
     virtual bool BothAreReady();
     // A wound to the hero: health, bar, death or the offer; in endless mode the end of the run.
     virtual void HeroHurt();
@@ -175,8 +180,10 @@ public:
     virtual void OnAdSuccess();
     // The video was skipped or failed: as a declined offer.
     virtual void OnAdError();
+    // Current health, 100 at the start; the tiger's may go below 0.
     virtual int GetTigerHealth();
     virtual int GetHeroHealth();
+    // Whether this is the endless scene.
     virtual bool IsEndlessMode();
     // Lockets won in this endless run.
     virtual int GetEndlessModeScore();
