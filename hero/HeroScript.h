@@ -262,8 +262,10 @@ private:
     // "Play" to a sound player (receiver required).
     void PlaySound(GameObject* source) const;
     // Sends a message to the tiger's object.
-    void SendToTiger(std::string_view message,
+    void SendToTiger(std::string_view message, const MessageArg& arg = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+    // Whether the spear's trail is still in the world (a scene unload frees it first).
+    bool TrailAlive() const;
     // Puts the hero at `position` looking at the arena centre.
     void PlaceFacingCentre(Vec3 position);
     // Bound to "StalemateRem_Start" and "Stalemate_Backing", which arrive with or without argument.
