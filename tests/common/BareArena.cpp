@@ -49,7 +49,7 @@ GameObject& Anchor(World& world, const std::string& name, Vec3 position, float h
 
 }  // namespace
 
-BareArena::BareArena(World& world, bool endless) {
+BareArena::BareArena(World& world, bool endless, AddDirector addDirector) {
     World::BuildScope scope(world);
 
     hero = &world.CreateObject("Hero");
@@ -108,7 +108,7 @@ BareArena::BareArena(World& world, bool endless) {
 
     // The camera director, its shots and its pictures.
     GameObject& director = world.CreateObject("CameraManager");
-    camera = &director.AddComponent<CameraManager>();
+    camera = addDirector ? &addDirector(director) : &director.AddComponent<CameraManager>();
     CameraManager& c = *camera;
     c.HeroHeadTransform = &world.CreateObject("HeroHead", hero);
     c.IdleCamera = rig;

@@ -48,7 +48,10 @@ namespace testing {
 // (the arena reads the save at creation).
 class BareArena {
 public:
-    explicit BareArena(World& world, bool endless = false);
+    // Puts a camera director (or a test's kind of director) on the director's object.
+    using AddDirector = CameraManager& (*)(GameObject& object);
+
+    explicit BareArena(World& world, bool endless = false, AddDirector addDirector = nullptr);
     BareArena(const BareArena&) = delete;
     BareArena& operator=(const BareArena&) = delete;
 

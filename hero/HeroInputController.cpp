@@ -1,0 +1,154 @@
+#include "hero/HeroInputController.h"
+
+#include <cmath>
+
+#include "camera/CameraManager.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "hero/HeroScript.h"
+
+namespace kestrava {
+
+namespace {
+
+// A finger that stays still this long (game seconds) is a hold.
+constexpr float HoldSeconds = 0.1f;
+// A finger that has come this far from where it touched down (inches) is a swipe.
+constexpr float SwipeInches = 0.3f;
+// Movement within one frame below this many pixels is still holding still.
+constexpr float StillPixels = 1.0f;
+
+}  // namespace
+
+void HeroInputController::Start() {
+    H = GetComponent<HeroScript>();
+    Enabled = true;
+}
+
+void HeroInputController::Update() {
+    if (!Enabled) {
+        return;
+    }
+    ProcessKeyboardControls();
+    const Input& input = GetInput();
+    if (input.TouchCount() == 0) {
+        return;
+    }
+    // Only the touch the platform lists last is ever followed.
+    const Touch& touch = input.Touches().back();
+    if (touch.fingerId != LastTouchId) {
+        DownTime = 0.0f;
+        TouchDownTriggered = false;
+        SwipeStarted = false;
+        TouchDownPos = touch.position;
+        LastTouchId = touch.fingerId;
+        return;
+    }
+    if (touch.phase == TouchPhase::Stationary) {
+        HoldStill(false);
+    }
+    if (touch.phase == TouchPhase::Moved) {
+        if (std::hypot(touch.deltaPosition.x, touch.deltaPosition.y) < StillPixels) {
+            HoldStill(true);
+        } else {
+            SwipeStarted = true;
+            const Vec2 travel = touch.position - TouchDownPos;
+            const float distance = std::hypot(travel.x, travel.y);
+            // A screen that reports 0 dots per inch makes every move away from the touch-down
+            // point a full swipe.
+            const bool farEnough =
+                input.Dpi() > 0.0f ? distance / input.Dpi() > SwipeInches : distance > 0.0f;
+            if (farEnough) {
+                ProcessSwipe(Vec3(travel.x / distance, travel.y / distance, 0.0f));
+            }
+        }
+    }
+    // A canceled touch does not stop the walk: only a finger that lifts does.
+    if (touch.phase == TouchPhase::Ended) {
+        H->StopIfWalking();
+        LastTouchId = -1;
+    }
+}
+
+void HeroInputController::HoldStill(bool logHold) {
+    if (SwipeStarted || TouchDownTriggered) {
+        return;
+    }
+    DownTime += Clock().deltaTime;
+    if (DownTime > HoldSeconds) {
+        if (logHold) {
+            Log::Write("HoldingDown");
+        }
+        HoldingDown();
+        TouchDownTriggered = true;
+    }
+}
+
+void HeroInputController::SetEnabled(bool s) {
+    Enabled = s;
+    H->StopMovement();
+}
+
+void HeroInputController::SetMovementEnabled(bool s) {
+    MovementEnabled = s;
+    LastTouchId = -1;
+}
+
+void HeroInputController::SetSwipeDodgeEnabled(bool s) { SwipeDodgeEnabled = s; }
+
+void HeroInputController::ProcessKeyboardControls() {
+    const Input& input = GetInput();
+    const bool leftDown = input.KeyDown(Key::Left);
+    const bool rightDown = input.KeyDown(Key::Right);
+    if (MovementEnabled) {
+        if (leftDown || rightDown) {
+            H->StartWalking(rightDown ? 1 : -1);
+        }
+        if (input.KeyUp(Key::Left) || input.KeyUp(Key::Right)) {
+            H->StopIfWalking();
+        }
+        if (input.KeyDown(Key::Up)) {
+            H->StartAttackJump();
+        }
+    }
+    // Read after the walk: with both switches on one arrow press walks and queues a dodge.
+    if (SwipeDodgeEnabled) {
+        if (leftDown) {
+            H->DodgeLeft();
+        }
+        if (rightDown) {
+            H->DodgeRight();
+        }
+    }
+}
+
+void HeroInputController::HoldingDown() {
+    const Input& input = GetInput();
+    if (!MovementEnabled || input.TouchCount() == 0) {
+        return;
+    }
+    const Vec2 viewport = CameraManager::GetInstance()->MainCamera->ScreenToViewportPoint(
+        input.Touches().back().position);
+    H->StartWalking(viewport.x < 0.5f ? -1 : 1);
+}
+
+void HeroInputController::ProcessSwipe(Vec3 direction) {
+    const float x = direction.x;
+    const float y = direction.y;
+    if (x > -0.5f && x < 0.5f && y > 0.0f && MovementEnabled) {
+        H->StartAttackJump();
+    }
+    if (!SwipeDodgeEnabled) {
+        return;
+    }
+    if (y > -0.5f && y < 0.5f && x > 0.0f) {
+        H->DodgeRight();
+    }
+    if (y > -0.5f && y < 0.5f && x < 0.0f) {
+        H->DodgeLeft();
+    }
+}
+
+}  // namespace kestrava
