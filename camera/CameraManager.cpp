@@ -110,7 +110,8 @@ void CameraManager::SwitchToArenaTigerCamera() {
     IdleCameraShoulderScript->SetEnabled(false);
     PlaceInMiddleOfArena();
     // The tiger's side of the arena as seen from its centre, not from where the rig stands.
-    const Vec3 side = Normalize(Arena::instance->Tiger->GetTransform().Position() - Arena::instance->ArenaCenter);
+    const Vec3 side =
+        Normalize(Arena::instance->Tiger->GetTransform().Position() - Arena::instance->ArenaCenter);
     Rig().SetRotation(Quat::LookRotation({side.x, 0.0f, side.z}));
 }
 

@@ -83,7 +83,8 @@ TEST_F(Overlays, AHurtHeroGetsTheOverlayAClawMirroredOnADrawBelowAHalfAndAShake)
         director().ClawMark->SetActive(false);
         director().ClawMark->GetTransform().localScale = {-c.clawX, 0.5f, 1.0f};
         shakes->times.clear();
-        ArrangeDraw(world.GetRandom(), [](Random&) {}, c.draw);
+        ArrangeDraw(
+            world.GetRandom(), [](Random&) {}, c.draw);
 
         director().NormalHurtEffect();
         EXPECT_TRUE(director().HurtOverlay->ActiveSelf());
@@ -115,14 +116,16 @@ TEST_F(Overlays, AHurtTigerGetsOneSlashTurnedOneOfTwoWaysAndAShake) {
         shakes->times.clear();
         // The slash is picked first, then the draw that turns it.
         const int slashCount = static_cast<int>(slashes.size());
-        ArrangeDraw(world.GetRandom(), [slashCount](Random& random) { random.Range(0, slashCount); }, c.draw);
+        ArrangeDraw(
+            world.GetRandom(), [slashCount](Random& random) { random.Range(0, slashCount); }, c.draw);
 
         director().TigerNormalHurtEffect();
         int shown = 0;
         for (const GameObject* slash : slashes) {
             if (slash->ActiveSelf()) {
                 ++shown;
-                ExpectSameRotation(slash->GetTransform().localRotation, Quat::AngleAxis(c.degrees, Vec3::Forward()));
+                ExpectSameRotation(slash->GetTransform().localRotation,
+                                   Quat::AngleAxis(c.degrees, Vec3::Forward()));
             }
         }
         EXPECT_EQ(shown, 1);

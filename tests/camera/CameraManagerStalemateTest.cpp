@@ -50,7 +50,11 @@ TEST_F(Stalemate, TheViewsStandBesideAHeroFacingTheCentreLookingDownAtItsSideOfT
         {{0, 0, -3},
          {{"TweenToStalemateCam1", &CameraManager::TweenToStalemateCam1, {2, 3, -2}, {0, 2, -1}, +1},
           {"SwitchToStalemateCam2", &CameraManager::SwitchToStalemateCam2, {-2, 3, -2}, {0, 2, -1}, -1},
-          {"SwitchToStalemateCam3", &CameraManager::SwitchToStalemateCam3, {2, 2.5f, -2}, {0, 1.5f, -1}, +1}}},
+          {"SwitchToStalemateCam3",
+           &CameraManager::SwitchToStalemateCam3,
+           {2, 2.5f, -2},
+           {0, 1.5f, -1},
+           +1}}},
         {{3, 0, 0},
          {{"TweenToStalemateCam1", &CameraManager::TweenToStalemateCam1, {2, 3, 2}, {1, 2, 0}, +1},
           {"SwitchToStalemateCam2", &CameraManager::SwitchToStalemateCam2, {2, 3, -2}, {1, 2, 0}, -1},
@@ -131,8 +135,8 @@ TEST_F(Stalemate, TheSlowMotionLookComesOnAndGoesOffInTheSameOrder) {
     EXPECT_TRUE(VignetteOn());
     director().calls.clear();
     director().StalemateSlowmoExit();
-    EXPECT_EQ(director().Names(),
-              (std::vector<std::string>{"SetFocusFX(false)", "DisableLayeredCamera", "SetVignetting(false)"}));
+    EXPECT_EQ(director().Names(), (std::vector<std::string>{"SetFocusFX(false)", "DisableLayeredCamera",
+                                                            "SetVignetting(false)"}));
     EXPECT_FALSE(director().FocusFx->ActiveSelf());
     EXPECT_FALSE(Layered());
     EXPECT_FALSE(VignetteOn());
@@ -146,8 +150,8 @@ TEST_F(Stalemate, TheWinnersShotsArePlacedAtOnceAndARunningMoveStillOverridesThe
         bool layered;
     };
     const Case cases[] = {
-        {"SwitchToHeroStalemateCamera", &CameraManager::SwitchToHeroStalemateCamera, &CameraManager::HeroStalemateCam,
-         true},
+        {"SwitchToHeroStalemateCamera", &CameraManager::SwitchToHeroStalemateCamera,
+         &CameraManager::HeroStalemateCam, true},
         {"SwitchToTigerWinStalemateCamera", &CameraManager::SwitchToTigerWinStalemateCamera,
          &CameraManager::TigerStalemateCam, true},
         {"SwitchToTigerFailStalemateCamera", &CameraManager::SwitchToTigerFailStalemateCamera,
@@ -243,7 +247,8 @@ TEST_F(Stalemate, TheTwoSlashesOfAStalemateWoundCrossAndTheirOrderDependsOnTheDr
             slash->GetTransform().localRotation = Quat::Identity();
         }
         shakes->times.clear();
-        ArrangeDraw(world.GetRandom(), [](Random&) {}, c.draw);
+        ArrangeDraw(
+            world.GetRandom(), [](Random&) {}, c.draw);
         // Run on the hero, as after a won stalemate.
         HeroRunner().StartRoutine(director().TigerStalemateHurtEffect());
         GameObject* first = director().TigerStalemateSlashes[0];

@@ -50,7 +50,8 @@ TEST_F(ShoulderFollow, StandsBehindTheHerosShoulderAndLooksJustOffTheMiddleOfThe
         const Vec3 forward = pose.rotation * Vec3::Forward();
         EXPECT_NEAR(forward.y, 0.0f, 1e-5f);
         const Vec3 middle = (c.hero + c.tiger) * 0.5f;
-        const Vec3 towardsMiddle = Normalize(Vec3{middle.x - pose.position.x, 0.0f, middle.z - pose.position.z});
+        const Vec3 towardsMiddle =
+            Normalize(Vec3{middle.x - pose.position.x, 0.0f, middle.z - pose.position.z});
         EXPECT_NEAR(TurnAboutVertical(towardsMiddle, forward), -10.0f, 0.01f);
     }
 }
