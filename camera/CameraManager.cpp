@@ -182,7 +182,7 @@ Routine CameraManager::TweenToShoulderCamera(float startTime, float duration) {
     const ShoulderPose pose = IdleCameraShoulderScript->GetShoulderPositionAndRotation();
     IdleCameraTweenTransformScript->TransformTo(pose.position, pose.rotation, startTime, duration, false);
     // The whole duration, so the follow starts `startTime` seconds after the move has ended.
-    co_await Seconds(duration);
+    co_await Seconds(static_cast<double>(duration));
     IdleCameraShoulderScript->SetEnabled(true);
     SetVignetting(false);
 }

@@ -78,9 +78,9 @@ TEST_F(ShoulderFollow, ARunningRigTweenHasTheLastWordWhicheverOfTheTwoTheRigGotF
     // tween's curve until it lands, then behind the walking hero.
     GameObject& followFirst = world.CreateObject("FollowFirst");
     followFirst.AddComponent<Shoulder>();
-    TweenTransform& tweenA = followFirst.AddComponent<TweenTransform>();
+    auto& tweenA = followFirst.AddComponent<TweenTransform>();
     GameObject& tweenFirst = world.CreateObject("TweenFirst");
-    TweenTransform& tweenB = tweenFirst.AddComponent<TweenTransform>();
+    auto& tweenB = tweenFirst.AddComponent<TweenTransform>();
     tweenFirst.AddComponent<Shoulder>();
     runner.RunFrames(1);  // the follows take the fighters at their start
 
