@@ -339,13 +339,7 @@ bool Animator::CallBehaviours(Callback which, StepContext& context) {
             if (context.gone) {
                 return false;
             }
-            std::string what = "unknown exception";
-            try {
-                throw;
-            } catch (const std::exception& e) {
-                what = e.what();
-            } catch (...) {
-            }
+            const std::string what = Log::CurrentException();
             Log::Write(Describe() + ": " + graph_->states[state].behaviours[i].type->name + "." +
                        CallbackName(index) + " in state \"" + graph_->states[state].name +
                        "\" stopped by an exception: " + what);

@@ -55,7 +55,7 @@ void Component::Invoke(std::string operation, float seconds) {
 }
 
 Routine Component::InvokeAfter(std::string operation, float seconds) {
-    co_await Seconds(seconds);
+    co_await Seconds(static_cast<double>(seconds));
     const MessageBinding* binding = Messages().Find(operation);
     if (!binding) {
         Log::Write("Invoke: " + Describe() + " has no operation '" + operation + "'");
@@ -69,7 +69,7 @@ Routine Component::InvokeAfter(std::string operation, float seconds) {
     GetWorld().Guard(*this, operation, [&] { binding->invoke(*this, MessageArg{}); });
 }
 
-void Component::SendMessage(std::string_view name, MessageArg arg, SendMessageOptions options) const {
+void Component::SendMessage(std::string_view name, const MessageArg& arg, SendMessageOptions options) const {
     gameObject_->SendMessage(name, arg, options);
 }
 

@@ -68,7 +68,7 @@ public:
     void Invoke(std::string operation, float seconds);
 
     // Sends a named message to this component's object (see GameObject::SendMessage).
-    void SendMessage(std::string_view name, MessageArg arg = {},
+    void SendMessage(std::string_view name, const MessageArg& arg = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
     // The world's facilities.

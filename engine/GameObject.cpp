@@ -50,7 +50,8 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::BecameActive() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    // By index: a component's Awake may add components, which wake in the same pass.
+    for (std::size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         world_->Wake(*components_[i]);
         if (!activeInHierarchy_) {
             return;  // a component deactivated its own object while waking
@@ -59,7 +60,8 @@ void GameObject::BecameActive() {
 }
 
 void GameObject::BecameInactive() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    // By index: an OnDisable may add components.
+    for (std::size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *components_[i];
         world_->Routines().StopAll(component);
         world_->NotifyDisabled(component);

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace kestrava::Log {
 namespace {
@@ -34,6 +35,16 @@ void Write(std::string_view line) {
 const std::vector<std::string>& Lines() { return TheSink().lines; }
 
 void Clear() { TheSink().lines.clear(); }
+
+std::string CurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
 
 bool Contains(std::string_view fragment) {
     for (const std::string& line : TheSink().lines) {

@@ -14,6 +14,9 @@ void Write(std::string_view line);
 const std::vector<std::string>& Lines();
 // Forgets the recorded lines.
 void Clear();
+// The message of the exception being handled ("unknown exception" when it is not a std::exception);
+// call only inside a catch block.
+std::string CurrentException();
 // Whether any recorded line contains `fragment`.
 bool Contains(std::string_view fragment);
 // Turns the copy to stderr on or off (tests keep their output quiet); the record stays.

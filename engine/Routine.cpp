@@ -58,13 +58,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) no
 }
 
 void Routine::promise_type::unhandled_exception() const noexcept {
-    std::string what = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
+    const std::string what = Log::CurrentException();
     const Component* owner = task ? task->owner : nullptr;
     Log::Write("Routine of " + (owner ? owner->Describe() : std::string("?")) +
                " stopped by an exception: " + what);

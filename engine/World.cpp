@@ -232,8 +232,9 @@ void World::LoadSceneNow(std::string_view name) {
             roots.push_back(object.get());
         }
     }
-    for (auto r = roots.rbegin(); r != roots.rend(); ++r) {
-        DestroyTree(**r);
+    std::reverse(roots.begin(), roots.end());
+    for (GameObject* root : roots) {
+        DestroyTree(*root);
     }
     scenes_.active_ = std::string(name);
     SceneManager::Builder builder = it->second;  // the builder may register scenes
@@ -311,14 +312,8 @@ void World::DestroyTree(GameObject& object) {
 }
 
 void World::ReportException(const Component& component, std::string_view what) const {
-    std::string message = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-    }
-    Log::Write(component.Describe() + " " + std::string(what) + " stopped by an exception: " + message);
+    Log::Write(component.Describe() + " " + std::string(what) +
+               " stopped by an exception: " + Log::CurrentException());
 }
 
 }  // namespace kestrava

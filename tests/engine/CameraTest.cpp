@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ExpectNear.h"
+
 #include <cmath>
 #include <limits>
 
@@ -11,11 +13,7 @@
 namespace kestrava {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 class CameraTest : public testing::HeadlessWorld {
 protected:

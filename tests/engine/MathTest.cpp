@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ExpectNear.h"
+
 namespace kestrava {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 TEST(Math, CrossWithUpTurnsAGroundDirectionAQuarterToTheLeft) {
     // cross((x, 0, z), up) = (−z, 0, x)

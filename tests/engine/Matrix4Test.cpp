@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ExpectNear.h"
+
 #include "common/HeadlessWorld.h"
 
 namespace kestrava {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 TEST(Matrix4, IsStoredColumnByColumnWithTheTranslationLast) {
     const Matrix4 t = Matrix4::Translation({4.0f, 5.0f, 6.0f});

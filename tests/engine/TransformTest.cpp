@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "common/ExpectNear.h"
+
 #include "common/HeadlessWorld.h"
 #include "engine/Component.h"
 
 namespace kestrava {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 class Marker : public Component {
 public:

@@ -1,0 +1,27 @@
+#include "arena/PauseUI.h"
+
+#include "arena/Arena.h"
+#include "engine/Time.h"
+#include "save/Common.h"
+#include "save/SceneNames.h"
+
+namespace kestrava {
+
+void PauseUI::OnContinueClick() { Arena::instance->TogglePause(); }
+
+void PauseUI::OnExitClick() {
+    // The loading screen waits in game time: it would never leave at time scale 0.
+    Clock().timeScale = 1.0f;
+    Common::ShowLoadingAndSwitchTo(SceneNames::Menu);
+}
+
+const MessageTable& PauseUI::Messages() const {
+    static const MessageTable table(Component::Messages(),
+                                    {
+                                        Receive<&PauseUI::OnContinueClick>("OnContinueClick"),
+                                        Receive<&PauseUI::OnExitClick>("OnExitClick"),
+                                    });
+    return table;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arena/Arena.h"
+#include "arena/ArenaMatch.h"
+#include "arena/HealthUI.h"
+#include "arena/PauseUI.h"
+#include "camera/CameraManager.h"
+#include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "platform/headless/RecordingRewardedVideo.h"
+#include "save/SceneNames.h"
+
+namespace kestrava {
+namespace {
+
+using testing::ArenaMatch;
+using testing::BareArena;
+
+TEST_F(ArenaMatch, TheBackKeyPausesAStalemateSkipsThatFramesTapAndResumesAtItsSlowMotion) {
+    BareArena& scene = Build();
+    world.Clock().timeScale = 0.003f;
+    arena().StartStalemate();
+    runner.RunFrames(10);
+    const float value = arena().StalemateValue;
+
+    // The back key and a tap in the same frame: the pause takes the frame.
+    runner.PressKey(Key::Escape);
+    TapFrame();
+    runner.ReleaseKey(Key::Escape);
+    EXPECT_EQ(arena().StalemateValue, value);
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_TRUE(BareArena::On(arena().PauseUI));
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(arena().OldTimeScale, 0.003f);
+
+    // Paused, the tiger's push and the fill's smoothing stand still; taps still count.
+    runner.RunFrames(30);
+    EXPECT_EQ(arena().StalemateValue, value);
+    TapFrame();
+    EXPECT_NEAR(arena().StalemateValue, value + 0.1f, 1e-6f);
+    EXPECT_TRUE(arena().IsInStalemate);
+
+    // The panel's continue resumes at 0.003, not 1.
+    arena().PauseUI->GetComponent<PauseUI>()->OnContinueClick();
+    EXPECT_EQ(TimeScale(), 0.003f);
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_FALSE(BareArena::On(arena().PauseUI));
+    EXPECT_TRUE(scene.stalematePanel->ActiveSelf());
+
+    // And the back key does the same, pause and resume.
+    PressBackKey();
+    EXPECT_EQ(TimeScale(), 0.0f);
+    PressBackKey();
+    EXPECT_EQ(TimeScale(), 0.003f);
+}
+
+TEST_F(ArenaMatch, TheBackKeyIsIgnoredAfterAnEndlessGameOver) {
+    Build(true);
+    arena().HeroHurt();
+    ASSERT_TRUE(arena().EndlessModeGameOver);
+    PressBackKey();
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_FALSE(BareArena::On(arena().PauseUI));
+    EXPECT_TRUE(BareArena::On(CameraManager::instance->EndlessGameOverObject));
+    EXPECT_EQ(TimeScale(), 0.0f);
+}
+
+TEST_F(ArenaMatch, WithTheEndlessSharePanelOpenTheBackKeyOnlyClosesIt) {
+    Build(true);
+    arena().HeroHurt();
+    arena().EndlessShareObject->SetActive(true);
+    arena().EndlessSharingPopup = true;  // the share panel says so when it opens
+    PressBackKey();
+    EXPECT_FALSE(BareArena::On(arena().EndlessShareObject));
+    EXPECT_FALSE(arena().EndlessSharingPopup);
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_TRUE(BareArena::On(CameraManager::instance->EndlessGameOverObject));
+}
+
+TEST_F(ArenaMatch, ExitingFromThePauseLeavesForTheMenuAtNormalSpeed) {
+    world.Scenes().Register(std::string(SceneNames::Loading), [](World&) {});
+    Build();
+    arena().TogglePause();
+    arena().PauseUI->GetComponent<PauseUI>()->OnExitClick();
+    EXPECT_EQ(TimeScale(), 1.0f) << "the loading screen's wait runs in game time";
+    EXPECT_EQ(Common::GetNextSceneToLoad(), std::string(SceneNames::Menu));
+    EXPECT_EQ(world.Scenes().Pending(), std::string(SceneNames::Loading));
+}
+
+// How an offered video ends, and what the match does after it.
+struct OfferCase {
+    const char* story;
+    bool endless;
+    bool accepted;
+    VideoResult result;
+};
+
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.story; }
+
+class RewardedOffer : public ArenaMatch, public ::testing::WithParamInterface<OfferCase> {
+protected:
+    void SetUp() override {
+        services.rewardedVideo->SetReady("rewardedVideo", true);
+        services.rewardedVideo->SetResult(GetParam().result);
+        services.rewardedVideo->HoldResults(true);
+        Build(GetParam().endless);
+        // The last wound of a normal match, any wound of an endless run, in slow motion.
+        if (!GetParam().endless) {
+            arena().HeroHealth = 21;
+        }
+        world.Clock().timeScale = 0.01f;
+        arena().HeroHurt();
+    }
+};
+
+TEST_P(RewardedOffer, EndsInASecondChanceOnlyForAVideoWatchedToTheEnd) {
+    const OfferCase& c = GetParam();
+    const int healthAtOffer = arena().GetHeroHealth();
+    EXPECT_EQ(healthAtOffer, c.endless ? 79 : 0);
+    EXPECT_TRUE(BareArena::On(arena().AdPromptUI)) << c.story;
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_FALSE(journal().Has("Hero: Die")) << "no death while the offer is up";
+    EXPECT_FALSE(arena().EndlessModeGameOver);
+
+    if (!c.accepted) {
+        arena().OnDontShowAdClick();
+    } else {
+        arena().OnShowAdClick();
+        EXPECT_FALSE(BareArena::On(arena().AdPromptUI));
+        EXPECT_EQ(TimeScale(), 0.0f) << "paused while the video plays";
+        ASSERT_EQ(services.rewardedVideo->Playing(), 1u);
+        services.rewardedVideo->Complete();
+    }
+
+    const bool saved = c.accepted && c.result == VideoResult::Finished;
+    if (saved) {
+        EXPECT_TRUE(Log::Contains("Ad success"));
+        EXPECT_EQ(arena().GetHeroHealth(), healthAtOffer + 21);
+        EXPECT_EQ(bare->heroHealth->Health, healthAtOffer + 21);
+        EXPECT_EQ(arena().HeroHurtCount, 1);
+        EXPECT_TRUE(BareArena::On(arena().AdSaveUI));
+        EXPECT_EQ(TimeScale(), 0.0f) << "the saved panel waits for the player";
+        // Its resume control resumes the way the pause panel's does.
+        arena().PauseUI->GetComponent<PauseUI>()->OnContinueClick();
+        EXPECT_FALSE(BareArena::On(arena().AdSaveUI));
+        EXPECT_EQ(TimeScale(), 0.01f);
+        EXPECT_FALSE(journal().Has("Hero: Die"));
+        EXPECT_FALSE(arena().EndlessModeGameOver);
+        return;
+    }
+    EXPECT_FALSE(BareArena::On(arena().AdPromptUI));
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_EQ(arena().GetHeroHealth(), healthAtOffer);
+    if (c.endless) {
+        EXPECT_TRUE(arena().EndlessModeGameOver);
+        EXPECT_TRUE(BareArena::On(CameraManager::instance->EndlessGameOverObject));
+        EXPECT_EQ(TimeScale(), 0.0f) << "frozen again behind the game-over panel";
+        EXPECT_FALSE(journal().Has("Hero: Die"));
+    } else {
+        EXPECT_EQ(journal().Count("Hero: Die"), 1u);
+        EXPECT_EQ(TimeScale(), 0.01f) << "the hero dies at the speed the wound came at";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, RewardedOffer,
+                         ::testing::Values(OfferCase{"normal, watched", false, true, VideoResult::Finished},
+                                           OfferCase{"normal, declined", false, false, VideoResult::Finished},
+                                           OfferCase{"normal, skipped", false, true, VideoResult::Skipped},
+                                           OfferCase{"normal, failed", false, true, VideoResult::Failed},
+                                           OfferCase{"endless, watched", true, true, VideoResult::Finished},
+                                           OfferCase{"endless, declined", true, false, VideoResult::Finished},
+                                           OfferCase{"endless, skipped", true, true, VideoResult::Skipped},
+                                           OfferCase{"endless, failed", true, true, VideoResult::Failed}),
+                         [](const ::testing::TestParamInfo<OfferCase>& param) {
+                             return testing::StoryName(param.param.story);
+                         });
+
+TEST_F(ArenaMatch, TheBackKeyDuringTheOfferResumesWithoutADecision) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    Build();
+    arena().HeroHealth = 21;
+    arena().HeroHurt();
+    ASSERT_TRUE(BareArena::On(arena().AdPromptUI));
+    PressBackKey();
+    EXPECT_FALSE(BareArena::On(arena().AdPromptUI));
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_FALSE(journal().Has("Hero: Die"));
+    EXPECT_EQ(arena().GetHeroHealth(), 0);
+    // The next wound asks again.
+    arena().HeroHurt();
+    EXPECT_TRUE(BareArena::On(arena().AdPromptUI));
+}
+
+TEST_F(ArenaMatch, TwoWoundsOfALostContestUnderTheOfferStillResumeAtTheSpeedBeforeIt) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    Build(true);
+    world.Clock().timeScale = 0.003f;
+    // A lost contest wounds the hero twice in a row; the first already freezes the game.
+    arena().HeroHurt();
+    arena().HeroHurt();
+    EXPECT_EQ(arena().OldTimeScale, 0.003f) << "the frozen 0 is not the speed to come back to";
+    arena().OnDontShowAdClick();
+    EXPECT_FALSE(arena().GamePaused);
+    // The endless panel froze the game; its restart brings it back to normal speed.
+    CameraManager::instance->HideEndlessModeGameOver();
+    EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+TEST_F(ArenaMatch, AResumedNormalMatchMovesAgainAfterTwoWoundsUnderTheOffer) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    Build();
+    arena().HeroHealth = 42;
+    world.Clock().timeScale = 0.003f;
+    arena().HeroHurt();  // 21: no offer yet
+    EXPECT_FALSE(arena().GamePaused);
+    arena().HeroHurt();  // 0: the offer
+    arena().HeroHurt();  // still 0 under the offer: asked again, the saved speed kept
+    EXPECT_EQ(arena().OldTimeScale, 0.003f);
+    arena().OnShowAdClick();
+    arena().TogglePause();  // the saved panel's resume
+    EXPECT_EQ(TimeScale(), 0.003f);
+    EXPECT_EQ(arena().GetHeroHealth(), 21);
+}
+
+TEST_F(ArenaMatch, WithoutAReadyVideoTheLastWoundKillsTheHeroAtOnce) {
+    Build();
+    arena().HeroHealth = 21;
+    arena().HeroHurt();
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_FALSE(BareArena::On(arena().AdPromptUI));
+    EXPECT_EQ(journal().Count("Hero: Die"), 1u);
+    EXPECT_EQ(services.rewardedVideo->Calls(),
+              (std::vector<std::string>{"Initialize(kestrava-test, live)", "IsReady(rewardedVideo)"}));
+}
+
+}  // namespace
+}  // namespace kestrava
