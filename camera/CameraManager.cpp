@@ -110,7 +110,8 @@ void CameraManager::SwitchToArenaTigerCamera() {
     IdleCameraShoulderScript->SetEnabled(false);
     PlaceInMiddleOfArena();
     // The tiger's side of the arena as seen from its centre, not from where the rig stands.
-    const Vec3 side = Normalize(Arena::instance->Tiger->GetTransform().Position() - Arena::instance->ArenaCenter);
+    const Vec3 side =
+        Normalize(Arena::instance->Tiger->GetTransform().Position() - Arena::instance->ArenaCenter);
     Rig().SetRotation(Quat::LookRotation({side.x, 0.0f, side.z}));
 }
 
@@ -181,7 +182,7 @@ Routine CameraManager::TweenToShoulderCamera(float startTime, float duration) {
     const ShoulderPose pose = IdleCameraShoulderScript->GetShoulderPositionAndRotation();
     IdleCameraTweenTransformScript->TransformTo(pose.position, pose.rotation, startTime, duration, false);
     // The whole duration, so the follow starts `startTime` seconds after the move has ended.
-    co_await Seconds(duration);
+    co_await Seconds(static_cast<double>(duration));
     IdleCameraShoulderScript->SetEnabled(true);
     SetVignetting(false);
 }

@@ -19,7 +19,8 @@ class TweenTransform;
 // The camera director of a match scene, reached through `instance`: the hero, the tiger and the
 // arena call a shot at each moment of the duel. Shots whose names begin with SwitchTo are cuts
 // or direct placements, TweenTo moves; each sets the states it names (layered mode, shoulder
-// follow, rig pose, vignette, in that order) and leaves the others as they are.
+// follow, rig pose, vignette, in that order) and leaves the others as they are. The operations
+// that return a routine are run by their caller, on the caller's own object.
 //
 // The camera is three objects: the rig (`IdleCamera`, carrying the shoulder follow and the rig
 // tween), the main camera below it (head bob, shake, vignette) and the background camera, which
@@ -117,7 +118,7 @@ public:
     void Update() override;
     // The head bob's walking sway (true) or standing sway (false).
     virtual void EnableBobbing(bool status);
-    // One camera shake with the head bob off for 1 s of game time. Run by the caller.
+    // One camera shake with the head bob off for 1 s of game time.
     virtual Routine Shake();
     // The shoulder view: jumps 78.4% of the way at once, settles over 0.3 s, then follows.
     virtual void SwitchToShoulderCamera();
@@ -146,8 +147,7 @@ public:
     virtual void SwitchToTigerVictoryCamera();
     // The side view of a tiger's leap: a 1 s move of game time.
     virtual void TweenToDodgeCamera();
-    // A move into the shoulder view from `startTime` of `duration` seconds; the follow starts when
-    // the whole `duration` has gone (the hero's (0.1, 1.5): a 1.4 s move). Run by the caller.
+    // Moves into the shoulder view (hero: 0.1, 1.5 s, a 1.4 s move); the follow starts after `duration`.
     virtual Routine TweenToShoulderCamera(float startTime, float duration);
     // The fixed stalemate shots, placed at once: the hero won, the tiger won, the tiger backs off.
     virtual void SwitchToHeroStalemateCamera();
@@ -158,8 +158,7 @@ public:
     // The tap contest's look: focus effect, layered mode, vignette; and back off again.
     virtual void StalemateSlowmoStart();
     virtual void StalemateSlowmoExit();
-    // The contest is decided: a cut to the view on the hero's left when it lost (the rig tween
-    // switched back on), on its right and lower when it won.
+    // The contest is decided: a cut to the hero's left when it lost (rig tween back on), right when it won.
     virtual void SwitchToStalemateCam2();
     virtual void SwitchToStalemateCam3();
     // Normal mode: the main camera draws the default layers itself; the background camera is off.
@@ -178,30 +177,24 @@ public:
     virtual void ResetFOV();
     // The hero is hurt: the hurt overlay, a claw mark (mirrored half the time), a shake.
     virtual void NormalHurtEffect();
-    // The hero lost a stalemate: overlay and claw, then a bite and a mirrored claw with a shake
-    // each, 0.5 s apart. Started by the message "StalemateHurtEffect", on the director.
+    // A lost stalemate: overlay and claw, then bite and mirrored claw 0.5 s apart, each with a shake.
     virtual Routine StalemateHurtEffect();
     // Two shakes 0.5 s apart with the head bob off.
     virtual Routine StalemateShakeEffect();
     // The tiger is hurt: one slash at random, turned one of two ways, and a shake.
     virtual void TigerNormalHurtEffect();
-    // The tiger's stalemate wound: its two slashes crossed, 0.5 s apart, a shake with each. Run
-    // by the caller.
+    // The tiger's stalemate wound: its two slashes crossed, 0.5 s apart, a shake with each.
     virtual Routine TigerStalemateHurtEffect();
-    // The end of a match (the tiger's victory, the hero's): the listed objects hidden, the results
-    // recorded, and 5 s of game time later the achievements screen (a normal match only). Run by
-    // the winner, on its own object.
+    // A match's end, run by the winner: objects hidden, results recorded, achievements 5 s later.
     virtual Routine ShowGameOver();
     virtual Routine ShowGameWin();
-    // The endless run is over: the panel with the score (sharing only for a score above 0), and
-    // the game freezes behind it (time scale 0).
+    // The endless run is over: the score panel (sharing only above 0); the game freezes behind it.
     virtual void ShowEndlessModeGameOver();
     // The panel's restart: a black flash, the hurt overlay and the panel hidden, time scale 1.
     virtual void HideEndlessModeGameOver();
     // Hides every object listed in HideOnGameComplete, in order.
     virtual void HideObjectsOnComplete();
-    // Marks that a match has been played and, in a normal match, goes to the achievements screen
-    // through the loading screen; an endless match stays.
+    // A match was played; a normal one goes on to the achievements screen, an endless one stays.
     virtual void SwitchToAchievementScene();
 
     // Forgets `instance` when this director goes.

@@ -92,7 +92,7 @@ void CameraManager::SwitchToStalemateCam2() {
     const View view = StalemateView(-1.0f, 3.0f, 2.0f);
     DisableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
-    // The hero lost: the cut must land even after the hero's death switched the rig tween off.
+    // Of the stalemate views only this one switches the rig tween back on after DisableTween.
     IdleCameraTweenTransformScript->SetEnabled(true);
     IdleCameraTweenTransformScript->TransformTo(view.position, view.rotation, 0.1f, 0.1f, false);
 }

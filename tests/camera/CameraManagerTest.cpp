@@ -74,7 +74,6 @@ TEST_F(Director, HidingThePanelFlashesBlackClearsTheHurtOverlayAndRestoresNormal
     EXPECT_EQ(world.Clock().timeScale, 1.0f);
 }
 
-
 // --- The rig and the duel's shots ---
 
 using Shots = DirectorScene;

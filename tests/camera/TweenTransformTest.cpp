@@ -201,8 +201,8 @@ TEST(TweenTransform, WhileAMoveRunsItHasTheLastWordOverAFollowMadeBeforeIt) {
     World world;
     HeadlessRunner runner(world);
     GameObject& rigObject = world.CreateObject("IdleCamera");
-    Follow& follow = rigObject.AddComponent<Follow>();
-    TweenTransform& rig = rigObject.AddComponent<TweenTransform>();
+    auto& follow = rigObject.AddComponent<Follow>();
+    auto& rig = rigObject.AddComponent<TweenTransform>();
     follow.place = {2, 0, 0};
     rig.TransformTo({8, 0, 0}, Quat::Identity(), 0.7f, 1.0f, false);
     world.Frame(0.1);
