@@ -260,5 +260,230 @@ TEST_F(TigerLoop, AtHalfTimeScaleTheTimerRunsAtAQuarterAndRoutinesAtHalf) {
     EXPECT_NEAR(tiger().NextAIUpdateTimer, 4.5f, 1e-3f);
 }
 
+// --- The dodge decision ---
+
+struct DodgeCase {
+    const char* story;
+    const char* tigerState;
+    float attackPower;
+    bool lastAttackHurted;
+    float dodgeSkill;
+    const char* stateAfter;
+    bool hurtedAfter;
+};
+
+void PrintTo(const DodgeCase& c, std::ostream* out) { *out << c.story; }
+
+class TigerDodge : public TigerLoop, public ::testing::WithParamInterface<DodgeCase> {};
+
+TEST_P(TigerDodge, RunsItsThreeTestsInOrderEachSeeingTheStateTheOthersLeft) {
+    const DodgeCase c = GetParam();
+    SaveHeroLevel(3);
+    Build();
+    anim().SetEnabled(false);  // the dodge is the tiger's decision alone here
+    Enter(c.tigerState);
+    tiger().LastAttackHurted = c.lastAttackHurted;
+    tiger().DodgeSkill = c.dodgeSkill;
+    hero().lastAttackPower = c.attackPower;
+    journal().Clear();
+    tigerObject().SendMessage("DodgeIfWanted");
+    EXPECT_EQ(tiger().State, c.stateAfter) << c.story;
+    EXPECT_EQ(tiger().LastAttackHurted, c.hurtedAfter) << c.story;
+    // Entered once at most: a state already entered is not announced again.
+    EXPECT_LE(journal().Count("Hero: TigerStateChanged(dodging)"), 1u) << c.story;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiger, TigerDodge,
+    ::testing::Values(
+        DodgeCase{"AWeakStrikeIsAlwaysDodged", "cautious", 0.99f, false, 0.0f, "dodging", false},
+        DodgeCase{"AWeakStrikeIsDodgedEvenByATigerThatIsNotCautious", "idle", 0.5f, false, 0.0f, "dodging",
+                  false},
+        DodgeCase{"AWeakStrikeClearsTheHurtFlag", "cautious", 0.2f, true, 0.0f, "dodging", false},
+        DodgeCase{"AFullStrikeRightAfterOneThatHurtIsDodged", "cautious", 1.0f, true, 0.0f, "dodging", false},
+        DodgeCase{"AFullStrikeIsDodgedWithTheSkill", "cautious", 1.5f, false, 1.0f, "dodging", false},
+        DodgeCase{"AFullStrikeFindsAnUnskilledTigerCautious", "cautious", 1.0f, false, 0.0f, "cautious", false},
+        DodgeCase{"AFullStrikeOnAnIdleTigerChangesNothing", "idle", 1.0f, true, 1.0f, "idle", true}),
+    [](const ::testing::TestParamInfo<DodgeCase>& param) { return param.param.story; });
+
+// --- The cautious check ---
+
+TEST_F(TigerLoop, TheCautiousAnimationSendsTheTigerBackToIdleOnceTheHeroStopsAttacking) {
+    SaveHeroLevel(3);
+    Build();
+    HeroSays("attacking");
+    hero().state = "attacking";
+    // The test graph checks a second into the cautious loop.
+    runner.RunSeconds(1.1);
+    EXPECT_TRUE(Log::Contains("Checking Cautious"));
+    EXPECT_FALSE(Log::Contains("Cancelling Cautious"));
+    EXPECT_EQ(tiger().State, "cautious") << "the hero still attacks";
+
+    // Leaving the cautious state and coming back re-arms the check.
+    hero().state = "idle";
+    anim().Play("Idle");
+    runner.RunFrames(1);
+    anim().Play("Cautious");
+    runner.RunSeconds(1.1);
+    EXPECT_TRUE(Log::Contains("Cancelling Cautious"));
+    EXPECT_EQ(tiger().State, "idle");
+    EXPECT_TRUE(tiger().NextAIUpdateEnabled);
+    EXPECT_NEAR(tiger().NextAIUpdateTimer, 1.0f, 0.1f);
+}
+
+// --- Readiness ---
+
+TEST_F(TigerLoop, RestartAIBringsItBackToIdleUnlessItIsDeadOrHasWon) {
+    SaveHeroLevel(3);
+    Build();
+    for (const char* state : {"cautious", "attacking", "stalemate", "dodging"}) {
+        Enter(state);
+        tigerObject().SendMessage("RestartAI");
+        EXPECT_EQ(tiger().State, "idle") << "from " << state;
+        EXPECT_FLOAT_EQ(tiger().NextAIUpdateTimer, 2.0f);
+        EXPECT_TRUE(tiger().NextAIUpdateEnabled);
+    }
+    for (const char* state : {"won", "die"}) {
+        Enter(state);
+        tigerObject().SendMessage("RestartAI");
+        EXPECT_EQ(tiger().State, state) << "ignores RestartAI";
+        EXPECT_FALSE(tiger().NextAIUpdateEnabled);
+    }
+}
+
+TEST_F(TigerLoop, ResetReportsTheTigerReadyExceptWhenItIsDead) {
+    SaveHeroLevel(3);
+    Build();
+    Enter("dodging");
+    tiger().Reset();
+    EXPECT_TRUE(arena().TigerReady);
+    arena().TigerReady = false;
+    Enter("die");
+    tiger().Reset();
+    EXPECT_FALSE(arena().TigerReady);
+    EXPECT_TRUE(Log::Contains("Tiger reset"));
+}
+
+// --- Stalemates ---
+
+struct StalemateCase {
+    const char* story;
+    const char* tigerState;
+    float timer;
+    bool canRoar;
+    float secondsSinceLast;
+    bool lowDraw;  // the draw in [0, 3] is below 0.7
+    bool expected;
+};
+
+void PrintTo(const StalemateCase& c, std::ostream* out) { *out << c.story; }
+
+class TigerStalemateChance : public TigerLoop, public ::testing::WithParamInterface<StalemateCase> {};
+
+TEST_P(TigerStalemateChance, IsGrantedOnlyToAnIdleOrWalkingTigerThatHasAttackedOnce) {
+    const StalemateCase c = GetParam();
+    SaveHeroLevel(3);
+    Build();
+    anim().SetEnabled(false);
+    Enter(c.tigerState);
+    tiger().NextAIUpdateTimer = c.timer;
+    tiger().CanRoar = c.canRoar;
+    const float now = static_cast<float>(world.Clock().time);
+    tiger().LastStalemateTime = now - c.secondsSinceLast;
+    world.GetRandom().Seed(SeedWhoseFirstDraw(c.lowDraw, 0.7f, 0.0f, 3.0f));
+    EXPECT_EQ(tiger().CanStalemate(), c.expected) << c.story;
+    EXPECT_FLOAT_EQ(tiger().LastStalemateTime, c.expected ? now : now - c.secondsSinceLast) << c.story;
+    // The draw is taken whatever the answer: the next one is the seed's second.
+    Random probe(SeedWhoseFirstDraw(c.lowDraw, 0.7f, 0.0f, 3.0f));
+    probe.Range(0.0f, 3.0f);
+    EXPECT_FLOAT_EQ(world.GetRandom().Range(0.0f, 1.0f), probe.Range(0.0f, 1.0f)) << c.story;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiger, TigerStalemateChance,
+    ::testing::Values(StalemateCase{"IdleWithALuckyDraw", "idle", 3.0f, true, 10.0f, true, true},
+                      StalemateCase{"WalkingWithALuckyDraw", "walking", 3.0f, true, 10.0f, true, true},
+                      StalemateCase{"AnUnluckyDraw", "idle", 3.0f, true, 10.0f, false, false},
+                      StalemateCase{"AfterSixtySecondsAnUnluckyDrawStillWins", "idle", 3.0f, true, 60.5f, false,
+                                    true},
+                      StalemateCase{"ExactlySixtySecondsIsNotEnough", "idle", 3.0f, true, 60.0f, false, false},
+                      StalemateCase{"BeforeTheFirstAttack", "idle", 3.0f, false, 70.0f, true, false},
+                      StalemateCase{"LessThanASecondToTheDecision", "walking", 1.0f, true, 70.0f, true, false},
+                      StalemateCase{"WhileCautious", "cautious", 3.0f, true, 70.0f, true, false},
+                      StalemateCase{"WhileAttacking", "attacking", 3.0f, true, 70.0f, true, false}),
+    [](const ::testing::TestParamInfo<StalemateCase>& param) { return param.param.story; });
+
+// --- Timed moves and turns ---
+
+TEST_F(TigerLoop, ATimedMoveLandsExactlyOnItsTargetAndEndsTheFrameAfter) {
+    SaveHeroLevel(3);
+    Build();
+    Enter("attacking");  // neither idle facing nor circling
+    anim().SetEnabled(false);
+    const Vec3 start = tiger().GetTransform().Position();
+    const Vec3 target{1.25f, 0.0f, -0.75f};
+    tiger().StartMoveToTarget(target, 0.0f, 0.5f);
+    runner.RunSeconds(0.25);
+    const Vec3 half = tiger().GetTransform().Position();
+    EXPECT_NEAR(half.x, start.x + (target.x - start.x) * 0.5f, 0.02f);
+    EXPECT_NEAR(half.z, start.z + (target.z - start.z) * 0.5f, 0.05f);
+    runner.RunUntil([&] { return tiger().CurrentMoveTime > 0.5f; });
+    EXPECT_EQ(tiger().GetTransform().Position(), target);
+    EXPECT_TRUE(tiger().CanMoveToTarget);
+    runner.RunFrames(1);
+    EXPECT_FALSE(tiger().CanMoveToTarget);
+    EXPECT_EQ(tiger().GetTransform().Position(), target);
+}
+
+TEST_F(TigerLoop, AtTimeScaleOneHundredthATimedMoveAdvancesATenThousandthPerRealSecond) {
+    SaveHeroLevel(3);
+    Build();
+    Enter("attacking");
+    anim().SetEnabled(false);
+    tiger().GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    tiger().StartMoveToTarget({10.0f, 0.0f, 0.0f}, 0.0f, 1.0f);
+    world.Clock().timeScale = 0.01f;
+    runner.RunSeconds(1.0);
+    EXPECT_NEAR(tiger().GetTransform().Position().x, 10.0f * 1e-4f, 1e-5f);
+}
+
+TEST_F(TigerLoop, ATurnEndsExactlyOnItsTargetAndCirclingWaitsForIt) {
+    SaveHeroLevel(3);
+    Build();
+    HeroSays("idle");
+    tiger().WalkDirection = 1;
+    Enter("walking");
+    anim().SetEnabled(false);
+    tiger().NextAIUpdateTimer = 100.0f;
+    tiger().TurnTargetRotation = {1.0f, 0.0f, 0.0f};
+    const Vec3 before = tiger().GetTransform().Position();
+    tiger().TurnStart(0.2f);
+    runner.RunSeconds(0.3);
+    EXPECT_FALSE(tiger().CanRotateToTarget);
+    EXPECT_EQ(tiger().GetTransform().Rotation(), Quat::LookRotation({1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(tiger().GetTransform().Position(), before) << "no circling while turning";
+    tiger().TurnEnd();
+    runner.RunFrames(1);
+    EXPECT_NE(tiger().GetTransform().Position(), before);
+}
+
+TEST_F(TigerLoop, CirclesItsOwnCentreAtTheWalkSpeedWithTheTimeScaleEnteringTwice) {
+    SaveHeroLevel(3);
+    Build();
+    HeroSays("idle");
+    PlaceHero({0.0f, 0.0f, -30.0f});  // out of leaping distance
+    tiger().WalkDirection = -1;  // -1 turns it clockwise seen from above
+    Enter("walking");
+    anim().SetEnabled(false);
+    tiger().NextAIUpdateTimer = 100.0f;
+    tiger().GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+    world.Clock().timeScale = 0.5f;
+    runner.RunSeconds(4.0);  // 4 real s: 2 game s, scaled again to 1 s of circling at 10 degrees
+    const Vec3 p = tiger().GetTransform().Position();
+    const float degrees = std::atan2(p.x, p.z) * 180.0f / 3.14159265f;
+    EXPECT_NEAR(degrees, 10.0f, 0.2f);
+    EXPECT_NEAR(Length(p), 3.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace kestrava::testing
