@@ -108,19 +108,18 @@ bool TigerStandIn::AttackIfWanted() {
 
 const MessageTable& TigerStandIn::Messages() const {
     // Only what the hero sends the tiger; none of the tiger's own handling.
-    static const MessageTable table(
-        Component::Messages(),
-        {
-            Receive<&TigerStandIn::HeardPlayerState>("PlayerStateChanged"),
-            Receive<&TigerStandIn::HeardDodgeIfWanted>("DodgeIfWanted"),
-            Receive<&TigerStandIn::HeardStabHit>("StabHit"),
-            Receive<&TigerStandIn::HeardJumpAttackHit>("JumpAttackHit"),
-            Receive<&TigerStandIn::HeardSwitchToStalemate>("SwitchToStalemate"),
-            Receive<&TigerStandIn::HeardStalemateWon>("StalemateWon"),
-            Receive<&TigerStandIn::HeardStalemateLost>("StalemateLost"),
-            Receive<&TigerStandIn::HeardPlaceOpposite>("PlaceAtOppositePosition"),
-            Receive<&TigerStandIn::HeardShowVictory>("ShowVictory"),
-        });
+    static const MessageTable table(Component::Messages(),
+                                    {
+                                        Receive<&TigerStandIn::HeardPlayerState>("PlayerStateChanged"),
+                                        Receive<&TigerStandIn::HeardDodgeIfWanted>("DodgeIfWanted"),
+                                        Receive<&TigerStandIn::HeardStabHit>("StabHit"),
+                                        Receive<&TigerStandIn::HeardJumpAttackHit>("JumpAttackHit"),
+                                        Receive<&TigerStandIn::HeardSwitchToStalemate>("SwitchToStalemate"),
+                                        Receive<&TigerStandIn::HeardStalemateWon>("StalemateWon"),
+                                        Receive<&TigerStandIn::HeardStalemateLost>("StalemateLost"),
+                                        Receive<&TigerStandIn::HeardPlaceOpposite>("PlaceAtOppositePosition"),
+                                        Receive<&TigerStandIn::HeardShowVictory>("ShowVictory"),
+                                    });
     return table;
 }
 

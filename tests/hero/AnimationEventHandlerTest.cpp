@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, RelayTimes,
                                            TimesCase{"AThirdFieldIsIgnored", "0.5,0.2,9", 0.5f, 0.2f},
                                            TimesCase{"WholeNumbers", "1,2", 1.0f, 2.0f},
                                            TimesCase{"Exponent", "2.5e-1,1E0", 0.25f, 1.0f}),
-                         [](const ::testing::TestParamInfo<TimesCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<TimesCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // Numbers written with a comma for decimals: the machine's language must not change how the
 // event texts read.
@@ -96,15 +98,16 @@ TEST_P(RelayFaults, AFaultyTextMakesTheEventDoNothingAndWritesOneLineNamingIt) {
     EXPECT_NE(line.find(std::string("\"") + c.text + "\""), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RelayFaults,
-    ::testing::Values(FaultCase{"OneField", "RollBeforeAttack_Start", "0.5"},
-                      FaultCase{"Empty", "JumpAttack_Start", ""},
-                      FaultCase{"EmptySecondField", "RollAfterAttack_Start", "0.5,"},
-                      FaultCase{"NotANumber", "RollBeforeAttack_Start", "fast,0.2"},
-                      FaultCase{"TrailingLetters", "JumpAttack_Start", "0.5s,0.2"},
-                      FaultCase{"HexIsNotADecimal", "RollAfterAttack_Start", "0.5,0x2"}),
-    [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, RelayFaults,
+                         ::testing::Values(FaultCase{"OneField", "RollBeforeAttack_Start", "0.5"},
+                                           FaultCase{"Empty", "JumpAttack_Start", ""},
+                                           FaultCase{"EmptySecondField", "RollAfterAttack_Start", "0.5,"},
+                                           FaultCase{"NotANumber", "RollBeforeAttack_Start", "fast,0.2"},
+                                           FaultCase{"TrailingLetters", "JumpAttack_Start", "0.5s,0.2"},
+                                           FaultCase{"HexIsNotADecimal", "RollAfterAttack_Start", "0.5,0x2"}),
+                         [](const ::testing::TestParamInfo<FaultCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(HeroRelay, AnEndEventBeforeTheMoveArrivesSnapsTheHeroOntoItsTargetAndReportsReady) {
     Build();

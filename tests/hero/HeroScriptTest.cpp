@@ -105,8 +105,8 @@ TEST_F(HeroStrike, AJumpAttackLeapsTwoUnitsShortAndItsTrailComesBackAfterTheSlow
     ASSERT_TRUE(RunUntilState("RollAway"));
     EXPECT_FALSE(trail().Emitting());
     ASSERT_TRUE(RunUntilState("Idle"));
-    EXPECT_TRUE(InOrder({"Tiger: DodgeIfWanted", "SwishSound: Play", "Tiger: JumpAttackHit", "DodgeSound: Play",
-                         "Tiger: PlaceAtOppositePosition"}));
+    EXPECT_TRUE(InOrder({"Tiger: DodgeIfWanted", "SwishSound: Play", "Tiger: JumpAttackHit",
+                         "DodgeSound: Play", "Tiger: PlaceAtOppositePosition"}));
     EXPECT_TRUE(arena().HeroReady);
 }
 
@@ -139,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Meter, StrikePower,
                          ::testing::Values(PowerCase{"Full", 1.0f, 0.0f, 1.0f},
                                            PowerCase{"AlmostFull", 0.99f, 0.99f, -2.5f},
                                            PowerCase{"Half", 0.5f, 0.5f, -2.5f}),
-                         [](const ::testing::TestParamInfo<PowerCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<PowerCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(HeroStrike, AStrikeBeforeTheHeroHasWalkedIsIgnoredEntirely) {
     Build(false, true);
