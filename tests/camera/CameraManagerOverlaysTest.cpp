@@ -97,6 +97,26 @@ TEST_F(Overlays, AHurtHeroGetsTheOverlayAClawMirroredOnADrawBelowAHalfAndAShake)
     }
 }
 
+TEST_F(Overlays, TheOverlayTheBiteAndTheBlackFlashClearThemselvesAfterTheDirectorShowsThem) {
+    director().NormalHurtEffect();
+    director().BlackFlash();
+    director().BiteMark->SetActive(true);
+    runner.RunSeconds(0.3);
+    EXPECT_TRUE(director().HurtOverlay->ActiveSelf());
+    EXPECT_TRUE(director().StalemateFlash->ActiveSelf());
+    runner.RunSeconds(0.25);
+    EXPECT_FALSE(director().BiteMark->ActiveSelf());
+    EXPECT_FALSE(director().StalemateFlash->ActiveSelf());
+    runner.RunSeconds(0.5);
+    EXPECT_FALSE(director().HurtOverlay->ActiveSelf());
+    // Shown again, each plays in full once more.
+    director().NormalHurtEffect();
+    director().BlackFlash();
+    runner.RunSeconds(0.2);
+    EXPECT_TRUE(director().HurtOverlay->ActiveSelf());
+    EXPECT_TRUE(director().StalemateFlash->ActiveSelf());
+}
+
 TEST_F(Overlays, AHurtTigerGetsOneSlashTurnedOneOfTwoWaysAndAShake) {
     struct Case {
         const char* story;

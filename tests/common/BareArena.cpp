@@ -12,11 +12,15 @@
 #include "camera/Shake2.h"
 #include "camera/Shoulder.h"
 #include "camera/TweenTransform.h"
+#include "effects/BiteMark.h"
+#include "effects/HurtOverlay.h"
+#include "effects/ImageFadeToBlack.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Vignette.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -127,10 +131,21 @@ BareArena::BareArena(World& world, bool endless, AddDirector addDirector) {
     c.HeroStalemateCam = &Anchor(world, "HeroStalemateCam", {1.5f, 1.0f, -2.0f}, -20.0f);
     c.TigerStalemateCam = &Anchor(world, "TigerStalemateCam", {-1.5f, 1.0f, 2.0f}, 160.0f);
     c.TigerFailStalemateCam = &Anchor(world, "TigerFailStalemateCam", {0.0f, 2.0f, -0.5f}, 0.0f);
+    // The pictures that clear themselves: the overlay fades out over 1 s, the bite mark goes after
+    // 0.5 s, the black flash shows for 0.1 s and fades out over 0.3 s.
     c.HurtOverlay = &Off(world, "HurtOverlay", &hud);
+    c.HurtOverlay->AddComponent<CanvasGroup>();
+    c.HurtOverlay->AddComponent<kestrava::HurtOverlay>();
     c.ClawMark = &Off(world, "ClawMark", &hud);
     c.BiteMark = &Off(world, "BiteMark", &hud);
+    c.BiteMark->AddComponent<kestrava::BiteMark>();
     c.StalemateFlash = &Off(world, "StalemateFlash", &hud);
+    c.StalemateFlash->AddComponent<Image>().color = Color::Black();
+    auto& flash = c.StalemateFlash->AddComponent<ImageFadeToBlack>();
+    flash.AutoFade = true;
+    flash.AutoFadeTime = 0.1f;
+    flash.FadeTime = 0.3f;
+    flash.DisableOnFadeOut = true;
     c.FocusFx = &Off(world, "FocusFx", &hud);
     for (int i = 0; i < 3; ++i) {
         c.TigerSlashes.push_back(&Off(world, "TigerSlash" + std::to_string(i), &hud));

@@ -39,7 +39,8 @@ namespace testing {
 // bob, shake, vignette; it draws every layer, the fighters' layer 8 alone in layered mode), the
 // background camera, the shot anchors (two stab, two front, two jump-attack, each at its own
 // place and heading), the overlays and pictures (hurt overlay, claw and bite marks, three tiger
-// slashes and the two stalemate slashes, the black flash, the focus effect), three objects to
+// slashes and the two stalemate slashes, the black flash, the focus effect; the overlay, the bite
+// mark and the flash hide themselves as in the game's scenes), three objects to
 // hide at the end of a match and the endless game-over panel. Every prompt, panel and picture
 // starts switched off. The fighters are on layer 8. The scene values of the tap contest: the
 // tiger's push between 50 and 150, 100 at the start of an endless match, tap pitch 0.8 to 1.4.
