@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "camera/CameraManager.h"
+#include "camera/Shoulder.h"
 #include "common/TigerFixture.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -209,6 +211,34 @@ TEST_F(TigerLeap, ALandingAfterTheTigerWasHurtOrStartedAStalemateDoesNothing) {
         EXPECT_FALSE(anim().IsTriggerSet("JumpAndTurnLeft")) << state;
     }
 }
+
+// --- The crouch ---
+
+class TigerCrouch : public TigerDuel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TigerCrouch, StepsAUnitTowardsTheHeroWarnsItAndCutsToTheShoulderOnlyInEndlessMode) {
+    const bool endless = GetParam();
+    SaveHeroLevel(3);
+    Build(endless);
+    anim().SetEnabled(false);
+    tiger().StartRoutine(tiger().ChangeState("attacking"));
+    PlaceHero({3.0f, 0.0f, 3.0f});  // to the tiger's side
+    Component& follow = *CameraManager::instance->IdleCameraShoulderScript;
+    follow.SetEnabled(false);
+    journal().Clear();
+    tiger().PrepareAttack_Start();
+    EXPECT_EQ(tiger().MoveTargetPos, (Vec3{1.0f, 0.0f, 3.0f}));
+    EXPECT_FLOAT_EQ(tiger().TimeToMove, 0.9f);
+    EXPECT_EQ(tiger().RotateTargetQuat, Quat::LookRotation({1.0f, 0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(tiger().TimeToRotate, 0.5f);
+    EXPECT_EQ(journal().lines, std::vector<std::string>{"Hero: TigerPreparingAttack"});
+    EXPECT_EQ(follow.IsEnabled(), endless);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiger, TigerCrouch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "Endless" : "Normal";
+                         });
 
 // --- Spear hits ---
 

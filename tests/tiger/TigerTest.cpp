@@ -485,5 +485,115 @@ TEST_F(TigerLoop, CirclesItsOwnCentreAtTheWalkSpeedWithTheTimeScaleEnteringTwice
     EXPECT_NEAR(Length(p), 3.0f, 1e-4f);
 }
 
+// --- State entries ---
+
+TEST_F(TigerLoop, ADodgeStepsAQuarterCircleToOneSideAndReportsReadyAfterTwoSeconds) {
+    SaveHeroLevel(3);
+    Build();
+    anim().SetEnabled(false);
+    Enter("cautious");
+    for (const std::uint64_t seed : {SeedWhoseFirstDraw(true, 0.5f), SeedWhoseFirstDraw(false, 0.5f)}) {
+        tiger().GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+        arena().TigerReady = false;
+        world.GetRandom().Seed(seed);
+        Enter("dodging");
+        const int side = FirstDraw(seed) < 0.5f ? -1 : 1;
+        EXPECT_EQ(tiger().DodgeDirection, side);
+        EXPECT_EQ(anim().GetInteger("DodgeDirection"), side);
+        EXPECT_TRUE(anim().IsTriggerSet("Dodge"));
+        // The tangent at (0, 0, 3) is (-1, 0, 0): the quarter point on the chosen side.
+        const Vec3 away{-3.0f * static_cast<float>(side), 0.0f, 0.0f};
+        EXPECT_EQ(tiger().TurnTargetRotation, (away - Vec3{0.0f, 0.0f, 3.0f}));
+        runner.RunSeconds(0.15);
+        EXPECT_FALSE(tiger().CanMoveToTarget);
+        runner.RunSeconds(0.1);
+        EXPECT_EQ(tiger().MoveTargetPos, away);
+        runner.RunSeconds(0.2);
+        EXPECT_EQ(tiger().TurnTargetRotation, heroObject().GetTransform().Position() - away);
+        runner.RunSeconds(1.4);
+        EXPECT_FALSE(arena().TigerReady);
+        runner.RunSeconds(0.1);
+        EXPECT_TRUE(arena().TigerReady);
+        EXPECT_EQ(tiger().GetTransform().Position(), away);
+        Enter("cautious");
+    }
+}
+
+TEST_F(TigerLoop, WalkingSetsTheAnimationsDirectionAndExpressionAndClearsTheExpressionThreeSecondsLater) {
+    SaveHeroLevel(3);
+    Build();
+    anim().SetEnabled(false);
+    struct Case {
+        float draw;  // the expression's draw must fall on this side of the bounds
+        float expression;
+        bool roars;
+    };
+    for (const Case c : {Case{0.1f, 0.0f, false}, Case{0.45f, 0.5f, false}, Case{0.8f, 1.0f, true}}) {
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            const float r = FirstDraw(seed);
+            if ((c.expression == 0.0f && r < 0.3f) || (c.expression == 0.5f && r >= 0.3f && r < 0.6f) ||
+                (c.expression == 1.0f && r >= 0.6f)) {
+                break;
+            }
+        }
+        Enter("idle");
+        tiger().GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+        tiger().WalkDirection = -1;
+        journal().Clear();
+        world.GetRandom().Seed(seed);
+        Enter("walking");
+        EXPECT_EQ(anim().GetInteger("Walk"), -1);
+        EXPECT_FLOAT_EQ(anim().GetFloat("WalkLookDirection"), 1.0f);
+        EXPECT_FLOAT_EQ(anim().GetFloat("WalkExpression"), c.expression) << c.draw;
+        EXPECT_EQ(journal().Has("RoarSound: Play"), c.roars) << c.draw;
+        // At (0, 0, 3) the centre is along -z (at the tiger's height, 0): s = +1 for a walk to -1.
+        EXPECT_EQ(tiger().TurnTargetRotation, (Cross(Vec3{0.0f, 0.0f, -1.0f}, Vec3::Up())));
+        runner.RunSeconds(2.9);
+        EXPECT_FLOAT_EQ(anim().GetFloat("WalkExpression"), c.expression);
+        runner.RunSeconds(0.2);
+        EXPECT_FLOAT_EQ(anim().GetFloat("WalkExpression"), 0.0f);
+    }
+}
+
+TEST_F(TigerLoop, IdleAimsItsNextTurnAtTheHeroAtItsOwnHeightAndFacesTheHeroByFrameTime) {
+    SaveHeroLevel(3);
+    Build();
+    anim().SetEnabled(false);
+    Enter("cautious");
+    tiger().GetTransform().SetPosition({0.0f, 0.5f, 3.0f});
+    PlaceHero({6.0f, 2.0f, 3.0f});  // 6 units away: no leap
+    Enter("idle");
+    EXPECT_EQ(tiger().TurnTargetRotation, (Vec3{6.0f, 0.5f, 0.0f})) << "the height is the tiger's, not zero";
+    EXPECT_EQ(anim().GetInteger("Walk"), 0);
+    // The idle facing takes frame time alone: at half time scale it still turns, at a factor of 1/12.
+    world.Clock().timeScale = 0.5f;
+    tiger().GetTransform().SetRotation(Quat::Identity());
+    runner.RunFrames(1);
+    const Quat target = Quat::LookRotation(Vec3{6.0f, 1.5f, 0.0f});
+    EXPECT_NEAR(Angle(tiger().GetTransform().Rotation(), Slerp(Quat::Identity(), target, 0.5f / 60.0f * 10.0f)),
+                0.0f, 0.05f);
+    runner.RunSeconds(3.0);
+    EXPECT_LT(Angle(tiger().GetTransform().Rotation(), target), 0.5f);
+}
+
+TEST_F(TigerLoop, InEndlessModeTheTigerAttacksFirstHalfTheTime) {
+    SaveHeroLevel(3);
+    Build(true);
+    anim().SetEnabled(false);
+    world.GetRandom().Seed(SeedWhoseFirstDraw(false, 0.5f));
+    tiger().NextAIUpdateTimer = 2.0f;
+    tiger().NextAIUpdateEnabled = true;
+    EXPECT_FALSE(tiger().AttackIfWanted());
+    EXPECT_EQ(tiger().State, "idle");
+    EXPECT_FLOAT_EQ(tiger().NextAIUpdateTimer, 2.0f);
+    EXPECT_TRUE(tiger().NextAIUpdateEnabled);
+    world.GetRandom().Seed(SeedWhoseFirstDraw(true, 0.5f));
+    EXPECT_TRUE(tiger().AttackIfWanted());
+    EXPECT_EQ(tiger().State, "attacking");
+    EXPECT_FLOAT_EQ(tiger().NextAIUpdateTimer, 5.0f);
+    EXPECT_FALSE(tiger().NextAIUpdateEnabled);
+}
+
 }  // namespace
 }  // namespace kestrava::testing
