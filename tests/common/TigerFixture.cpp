@@ -131,17 +131,16 @@ constexpr std::string_view Graph = R"json({
 const MessageTable& HeroStandIn::Messages() const {
     // Only what the tiger sends the hero; none of the hero's own handling.
     static const MessageTable table(
-        Component::Messages(),
-        {
-            Receive<&HeroStandIn::HeardStateChange>("TigerStateChanged"),
-            Receive<&HeroStandIn::HeardPreparingAttack>("TigerPreparingAttack"),
-            Receive<&HeroStandIn::HeardAttackStart>("TigerAttackStart"),
-            Receive<&HeroStandIn::HeardDisableMovement>("DisableMovementControls"),
-            Receive<&HeroStandIn::HeardEnableMovement>("EnableMovementControls"),
-            Receive<&HeroStandIn::HeardPlaceOpposite>("PlaceAtOppositePosition"),
-            Receive<&HeroStandIn::HeardStalemateLost>("StalemateLost"),
-            Receive<&HeroStandIn::HeardShowVictory>("ShowVictory"),
-        });
+        Component::Messages(), {
+                                   Receive<&HeroStandIn::HeardStateChange>("TigerStateChanged"),
+                                   Receive<&HeroStandIn::HeardPreparingAttack>("TigerPreparingAttack"),
+                                   Receive<&HeroStandIn::HeardAttackStart>("TigerAttackStart"),
+                                   Receive<&HeroStandIn::HeardDisableMovement>("DisableMovementControls"),
+                                   Receive<&HeroStandIn::HeardEnableMovement>("EnableMovementControls"),
+                                   Receive<&HeroStandIn::HeardPlaceOpposite>("PlaceAtOppositePosition"),
+                                   Receive<&HeroStandIn::HeardStalemateLost>("StalemateLost"),
+                                   Receive<&HeroStandIn::HeardShowVictory>("ShowVictory"),
+                               });
     return table;
 }
 

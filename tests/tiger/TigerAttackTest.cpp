@@ -96,8 +96,8 @@ struct RecoveryCase {
     const char* story;
     Vec3 heroAfterLeapStart;  // where the hero is when the tiger lands
     int attackDodgeDir;
-    const char* recovery;     // the recovery's first state in the test graph
-    bool endsOppositeHero;    // a jump-and-turn is set opposite the hero at the end
+    const char* recovery;   // the recovery's first state in the test graph
+    bool endsOppositeHero;  // a jump-and-turn is set opposite the hero at the end
 };
 
 void PrintTo(const RecoveryCase& c, std::ostream* out) { *out << c.story; }
@@ -120,7 +120,8 @@ TEST_P(TigerRecovery, ThePlaceOfTheHeroAtTheLandingChoosesTheRecovery) {
     if (c.endsOppositeHero) {
         ExpectNearVec(TigerAt(), opposite, 1e-4f, c.story);
         const Vec3 facing = tiger().GetTransform().Forward();
-        ExpectNearVec(facing, Normalize(Vec3{hero.x - opposite.x, 0.0f, hero.z - opposite.z}), 1e-3f, c.story);
+        ExpectNearVec(facing, Normalize(Vec3{hero.x - opposite.x, 0.0f, hero.z - opposite.z}), 1e-3f,
+                      c.story);
     } else {
         ExpectNearVec(TigerAt(), opposite, 1e-3f, c.story);  // Q, reached by the slide
     }
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LandingCase {
     const char* story;
-    Vec3 hero;             // the tiger stands at the origin facing +z
+    Vec3 hero;  // the tiger stands at the origin facing +z
     int attackDodgeDir;
     Vec3 turnTarget;
 };
@@ -169,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LandingCase{"HeroOnTheLeftLandsRight", {-20.0f, 0.0f, 0.0f}, 1, {1.0f, 0.0f, 0.0f}},
                       LandingCase{"HeroOnTheRightLandsLeft", {20.0f, 0.0f, 0.0f}, -1, {-1.0f, 0.0f, 0.0f}},
                       LandingCase{"HeroAheadLandsLeft", {0.0f, 0.0f, 20.0f}, -1, {-1.0f, 0.0f, 0.0f}},
-                      LandingCase{"HeroLeftAndAboveTruncatesToLeft", {-20.0f, 15.0f, 0.0f}, -1,
-                                  {-1.0f, 0.0f, 0.0f}}),
+                      LandingCase{
+                          "HeroLeftAndAboveTruncatesToLeft", {-20.0f, 15.0f, 0.0f}, -1, {-1.0f, 0.0f, 0.0f}}),
     [](const ::testing::TestParamInfo<LandingCase>& param) { return param.param.story; });
 
 TEST_F(TigerLeap, LandingFartherThanRootTwentyFromTheHeroJumpsAndTurnsCloserStandsAndTurns) {

@@ -108,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Tiger, TigerOverride,
                                            OverrideCase{"LevelOneNeverOverridden", 1, true, 0.42f},
                                            OverrideCase{"LevelZeroNeverOverridden", 0, true, 0.30f},
                                            OverrideCase{"LevelFourLowDraw", 4, true, 0.9f}),
-                         [](const ::testing::TestParamInfo<OverrideCase>& param) { return param.param.story; });
+                         [](const ::testing::TestParamInfo<OverrideCase>& param) {
+                             return param.param.story;
+                         });
 
 TEST_F(TigerLoop, InEndlessModeKeepsTheSkillTheSceneGaveIt) {
     SaveHeroLevel(10);
@@ -302,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
         DodgeCase{"AWeakStrikeClearsTheHurtFlag", "cautious", 0.2f, true, 0.0f, "dodging", false},
         DodgeCase{"AFullStrikeRightAfterOneThatHurtIsDodged", "cautious", 1.0f, true, 0.0f, "dodging", false},
         DodgeCase{"AFullStrikeIsDodgedWithTheSkill", "cautious", 1.5f, false, 1.0f, "dodging", false},
-        DodgeCase{"AFullStrikeFindsAnUnskilledTigerCautious", "cautious", 1.0f, false, 0.0f, "cautious", false},
+        DodgeCase{"AFullStrikeFindsAnUnskilledTigerCautious", "cautious", 1.0f, false, 0.0f, "cautious",
+                  false},
         DodgeCase{"AFullStrikeOnAnIdleTigerChangesNothing", "idle", 1.0f, true, 1.0f, "idle", true}),
     [](const ::testing::TestParamInfo<DodgeCase>& param) { return param.param.story; });
 
@@ -401,16 +404,16 @@ TEST_P(TigerStalemateChance, IsGrantedOnlyToAnIdleOrWalkingTigerThatHasAttackedO
 
 INSTANTIATE_TEST_SUITE_P(
     Tiger, TigerStalemateChance,
-    ::testing::Values(StalemateCase{"IdleWithALuckyDraw", "idle", 3.0f, true, 10.0f, true, true},
-                      StalemateCase{"WalkingWithALuckyDraw", "walking", 3.0f, true, 10.0f, true, true},
-                      StalemateCase{"AnUnluckyDraw", "idle", 3.0f, true, 10.0f, false, false},
-                      StalemateCase{"AfterSixtySecondsAnUnluckyDrawStillWins", "idle", 3.0f, true, 60.5f, false,
-                                    true},
-                      StalemateCase{"ExactlySixtySecondsIsNotEnough", "idle", 3.0f, true, 60.0f, false, false},
-                      StalemateCase{"BeforeTheFirstAttack", "idle", 3.0f, false, 70.0f, true, false},
-                      StalemateCase{"LessThanASecondToTheDecision", "walking", 1.0f, true, 70.0f, true, false},
-                      StalemateCase{"WhileCautious", "cautious", 3.0f, true, 70.0f, true, false},
-                      StalemateCase{"WhileAttacking", "attacking", 3.0f, true, 70.0f, true, false}),
+    ::testing::Values(
+        StalemateCase{"IdleWithALuckyDraw", "idle", 3.0f, true, 10.0f, true, true},
+        StalemateCase{"WalkingWithALuckyDraw", "walking", 3.0f, true, 10.0f, true, true},
+        StalemateCase{"AnUnluckyDraw", "idle", 3.0f, true, 10.0f, false, false},
+        StalemateCase{"AfterSixtySecondsAnUnluckyDrawStillWins", "idle", 3.0f, true, 60.5f, false, true},
+        StalemateCase{"ExactlySixtySecondsIsNotEnough", "idle", 3.0f, true, 60.0f, false, false},
+        StalemateCase{"BeforeTheFirstAttack", "idle", 3.0f, false, 70.0f, true, false},
+        StalemateCase{"LessThanASecondToTheDecision", "walking", 1.0f, true, 70.0f, true, false},
+        StalemateCase{"WhileCautious", "cautious", 3.0f, true, 70.0f, true, false},
+        StalemateCase{"WhileAttacking", "attacking", 3.0f, true, 70.0f, true, false}),
     [](const ::testing::TestParamInfo<StalemateCase>& param) { return param.param.story; });
 
 // --- Timed moves and turns ---
@@ -472,7 +475,7 @@ TEST_F(TigerLoop, CirclesItsOwnCentreAtTheWalkSpeedWithTheTimeScaleEnteringTwice
     Build();
     HeroSays("idle");
     PlaceHero({0.0f, 0.0f, -30.0f});  // out of leaping distance
-    tiger().WalkDirection = -1;  // -1 turns it clockwise seen from above
+    tiger().WalkDirection = -1;       // -1 turns it clockwise seen from above
     Enter("walking");
     anim().SetEnabled(false);
     tiger().NextAIUpdateTimer = 100.0f;
@@ -571,8 +574,9 @@ TEST_F(TigerLoop, IdleAimsItsNextTurnAtTheHeroAtItsOwnHeightAndFacesTheHeroByFra
     tiger().GetTransform().SetRotation(Quat::Identity());
     runner.RunFrames(1);
     const Quat target = Quat::LookRotation(Vec3{6.0f, 1.5f, 0.0f});
-    EXPECT_NEAR(Angle(tiger().GetTransform().Rotation(), Slerp(Quat::Identity(), target, 0.5f / 60.0f * 10.0f)),
-                0.0f, 0.05f);
+    EXPECT_NEAR(
+        Angle(tiger().GetTransform().Rotation(), Slerp(Quat::Identity(), target, 0.5f / 60.0f * 10.0f)), 0.0f,
+        0.05f);
     runner.RunSeconds(3.0);
     EXPECT_LT(Angle(tiger().GetTransform().Rotation(), target), 0.5f);
 }
