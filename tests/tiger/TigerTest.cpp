@@ -391,7 +391,7 @@ TEST_P(TigerStalemateChance, IsGrantedOnlyToAnIdleOrWalkingTigerThatHasAttackedO
     Enter(c.tigerState);
     tiger().NextAIUpdateTimer = c.timer;
     tiger().CanRoar = c.canRoar;
-    const float now = static_cast<float>(world.Clock().time);
+    const auto now = static_cast<float>(world.Clock().time);
     tiger().LastStalemateTime = now - c.secondsSinceLast;
     world.GetRandom().Seed(SeedWhoseFirstDraw(c.lowDraw, 0.7f, 0.0f, 3.0f));
     EXPECT_EQ(tiger().CanStalemate(), c.expected) << c.story;
