@@ -13,11 +13,11 @@ class GameObject;
 // controller's object when not empty, no receiver required.
 class CallbackStateBehaviour : public StateMachineBehaviour {
 public:
-    std::string OnStartCallback;  // operation called on entry
-    std::string OnExitCallback;   // operation called on exit
-    float CallAtTime = 0.5f;      // normalised time of the timed callback (1 = one play of the clip)
-    std::string OnTimeCallback;   // operation called at CallAtTime
-    GameObject* G = nullptr;      // the controller's object: the animator's parent, found on entry
+    std::string OnStartCallback;    // operation called on entry
+    std::string OnExitCallback;     // operation called on exit
+    float CallAtTime = 0.5f;        // normalised time of the timed callback (1 = one play of the clip)
+    std::string OnTimeCallback;     // operation called at CallAtTime
+    GameObject* G = nullptr;        // the controller's object: the animator's parent, found on entry
     bool CalledOnTimeOnce = false;  // the timed callback has fired since the last entry
 
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) override;

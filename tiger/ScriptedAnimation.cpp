@@ -26,7 +26,7 @@ Routine ScriptedAnimation::JumpAndTurnRight() {
     // Outside a development environment there is no debugger to break into: the request is a
     // log line and the recovery plays on.
     Log::Write("ScriptedAnimation: break requested");
-    co_await Seconds(5.0f);
+    co_await Seconds(5.0);
     SendMessage(TigerNames::Reset);
 }
 

@@ -16,10 +16,10 @@ class ScriptedAnimation : public Component {
 public:
     KESTRAVA_COMPONENT(ScriptedAnimation)
 
-    GameObject* HT = nullptr;          // the hero's object, from the arena
-    Vec3 ArenaCenter = Vec3::Zero();   // copied from the arena at scene start
-    Transform* T = nullptr;            // its own object
-    Animator* Anim = nullptr;          // the animator on its object or its children
+    GameObject* HT = nullptr;         // the hero's object, from the arena
+    Vec3 ArenaCenter = Vec3::Zero();  // copied from the arena at scene start
+    Transform* T = nullptr;           // its own object
+    Animator* Anim = nullptr;         // the animator on its object or its children
 
     // Takes the hero, the centre, its animator and itself.
     void Start() override;

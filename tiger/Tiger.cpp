@@ -38,7 +38,7 @@ void Tiger::Start() {
     NextAIUpdateTimer = 5.0f;
     LastStalemateTime = static_cast<float>(Clock().time);
     if (!Arena::instance->IsEndlessMode()) {
-        const float level = static_cast<float>(Common::GetHeroLevel());
+        const auto level = static_cast<float>(Common::GetHeroLevel());
         DodgeSkill = Clamp(Lerp(0.1f, 0.5f, Clamp01(level / 10.0f)), 0.1f, 0.5f);
         AttackFrequency = Clamp(Lerp(0.3f, 0.9f, Clamp01(level / 5.0f)), 0.3f, 0.9f);
         // Now and then a seasoned player meets a tiger that attacks at every chance.
@@ -226,7 +226,7 @@ bool Tiger::CanStalemate() {
     if ((State != STATE_IDLE && State != STATE_WALKING) || NextAIUpdateTimer <= 1.0f || !CanRoar) {
         return false;
     }
-    const float now = static_cast<float>(Clock().time);
+    const auto now = static_cast<float>(Clock().time);
     if (now - LastStalemateTime > ForceStalemateInSeconds || r < 0.7f) {
         LastStalemateTime = now;
         return true;
@@ -278,11 +278,11 @@ Routine Tiger::ChangeState(std::string state) {
         const Vec3 tangent = Cross(Normalize(T->Position() - centre), Vec3::Up());
         const Vec3 away = centre + Normalize(tangent) * static_cast<float>(DodgeDirection) * CircleRadius;
         TurnTargetRotation = away - T->Position();
-        co_await Seconds(0.2f);
+        co_await Seconds(0.2);
         StartMoveToTarget(away, 0.0f, 0.7f);
-        co_await Seconds(0.2f);
+        co_await Seconds(0.2);
         TurnTargetRotation = HT->GetTransform().Position() - away;
-        co_await Seconds(1.5f);
+        co_await Seconds(1.5);
         Reset();
     } else if (state == STATE_CAUTIOUS) {
         const Vec3 hero = HT->GetTransform().Position();
@@ -305,28 +305,28 @@ Routine Tiger::ChangeState(std::string state) {
         CameraManager::instance->TigerNormalHurtEffect();
         if (HurtType == 1) {
             // A jump attack's wound: the tiger stays where it is.
-            co_await Seconds(2.0f);
+            co_await Seconds(2.0);
             Reset();
-            co_await Seconds(2.0f);
+            co_await Seconds(2.0);
             if (SplashObject) {
                 SplashObject->SetActive(false);
             }
             co_return;
         }
         // A stab's wound: the tiger retreats across the arena, away from the hero.
-        co_await Seconds(1.0f);
+        co_await Seconds(1.0);
         const Vec3 tangent = Cross(Normalize(T->Position() - centre), Vec3::Up());
         const Vec3 h = Normalize(HT->GetTransform().Position() - centre);
         DodgeDirection = Dot(tangent, h) > 0.0f ? -1 : 1;
         Anim->SetInteger(TigerNames::DodgeDirection, DodgeDirection);
         const Vec3 away = centre - h * CircleRadius;
         TurnTargetRotation = away - T->Position();
-        co_await Seconds(0.2f);
+        co_await Seconds(0.2);
         if (State == STATE_DIE) {
             co_return;
         }
         StartMoveToTarget(away, 0.0f, 0.7f);
-        co_await Seconds(0.2f);
+        co_await Seconds(0.2);
         TurnTargetRotation = HT->GetTransform().Position() - away;
         if (SplashObject) {
             SplashObject->SetActive(false);
@@ -351,7 +351,7 @@ Routine Tiger::ChangeState(std::string state) {
 }
 
 Routine Tiger::ClearWalkExpression() {
-    co_await Seconds(3.0f);
+    co_await Seconds(3.0);
     Anim->SetFloat(TigerNames::WalkExpression, 0.0f);
 }
 
@@ -404,64 +404,63 @@ void Tiger::PlaySound(GameObject* source) const {
 
 const MessageTable& Tiger::Messages() const {
     static const MessageTable table(
-        Component::Messages(),
-        {
-            Receive<&Tiger::StartAI>("StartAI"),
-            Receive<&Tiger::PlayerStateChanged>("PlayerStateChanged"),
-            Receive<&Tiger::DodgeIfWanted>("DodgeIfWanted"),
-            Receive<&Tiger::StabHit>("StabHit"),
-            Receive<&Tiger::JumpAttackHit>("JumpAttackHit"),
-            Receive<&Tiger::Hurt>("Hurt"),
-            Receive<&Tiger::Cautious_Check>("Cautious_Check"),
-            Receive<&Tiger::RestartAI>("RestartAI"),
-            Receive<&Tiger::Reset>("Reset"),
-            Receive<&Tiger::ChangeState>("ChangeState"),
-            Receive<&Tiger::ClearMove>("ClearMove"),
-            Receive<&Tiger::ClearRotation>("ClearRotation"),
-            Receive<&Tiger::TurnStart>("TurnStart"),
-            Receive<&Tiger::TurnEnd>("TurnEnd"),
-            Receive<&Tiger::Die>("Die"),
-            Receive<&Tiger::SwitchToStalemate>("SwitchToStalemate"),
-            Receive<&Tiger::StalemateWon>("StalemateWon"),
-            Receive<&Tiger::StalemateLost>("StalemateLost"),
-            Receive<&Tiger::ShowVictory>("ShowVictory"),
-            Receive<&Tiger::EndlessModeForceReset>("EndlessModeForceReset"),
-            Receive<&Tiger::PlaceAtOppositePosition>("PlaceAtOppositePosition"),
-            Receive<&Tiger::DeadState_Start>("DeadState_Start"),
-            Receive<&Tiger::Retreat_Start>("Retreat_Start"),
-            Receive<&Tiger::Stalemate_Start>("Stalemate_Start"),
-            Receive<&Tiger::StalemateWin_Reset>("StalemateWin_Reset"),
-            Receive<&Tiger::StalemateHurt_Start>("StalemateHurt_Start"),
-            Receive<&Tiger::Stalemate_Backing>("Stalemate_Backing"),
-            Receive<&Tiger::StalemateLost_Walk>("StalemateLost_Walk"),
-            Receive<&Tiger::StalemateLost_Reset>("StalemateLost_Reset"),
-            Receive<&Tiger::PrepareAttack_Start>("PrepareAttack_Start"),
-            Receive<&Tiger::PrepareAttack_End>("PrepareAttack_End"),
-            Receive<&Tiger::JumpAttack_Start>("JumpAttack_Start"),
-            Receive<&Tiger::JumpAttack_End>("JumpAttack_End"),
-            Receive<&Tiger::Roar>("Roar"),
-            Receive<&Tiger::IdleRoar_Start>("IdleRoar_Start"),
-            Receive<&Tiger::IdleRoar_Exit>("IdleRoar_Exit"),
-            Receive<&Tiger::PlayHitSound>("PlayHitSound"),
-            Receive<&Tiger::PlayHurtSound>("PlayHurtSound"),
-            Receive<&Tiger::PlayCautiousSound>("PlayCautiousSound"),
-            Receive<&Tiger::PlayAttackSound>("PlayAttackSound"),
-            Receive<&Tiger::PlayRoarSound>("PlayRoarSound"),
-            Receive<&Tiger::PlayMultiHitSound>("PlayMultiHitSound"),
-            Receive<&Tiger::PlayMultiAttackSound>("PlayMultiAttackSound"),
-            Receive<&Tiger::ScriptedJumpAndTurnRight>("ScriptedJumpAndTurnRight"),
-            Receive<&Tiger::ScriptedJumpAndTurnLeft>("ScriptedJumpAndTurnLeft"),
-            Receive<&Tiger::ScriptedStandAndTurnRight>("ScriptedStandAndTurnRight"),
-            Receive<&Tiger::ScriptedStandAndTurnLeft>("ScriptedStandAndTurnLeft"),
-            Receive<&Tiger::ScriptedLATR_S1_Start>("ScriptedLATR_S1_Start"),
-            Receive<&Tiger::ScriptedLATL_S1_Start>("ScriptedLATL_S1_Start"),
-            Receive<&Tiger::ScriptedLATR_S2_Start>("ScriptedLATR_S2_Start"),
-            Receive<&Tiger::ScriptedLATL_S2_Start>("ScriptedLATL_S2_Start"),
-            Receive<&Tiger::ScriptedLATR_S3_Start>("ScriptedLATR_S3_Start"),
-            Receive<&Tiger::ScriptedLATL_S3_Start>("ScriptedLATL_S3_Start"),
-            Receive<&Tiger::ScriptedSATL_S1_Start>("ScriptedSATL_S1_Start"),
-            Receive<&Tiger::ScriptedSATR_S1_Start>("ScriptedSATR_S1_Start"),
-        });
+        Component::Messages(), {
+                                   Receive<&Tiger::StartAI>("StartAI"),
+                                   Receive<&Tiger::PlayerStateChanged>("PlayerStateChanged"),
+                                   Receive<&Tiger::DodgeIfWanted>("DodgeIfWanted"),
+                                   Receive<&Tiger::StabHit>("StabHit"),
+                                   Receive<&Tiger::JumpAttackHit>("JumpAttackHit"),
+                                   Receive<&Tiger::Hurt>("Hurt"),
+                                   Receive<&Tiger::Cautious_Check>("Cautious_Check"),
+                                   Receive<&Tiger::RestartAI>("RestartAI"),
+                                   Receive<&Tiger::Reset>("Reset"),
+                                   Receive<&Tiger::ChangeState>("ChangeState"),
+                                   Receive<&Tiger::ClearMove>("ClearMove"),
+                                   Receive<&Tiger::ClearRotation>("ClearRotation"),
+                                   Receive<&Tiger::TurnStart>("TurnStart"),
+                                   Receive<&Tiger::TurnEnd>("TurnEnd"),
+                                   Receive<&Tiger::Die>("Die"),
+                                   Receive<&Tiger::SwitchToStalemate>("SwitchToStalemate"),
+                                   Receive<&Tiger::StalemateWon>("StalemateWon"),
+                                   Receive<&Tiger::StalemateLost>("StalemateLost"),
+                                   Receive<&Tiger::ShowVictory>("ShowVictory"),
+                                   Receive<&Tiger::EndlessModeForceReset>("EndlessModeForceReset"),
+                                   Receive<&Tiger::PlaceAtOppositePosition>("PlaceAtOppositePosition"),
+                                   Receive<&Tiger::DeadState_Start>("DeadState_Start"),
+                                   Receive<&Tiger::Retreat_Start>("Retreat_Start"),
+                                   Receive<&Tiger::Stalemate_Start>("Stalemate_Start"),
+                                   Receive<&Tiger::StalemateWin_Reset>("StalemateWin_Reset"),
+                                   Receive<&Tiger::StalemateHurtFromAnimation>("StalemateHurt_Start"),
+                                   Receive<&Tiger::Stalemate_Backing>("Stalemate_Backing"),
+                                   Receive<&Tiger::StalemateLost_Walk>("StalemateLost_Walk"),
+                                   Receive<&Tiger::StalemateLost_Reset>("StalemateLost_Reset"),
+                                   Receive<&Tiger::PrepareAttack_Start>("PrepareAttack_Start"),
+                                   Receive<&Tiger::PrepareAttack_End>("PrepareAttack_End"),
+                                   Receive<&Tiger::JumpAttack_Start>("JumpAttack_Start"),
+                                   Receive<&Tiger::JumpAttack_End>("JumpAttack_End"),
+                                   Receive<&Tiger::Roar>("Roar"),
+                                   Receive<&Tiger::IdleRoar_Start>("IdleRoar_Start"),
+                                   Receive<&Tiger::IdleRoar_Exit>("IdleRoar_Exit"),
+                                   Receive<&Tiger::PlayHitSound>("PlayHitSound"),
+                                   Receive<&Tiger::PlayHurtSound>("PlayHurtSound"),
+                                   Receive<&Tiger::PlayCautiousSound>("PlayCautiousSound"),
+                                   Receive<&Tiger::PlayAttackSound>("PlayAttackSound"),
+                                   Receive<&Tiger::PlayRoarSound>("PlayRoarSound"),
+                                   Receive<&Tiger::PlayMultiHitSound>("PlayMultiHitSound"),
+                                   Receive<&Tiger::PlayMultiAttackSound>("PlayMultiAttackSound"),
+                                   Receive<&Tiger::ScriptedJumpAndTurnRight>("ScriptedJumpAndTurnRight"),
+                                   Receive<&Tiger::ScriptedJumpAndTurnLeft>("ScriptedJumpAndTurnLeft"),
+                                   Receive<&Tiger::ScriptedStandAndTurnRight>("ScriptedStandAndTurnRight"),
+                                   Receive<&Tiger::ScriptedStandAndTurnLeft>("ScriptedStandAndTurnLeft"),
+                                   Receive<&Tiger::ScriptedLATR_S1_Start>("ScriptedLATR_S1_Start"),
+                                   Receive<&Tiger::ScriptedLATL_S1_Start>("ScriptedLATL_S1_Start"),
+                                   Receive<&Tiger::ScriptedLATR_S2_Start>("ScriptedLATR_S2_Start"),
+                                   Receive<&Tiger::ScriptedLATL_S2_Start>("ScriptedLATL_S2_Start"),
+                                   Receive<&Tiger::ScriptedLATR_S3_Start>("ScriptedLATR_S3_Start"),
+                                   Receive<&Tiger::ScriptedLATL_S3_Start>("ScriptedLATL_S3_Start"),
+                                   Receive<&Tiger::ScriptedSATL_S1_Start>("ScriptedSATL_S1_Start"),
+                                   Receive<&Tiger::ScriptedSATR_S1_Start>("ScriptedSATR_S1_Start"),
+                               });
     return table;
 }
 

@@ -45,10 +45,10 @@ public:
 
     // --- Fields, the scene's settings first ---
 
-    float WalkSpeed = 10.0f;        // circling speed, degrees per second
-    float DodgeSkill = 0.5f;        // chance of dodging a full-power strike; set by level in normal mode
-    float AttackFrequency = 0.5f;   // chance of attacking at an idle decision; set by level in normal mode
-    bool BloodEnabled = false;      // show the blood splash when hurt
+    float WalkSpeed = 10.0f;       // circling speed, degrees per second
+    float DodgeSkill = 0.5f;       // chance of dodging a full-power strike; set by level in normal mode
+    float AttackFrequency = 0.5f;  // chance of attacking at an idle decision; set by level in normal mode
+    bool BloodEnabled = false;     // show the blood splash when hurt
     GameObject* SplashObject = nullptr;  // the blood splash, switched on and off
     // Sound players, each played with "Play".
     GameObject* HitSoundSource = nullptr;
@@ -60,37 +60,37 @@ public:
     GameObject* MultiAttackSoundSource = nullptr;
     // Game seconds without a stalemate after which the next eligible strike always becomes one.
     float ForceStalemateInSeconds = 60.0f;
-    GameObject* HT = nullptr;       // the hero's object, from the arena at scene start
-    HeroScript* HS = nullptr;       // the hero's controller
-    Transform* T = nullptr;         // the tiger's own root object
-    Vec3 ArenaCenter = Vec3::Zero();  // centre of circling and of stage 1 of a jump-and-turn
-    Animator* Anim = nullptr;       // the animator of the tiger's model
-    int WalkDirection = 0;          // -1 or +1 while circling, 0 otherwise
-    int DodgeDirection = 0;         // -1 or +1: side of the last dodge or hurt retreat
-    Vec3 TurnTargetRotation = Vec3::Zero();  // direction (not normalised) the next turn faces
-    Vec3 MoveTargetPosition = Vec3::Zero();  // running target of the scripted recoveries
-    bool IsTurning = false;         // a turn animation is running; circling waits
-    bool IsRoaring = false;         // the idle roar is playing
-    std::string State;              // current state name; empty before the first change
-    int HurtType = 0;               // the last hit: 0 spear stab, 1 jump attack
-    std::string LastPlayerState;    // last hero state reported; empty at start
-    float NextAIUpdateTimer = 0.0f; // seconds until the next decision
-    bool NextAIUpdateEnabled = false;  // the decision timer runs
-    bool CanRoar = false;           // set at the tiger's first attack; a stalemate needs it
-    bool LastAttackHurted = false;  // hurt since its last dodge decision
-    bool CanMoveToTarget = false;   // a timed move is running
-    bool CanRotateToTarget = false; // a timed turn is running
+    GameObject* HT = nullptr;                  // the hero's object, from the arena at scene start
+    HeroScript* HS = nullptr;                  // the hero's controller
+    Transform* T = nullptr;                    // the tiger's own root object
+    Vec3 ArenaCenter = Vec3::Zero();           // centre of circling and of stage 1 of a jump-and-turn
+    Animator* Anim = nullptr;                  // the animator of the tiger's model
+    int WalkDirection = 0;                     // -1 or +1 while circling, 0 otherwise
+    int DodgeDirection = 0;                    // -1 or +1: side of the last dodge or hurt retreat
+    Vec3 TurnTargetRotation = Vec3::Zero();    // direction (not normalised) the next turn faces
+    Vec3 MoveTargetPosition = Vec3::Zero();    // running target of the scripted recoveries
+    bool IsTurning = false;                    // a turn animation is running; circling waits
+    bool IsRoaring = false;                    // the idle roar is playing
+    std::string State;                         // current state name; empty before the first change
+    int HurtType = 0;                          // the last hit: 0 spear stab, 1 jump attack
+    std::string LastPlayerState;               // last hero state reported; empty at start
+    float NextAIUpdateTimer = 0.0f;            // seconds until the next decision
+    bool NextAIUpdateEnabled = false;          // the decision timer runs
+    bool CanRoar = false;                      // set at the tiger's first attack; a stalemate needs it
+    bool LastAttackHurted = false;             // hurt since its last dodge decision
+    bool CanMoveToTarget = false;              // a timed move is running
+    bool CanRotateToTarget = false;            // a timed turn is running
     Vec3 MoveTargetPos = Vec3::Zero();         // end point of the timed move
     Quat RotateTargetQuat = Quat::Identity();  // end orientation of the timed turn
     Vec3 StartPos = Vec3::Zero();              // start point of the timed move
     Quat StartRot = Quat::Identity();          // start orientation of the timed turn
-    int AttackDodgeDir = 0;         // -1 or +1: landing side of the leap
-    float CurrentMoveTime = 0.0f;   // seconds into the timed move
-    float CurrentRotateTime = 0.0f; // seconds into the timed turn
-    float TimeToMove = 1.0f;        // duration of the timed move, seconds
-    float TimeToRotate = 1.0f;      // duration of the timed turn, seconds
-    bool BusyOverTime = false;      // new timed moves and turns are refused (death, retreat)
-    float LastStalemateTime = 0.0f; // game clock of the last stalemate granted (scene start at first)
+    int AttackDodgeDir = 0;                    // -1 or +1: landing side of the leap
+    float CurrentMoveTime = 0.0f;              // seconds into the timed move
+    float CurrentRotateTime = 0.0f;            // seconds into the timed turn
+    float TimeToMove = 1.0f;                   // duration of the timed move, seconds
+    float TimeToRotate = 1.0f;                 // duration of the timed turn, seconds
+    bool BusyOverTime = false;                 // new timed moves and turns are refused (death, retreat)
+    float LastStalemateTime = 0.0f;  // game clock of the last stalemate granted (scene start at first)
 
     // --- The decision loop and the state (Tiger.cpp) ---
 
@@ -232,6 +232,9 @@ private:
                     SendMessageOptions options = SendMessageOptions::RequireReceiver,
                     const MessageArg& arg = {}) const;
     bool HeroSaidIdleOrWalking() const;
+    // "StalemateHurt_Start" as the animation sends it: no argument, or its state's float, both
+    // ignored (no animation callback can carry an object).
+    void StalemateHurtFromAnimation() { StalemateHurt_Start(nullptr); }
     Routine ClearWalkExpression();
     // Stage 1 of a jump-and-turn; `side` is -1 for the right variant, +1 for the left.
     void JumpAndTurnStage1(float side, float time);

@@ -39,7 +39,7 @@ Routine Tiger::JumpAttack_Start() {
     // The leap ends one unit short of where the hero stood when it began.
     StartMoveToTarget(hero - d, 0.0f, 0.5f);
     PlayHurtSound();
-    co_await Seconds(0.5f);
+    co_await Seconds(0.5);
 
     PlayAttackSound();
     const Vec3 k = Normalize(Cross(T->Forward(), Normalize(HT->GetTransform().Position() - T->Position())));
@@ -65,15 +65,15 @@ Routine Tiger::JumpAttack_End() {
     // Measured before the slide has moved the tiger.
     const Vec3 apart = HT->GetTransform().Position() - T->Position();
     if (Dot(apart, apart) > FarLandingDistanceSquared) {
-        co_await Seconds(0.5f);
+        co_await Seconds(0.5);
         CameraManager::instance->SwitchToArenaHeroCamera();
-        co_await Seconds(1.5f);
+        co_await Seconds(1.5);
         if (AttackDodgeDir < 1) {
             ScriptedJumpAndTurnLeft();
         } else {
             ScriptedJumpAndTurnRight();
         }
-        co_await Seconds(0.3f);
+        co_await Seconds(0.3);
         CameraManager::instance->SwitchToShoulderCamera();
         co_return;
     }
@@ -83,7 +83,7 @@ Routine Tiger::JumpAttack_End() {
         CameraManager::instance->SetFOV(30.0f, 0.0f, 1.5f);
         CameraManager::instance->TrackHero();
     }
-    co_await Seconds(1.5f);
+    co_await Seconds(1.5);
     if (heroState == TigerNames::HeroHurting) {
         CameraManager::instance->SwitchToArenaHeroCamera();
     }
@@ -92,7 +92,7 @@ Routine Tiger::JumpAttack_End() {
     } else {
         ScriptedStandAndTurnRight();
     }
-    co_await Seconds(0.3f);
+    co_await Seconds(0.3);
     CameraManager::instance->ResetFOV();
     CameraManager::instance->StopTracking();
     // The idle roar keeps its own shot.
@@ -124,13 +124,13 @@ Routine Tiger::Roar() {
     T->SetRotation(Quat::LookRotation(HT->GetTransform().Position() - T->Position()));
     CameraManager::instance->ResetFOV();
     CameraManager::instance->StopTracking();
-    co_await Seconds(0.05f);
+    co_await Seconds(0.05);
     CameraManager::instance->SwitchToTigerRoarCamera();
     CameraManager::instance->BlackFlash();
     SendToHero(TigerNames::PlaceAtOppositePosition);
-    co_await Seconds(1.0f);
+    co_await Seconds(1.0);
     StartRoutine(CameraManager::instance->TweenToShoulderCamera(0.0f, 2.0f));
-    co_await Seconds(1.0f);
+    co_await Seconds(1.0);
     SendToHero(TigerNames::EnableMovementControls);
     NextAIUpdateTimer = 1.0f;
     NextAIUpdateEnabled = true;

@@ -69,10 +69,10 @@ inline constexpr std::string_view StandAndTurnLeft = "StandAndTurnLeft";
 
 // --- The tiger's animation parameters ---
 
-inline constexpr std::string_view Walk = "Walk";                              // int: -1, 0, +1
-inline constexpr std::string_view WalkLookDirection = "WalkLookDirection";    // float: 1 or 0
-inline constexpr std::string_view WalkExpression = "WalkExpression";          // float: 0, 0.5, 1
-inline constexpr std::string_view DodgeDirection = "DodgeDirection";          // int: -1 or +1
-inline constexpr std::string_view HurtType = "HurtType";                      // int: 0 stab, 1 jump
+inline constexpr std::string_view Walk = "Walk";                            // int: -1, 0, +1
+inline constexpr std::string_view WalkLookDirection = "WalkLookDirection";  // float: 1 or 0
+inline constexpr std::string_view WalkExpression = "WalkExpression";        // float: 0, 0.5, 1
+inline constexpr std::string_view DodgeDirection = "DodgeDirection";        // int: -1 or +1
+inline constexpr std::string_view HurtType = "HurtType";                    // int: 0 stab, 1 jump
 
 }  // namespace kestrava::TigerNames

@@ -75,7 +75,7 @@ Routine Tiger::ScriptedLATL_S3_Start(float time) {
 }
 
 Routine Tiger::JumpAndTurnFinish(float time) {
-    co_await Seconds(time + 1.0f);
+    co_await Seconds(static_cast<double>(time) + 1.0);
     PlaceAtOppositePosition();
     Reset();
 }

@@ -44,7 +44,7 @@ Routine Tiger::StalemateWin_Reset() {
     const Vec3 start = Arena::instance->TigerStartingPos;
     T->SetPosition(start);
     T->SetRotation(Quat::LookRotation(Arena::instance->ArenaCenter - start));
-    co_await Seconds(2.0f);
+    co_await Seconds(2.0);
     Reset();
 }
 
@@ -86,7 +86,7 @@ void Tiger::StalemateLost_Walk() {
 
 Routine Tiger::StalemateLost_Reset() {
     StartRotateToTarget(HT->GetTransform().Position() - T->Position(), 0.0f, 0.5f);
-    co_await Seconds(0.5f);
+    co_await Seconds(0.5);
     Reset();
 }
 
@@ -116,14 +116,14 @@ void Tiger::DeadState_Start() {
 Routine Tiger::Retreat_Start() {
     const Vec3 d = Normalize(T->Position() - Arena::instance->ArenaCenter);
     const Vec3 target = T->Position() + d * 5.0f;
-    co_await Seconds(0.1f);
+    co_await Seconds(0.1);
     ClearMove();
     ClearRotation();
     BusyOverTime = false;
     StartMoveToTarget(target, 0.0f, 0.5f);
     StartRotateToTarget(d, 0.0f, 0.1f);
     BusyOverTime = true;
-    co_await Seconds(0.3f);
+    co_await Seconds(0.3);
     HT->SetActive(true);
     SendToHero(TigerNames::ShowVictory);
     // Hiding its own object ends this routine with the tiger's others.

@@ -129,9 +129,10 @@ constexpr std::string_view Graph = R"json({
 }  // namespace
 
 const MessageTable& HeroStandIn::Messages() const {
-    // Only what the tiger sends the hero; none of the hero's own handling.
+    // Only what the tiger sends the hero; none of the hero's own handling, so the base table is
+    // the component's, not the hero's.
     static const MessageTable table(
-        Component::Messages(),
+        Component::Messages(),  // NOLINT(bugprone-parent-virtual-call)
         {
             Receive<&HeroStandIn::HeardStateChange>("TigerStateChanged"),
             Receive<&HeroStandIn::HeardPreparingAttack>("TigerPreparingAttack"),
@@ -172,7 +173,7 @@ void TigerDuel::BuildWithoutFrame(bool endless, bool lessons) {
     hero_ = &bare->hero->AddComponent<HeroStandIn>();
     hero_->journal = &bare->journal;
 
-    Tiger& t = bare->tiger->AddComponent<Tiger>();
+    auto& t = bare->tiger->AddComponent<Tiger>();
     auto sound = [&](const char* name) {
         GameObject& player = world.CreateObject(name);
         player.AddComponent<SoundPlayerRecorder>().journal = &bare->journal;

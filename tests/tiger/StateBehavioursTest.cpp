@@ -91,8 +91,9 @@ struct TimedCase {
 class TimedCallback : public StateBehaviours, public ::testing::WithParamInterface<TimedCase> {};
 
 TEST_P(TimedCallback, AtTimeZeroFiresOnTheFirstUpdateAndNotAgainWhileTheStateLoops) {
-    Stage(TimedGraph(std::string(R"({"type": ")") + GetParam().type +
-                     R"(", "fields": {"CallAtTime": 0, "OnTimeCallback": "AtTime", "OnExitCallback": "End"}})"));
+    Stage(TimedGraph(
+        std::string(R"({"type": ")") + GetParam().type +
+        R"(", "fields": {"CallAtTime": 0, "OnTimeCallback": "AtTime", "OnExitCallback": "End"}})"));
     runner.RunFrames(1);
     Go();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"AtTime"}));
@@ -133,13 +134,15 @@ TEST_F(StateBehaviours, AStalemateStatePassesItsMoveTimeOnEntryACallbackStateNot
 }
 
 TEST_F(StateBehaviours, AMoveStateSendsItsTimeOnEntryAndItsExitNameOnExitWithoutReceiversRequired) {
-    Stage(TimedGraph(R"({"type": "MoveStateBehaviour", "fields": {"StartCallback": "Moved", "ExitCallback": "End"}},
+    Stage(TimedGraph(
+        R"({"type": "MoveStateBehaviour", "fields": {"StartCallback": "Moved", "ExitCallback": "End"}},
                         {"type": "MoveStateBehaviour", "fields": {"StartCallback": "NobodyHasThis"}})"));
     runner.RunFrames(1);
     Go();
     Back();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Moved 0.20", "End"})) << "TimeToMove defaults to 0.2";
-    EXPECT_FALSE(Log::Contains("NobodyHasThis")) << "no receiver required, an empty exit name reaches nothing";
+    EXPECT_FALSE(Log::Contains("NobodyHasThis"))
+        << "no receiver required, an empty exit name reaches nothing";
 }
 
 TEST_F(StateBehaviours, ADeadStateWithAnEmptyNameSendsNothingAndWithAnUnknownNameReportsTheMissingReceiver) {
@@ -214,14 +217,14 @@ TEST(GameBehaviours, AGraphNamingAnUnknownBehaviourOrFieldIsRefusedAtLoad) {
         const char* behaviour;
         const char* named;
     };
-    for (const Case c : {Case{R"({"type": "JumpAttackBehavior"})", "JumpAttackBehavior"},
-                         Case{R"({"type": "TurnStateBehaviour", "fields": {"TimeToTrun": 0.3}})", "TimeToTrun"},
-                         Case{R"({"type": "CallbackStateBehaviour", "fields": {"G": "Tiger"}})", "\"G\""},
-                         Case{R"({"type": "StalemateState", "fields": {"CalledOnTimeOnce": true}})",
-                              "CalledOnTimeOnce"},
-                         Case{R"({"type": "MoveStateBehaviour", "fields": {"TimeToMove": "fast"}})",
-                              "TimeToMove"}}) {
-        const AnimationGraphLoad load = AnimationGraph::Parse(TimedGraph(c.behaviour), "tiger.json", GameBehaviours());
+    for (const Case c :
+         {Case{R"({"type": "JumpAttackBehavior"})", "JumpAttackBehavior"},
+          Case{R"({"type": "TurnStateBehaviour", "fields": {"TimeToTrun": 0.3}})", "TimeToTrun"},
+          Case{R"({"type": "CallbackStateBehaviour", "fields": {"G": "Tiger"}})", "\"G\""},
+          Case{R"({"type": "StalemateState", "fields": {"CalledOnTimeOnce": true}})", "CalledOnTimeOnce"},
+          Case{R"({"type": "MoveStateBehaviour", "fields": {"TimeToMove": "fast"}})", "TimeToMove"}}) {
+        const AnimationGraphLoad load =
+            AnimationGraph::Parse(TimedGraph(c.behaviour), "tiger.json", GameBehaviours());
         EXPECT_EQ(load.graph, nullptr) << c.behaviour;
         EXPECT_NE(load.error.find(c.named), std::string::npos) << load.error;
         EXPECT_NE(load.error.find("tiger.json"), std::string::npos) << load.error;

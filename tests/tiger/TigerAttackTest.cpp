@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "camera/CameraManager.h"
+#include "camera/Shoulder.h"
 #include "common/TigerFixture.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -94,8 +96,8 @@ struct RecoveryCase {
     const char* story;
     Vec3 heroAfterLeapStart;  // where the hero is when the tiger lands
     int attackDodgeDir;
-    const char* recovery;     // the recovery's first state in the test graph
-    bool endsOppositeHero;    // a jump-and-turn is set opposite the hero at the end
+    const char* recovery;   // the recovery's first state in the test graph
+    bool endsOppositeHero;  // a jump-and-turn is set opposite the hero at the end
 };
 
 void PrintTo(const RecoveryCase& c, std::ostream* out) { *out << c.story; }
@@ -118,7 +120,8 @@ TEST_P(TigerRecovery, ThePlaceOfTheHeroAtTheLandingChoosesTheRecovery) {
     if (c.endsOppositeHero) {
         ExpectNearVec(TigerAt(), opposite, 1e-4f, c.story);
         const Vec3 facing = tiger().GetTransform().Forward();
-        ExpectNearVec(facing, Normalize(Vec3{hero.x - opposite.x, 0.0f, hero.z - opposite.z}), 1e-3f, c.story);
+        ExpectNearVec(facing, Normalize(Vec3{hero.x - opposite.x, 0.0f, hero.z - opposite.z}), 1e-3f,
+                      c.story);
     } else {
         ExpectNearVec(TigerAt(), opposite, 1e-3f, c.story);  // Q, reached by the slide
     }
@@ -137,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LandingCase {
     const char* story;
-    Vec3 hero;             // the tiger stands at the origin facing +z
+    Vec3 hero;  // the tiger stands at the origin facing +z
     int attackDodgeDir;
     Vec3 turnTarget;
 };
@@ -167,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LandingCase{"HeroOnTheLeftLandsRight", {-20.0f, 0.0f, 0.0f}, 1, {1.0f, 0.0f, 0.0f}},
                       LandingCase{"HeroOnTheRightLandsLeft", {20.0f, 0.0f, 0.0f}, -1, {-1.0f, 0.0f, 0.0f}},
                       LandingCase{"HeroAheadLandsLeft", {0.0f, 0.0f, 20.0f}, -1, {-1.0f, 0.0f, 0.0f}},
-                      LandingCase{"HeroLeftAndAboveTruncatesToLeft", {-20.0f, 15.0f, 0.0f}, -1,
-                                  {-1.0f, 0.0f, 0.0f}}),
+                      LandingCase{
+                          "HeroLeftAndAboveTruncatesToLeft", {-20.0f, 15.0f, 0.0f}, -1, {-1.0f, 0.0f, 0.0f}}),
     [](const ::testing::TestParamInfo<LandingCase>& param) { return param.param.story; });
 
 TEST_F(TigerLeap, LandingFartherThanRootTwentyFromTheHeroJumpsAndTurnsCloserStandsAndTurns) {
@@ -209,6 +212,34 @@ TEST_F(TigerLeap, ALandingAfterTheTigerWasHurtOrStartedAStalemateDoesNothing) {
         EXPECT_FALSE(anim().IsTriggerSet("JumpAndTurnLeft")) << state;
     }
 }
+
+// --- The crouch ---
+
+class TigerCrouch : public TigerDuel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TigerCrouch, StepsAUnitTowardsTheHeroWarnsItAndCutsToTheShoulderOnlyInEndlessMode) {
+    const bool endless = GetParam();
+    SaveHeroLevel(3);
+    Build(endless);
+    anim().SetEnabled(false);
+    tiger().StartRoutine(tiger().ChangeState("attacking"));
+    PlaceHero({3.0f, 0.0f, 3.0f});  // to the tiger's side
+    Component& follow = *CameraManager::instance->IdleCameraShoulderScript;
+    follow.SetEnabled(false);
+    journal().Clear();
+    tiger().PrepareAttack_Start();
+    EXPECT_EQ(tiger().MoveTargetPos, (Vec3{1.0f, 0.0f, 3.0f}));
+    EXPECT_FLOAT_EQ(tiger().TimeToMove, 0.9f);
+    EXPECT_EQ(tiger().RotateTargetQuat, Quat::LookRotation({1.0f, 0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(tiger().TimeToRotate, 0.5f);
+    EXPECT_EQ(journal().lines, std::vector<std::string>{"Hero: TigerPreparingAttack"});
+    EXPECT_EQ(follow.IsEnabled(), endless);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiger, TigerCrouch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "Endless" : "Normal";
+                         });
 
 // --- Spear hits ---
 

@@ -82,11 +82,18 @@ TEST_P(JumpAndTurn, RunsFromBehindAPointBesideTheCentreTowardsTheFarSideAndEndsO
 INSTANTIATE_TEST_SUITE_P(
     Tiger, JumpAndTurn,
     ::testing::Values(
-        JumpAndTurnCase{"RightEndsItsThirdStageAtQ", true, Vec3::Zero(), {-3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}},
-        JumpAndTurnCase{"LeftEndsItsThirdStageAUnitFurtherAlong", false, Vec3::Zero(), {3.0f, 0.0f, 0.0f},
+        JumpAndTurnCase{
+            "RightEndsItsThirdStageAtQ", true, Vec3::Zero(), {-3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}},
+        JumpAndTurnCase{"LeftEndsItsThirdStageAUnitFurtherAlong",
+                        false,
+                        Vec3::Zero(),
+                        {3.0f, 0.0f, 0.0f},
                         Vec3{3.0f, 0.0f, 0.0f} + Normalize(Vec3{-3.0f, 0.0f, 3.0f}) * 5.0f},
-        JumpAndTurnCase{"ATigerCentreOffTheArenasShiftsOnlyTheStartingPoint", true, {1.0f, 0.0f, 0.0f},
-                        {-2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f}}),
+        JumpAndTurnCase{"ATigerCentreOffTheArenasShiftsOnlyTheStartingPoint",
+                        true,
+                        {1.0f, 0.0f, 0.0f},
+                        {-2.0f, 0.0f, 0.0f},
+                        {0.0f, 0.0f, 3.0f}}),
     [](const ::testing::TestParamInfo<JumpAndTurnCase>& param) { return param.param.story; });
 
 TEST_F(TigerRecoveryStages, StandAndTurnStartsOneUnitBesideQFacingItAndIsReadyAtOnce) {
@@ -134,14 +141,16 @@ TEST_F(TigerRecoveryStages, TheFourRecoveryOperationsSetTheirTriggers) {
 
 // --- The development piece ---
 
-TEST_F(TigerRecoveryStages, TheScriptedAnimationPlaysTheRightRecoveryAloneAndResetsItsObjectFiveSecondsLater) {
+TEST_F(TigerRecoveryStages,
+       TheScriptedAnimationPlaysTheRightRecoveryAloneAndResetsItsObjectFiveSecondsLater) {
     auto& scripted = tigerObject().AddComponent<ScriptedAnimation>();
     runner.RunFrames(1);
     EXPECT_EQ(scripted.HT, &heroObject());
     EXPECT_EQ(scripted.Anim, &anim());
     tigerObject().SendMessage("JumpAndTurnRight");
     ExpectNearVec(TigerAt(), {-3.0f, 0.0f, 0.0f}, 1e-5f, "3 units to the side");
-    ExpectNearVec(tiger().GetTransform().Forward(), Normalize(Vec3{3.0f, 0.0f, 3.0f}), 1e-5f, "heading for Q");
+    ExpectNearVec(tiger().GetTransform().Forward(), Normalize(Vec3{3.0f, 0.0f, 3.0f}), 1e-5f,
+                  "heading for Q");
     EXPECT_TRUE(anim().IsTriggerSet("JumpAndTurnRight"));
     runner.RunSeconds(4.9);
     EXPECT_FALSE(arena().TigerReady);

@@ -151,7 +151,8 @@ TEST_F(TigerSetPiece, DeathSetsTheTigerSideOnAtItsStartThenItRunsOutAndTheHeroCe
     ASSERT_TRUE(anim().IsInState("Die"));
     EXPECT_TRUE(journal().Has("RoarSound: Play"));
     EXPECT_FALSE(heroObject().ActiveSelf());
-    ExpectNearVec(heroObject().GetTransform().Position(), arena().HeroStartingPos, 1e-5f, "hero at its start");
+    ExpectNearVec(heroObject().GetTransform().Position(), arena().HeroStartingPos, 1e-5f,
+                  "hero at its start");
     EXPECT_TRUE(tiger().BusyOverTime);
     // Side-on: the centre (-z from the tiger) turned 90 degrees clockwise is -x; its right is
     // then +z, so one back and one to the right is (1, 0, 1) from the start.

@@ -108,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Tiger, TigerOverride,
                                            OverrideCase{"LevelOneNeverOverridden", 1, true, 0.42f},
                                            OverrideCase{"LevelZeroNeverOverridden", 0, true, 0.30f},
                                            OverrideCase{"LevelFourLowDraw", 4, true, 0.9f}),
-                         [](const ::testing::TestParamInfo<OverrideCase>& param) { return param.param.story; });
+                         [](const ::testing::TestParamInfo<OverrideCase>& param) {
+                             return param.param.story;
+                         });
 
 TEST_F(TigerLoop, InEndlessModeKeepsTheSkillTheSceneGaveIt) {
     SaveHeroLevel(10);
@@ -302,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
         DodgeCase{"AWeakStrikeClearsTheHurtFlag", "cautious", 0.2f, true, 0.0f, "dodging", false},
         DodgeCase{"AFullStrikeRightAfterOneThatHurtIsDodged", "cautious", 1.0f, true, 0.0f, "dodging", false},
         DodgeCase{"AFullStrikeIsDodgedWithTheSkill", "cautious", 1.5f, false, 1.0f, "dodging", false},
-        DodgeCase{"AFullStrikeFindsAnUnskilledTigerCautious", "cautious", 1.0f, false, 0.0f, "cautious", false},
+        DodgeCase{"AFullStrikeFindsAnUnskilledTigerCautious", "cautious", 1.0f, false, 0.0f, "cautious",
+                  false},
         DodgeCase{"AFullStrikeOnAnIdleTigerChangesNothing", "idle", 1.0f, true, 1.0f, "idle", true}),
     [](const ::testing::TestParamInfo<DodgeCase>& param) { return param.param.story; });
 
@@ -388,7 +391,7 @@ TEST_P(TigerStalemateChance, IsGrantedOnlyToAnIdleOrWalkingTigerThatHasAttackedO
     Enter(c.tigerState);
     tiger().NextAIUpdateTimer = c.timer;
     tiger().CanRoar = c.canRoar;
-    const float now = static_cast<float>(world.Clock().time);
+    const auto now = static_cast<float>(world.Clock().time);
     tiger().LastStalemateTime = now - c.secondsSinceLast;
     world.GetRandom().Seed(SeedWhoseFirstDraw(c.lowDraw, 0.7f, 0.0f, 3.0f));
     EXPECT_EQ(tiger().CanStalemate(), c.expected) << c.story;
@@ -401,16 +404,16 @@ TEST_P(TigerStalemateChance, IsGrantedOnlyToAnIdleOrWalkingTigerThatHasAttackedO
 
 INSTANTIATE_TEST_SUITE_P(
     Tiger, TigerStalemateChance,
-    ::testing::Values(StalemateCase{"IdleWithALuckyDraw", "idle", 3.0f, true, 10.0f, true, true},
-                      StalemateCase{"WalkingWithALuckyDraw", "walking", 3.0f, true, 10.0f, true, true},
-                      StalemateCase{"AnUnluckyDraw", "idle", 3.0f, true, 10.0f, false, false},
-                      StalemateCase{"AfterSixtySecondsAnUnluckyDrawStillWins", "idle", 3.0f, true, 60.5f, false,
-                                    true},
-                      StalemateCase{"ExactlySixtySecondsIsNotEnough", "idle", 3.0f, true, 60.0f, false, false},
-                      StalemateCase{"BeforeTheFirstAttack", "idle", 3.0f, false, 70.0f, true, false},
-                      StalemateCase{"LessThanASecondToTheDecision", "walking", 1.0f, true, 70.0f, true, false},
-                      StalemateCase{"WhileCautious", "cautious", 3.0f, true, 70.0f, true, false},
-                      StalemateCase{"WhileAttacking", "attacking", 3.0f, true, 70.0f, true, false}),
+    ::testing::Values(
+        StalemateCase{"IdleWithALuckyDraw", "idle", 3.0f, true, 10.0f, true, true},
+        StalemateCase{"WalkingWithALuckyDraw", "walking", 3.0f, true, 10.0f, true, true},
+        StalemateCase{"AnUnluckyDraw", "idle", 3.0f, true, 10.0f, false, false},
+        StalemateCase{"AfterSixtySecondsAnUnluckyDrawStillWins", "idle", 3.0f, true, 60.5f, false, true},
+        StalemateCase{"ExactlySixtySecondsIsNotEnough", "idle", 3.0f, true, 60.0f, false, false},
+        StalemateCase{"BeforeTheFirstAttack", "idle", 3.0f, false, 70.0f, true, false},
+        StalemateCase{"LessThanASecondToTheDecision", "walking", 1.0f, true, 70.0f, true, false},
+        StalemateCase{"WhileCautious", "cautious", 3.0f, true, 70.0f, true, false},
+        StalemateCase{"WhileAttacking", "attacking", 3.0f, true, 70.0f, true, false}),
     [](const ::testing::TestParamInfo<StalemateCase>& param) { return param.param.story; });
 
 // --- Timed moves and turns ---
@@ -472,7 +475,7 @@ TEST_F(TigerLoop, CirclesItsOwnCentreAtTheWalkSpeedWithTheTimeScaleEnteringTwice
     Build();
     HeroSays("idle");
     PlaceHero({0.0f, 0.0f, -30.0f});  // out of leaping distance
-    tiger().WalkDirection = -1;  // -1 turns it clockwise seen from above
+    tiger().WalkDirection = -1;       // -1 turns it clockwise seen from above
     Enter("walking");
     anim().SetEnabled(false);
     tiger().NextAIUpdateTimer = 100.0f;
@@ -483,6 +486,117 @@ TEST_F(TigerLoop, CirclesItsOwnCentreAtTheWalkSpeedWithTheTimeScaleEnteringTwice
     const float degrees = std::atan2(p.x, p.z) * 180.0f / 3.14159265f;
     EXPECT_NEAR(degrees, 10.0f, 0.2f);
     EXPECT_NEAR(Length(p), 3.0f, 1e-4f);
+}
+
+// --- State entries ---
+
+TEST_F(TigerLoop, ADodgeStepsAQuarterCircleToOneSideAndReportsReadyAfterTwoSeconds) {
+    SaveHeroLevel(3);
+    Build();
+    anim().SetEnabled(false);
+    Enter("cautious");
+    for (const std::uint64_t seed : {SeedWhoseFirstDraw(true, 0.5f), SeedWhoseFirstDraw(false, 0.5f)}) {
+        tiger().GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+        arena().TigerReady = false;
+        world.GetRandom().Seed(seed);
+        Enter("dodging");
+        const int side = FirstDraw(seed) < 0.5f ? -1 : 1;
+        EXPECT_EQ(tiger().DodgeDirection, side);
+        EXPECT_EQ(anim().GetInteger("DodgeDirection"), side);
+        EXPECT_TRUE(anim().IsTriggerSet("Dodge"));
+        // The tangent at (0, 0, 3) is (-1, 0, 0): the quarter point on the chosen side.
+        const Vec3 away{-3.0f * static_cast<float>(side), 0.0f, 0.0f};
+        EXPECT_EQ(tiger().TurnTargetRotation, (away - Vec3{0.0f, 0.0f, 3.0f}));
+        runner.RunSeconds(0.15);
+        EXPECT_FALSE(tiger().CanMoveToTarget);
+        runner.RunSeconds(0.1);
+        EXPECT_EQ(tiger().MoveTargetPos, away);
+        runner.RunSeconds(0.2);
+        EXPECT_EQ(tiger().TurnTargetRotation, heroObject().GetTransform().Position() - away);
+        runner.RunSeconds(1.4);
+        EXPECT_FALSE(arena().TigerReady);
+        runner.RunSeconds(0.1);
+        EXPECT_TRUE(arena().TigerReady);
+        EXPECT_EQ(tiger().GetTransform().Position(), away);
+        Enter("cautious");
+    }
+}
+
+TEST_F(TigerLoop, WalkingSetsTheAnimationsDirectionAndExpressionAndClearsTheExpressionThreeSecondsLater) {
+    SaveHeroLevel(3);
+    Build();
+    anim().SetEnabled(false);
+    struct Case {
+        float draw;  // the expression's draw must fall on this side of the bounds
+        float expression;
+        bool roars;
+    };
+    for (const Case c : {Case{0.1f, 0.0f, false}, Case{0.45f, 0.5f, false}, Case{0.8f, 1.0f, true}}) {
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            const float r = FirstDraw(seed);
+            if ((c.expression == 0.0f && r < 0.3f) || (c.expression == 0.5f && r >= 0.3f && r < 0.6f) ||
+                (c.expression == 1.0f && r >= 0.6f)) {
+                break;
+            }
+        }
+        Enter("idle");
+        tiger().GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+        tiger().WalkDirection = -1;
+        journal().Clear();
+        world.GetRandom().Seed(seed);
+        Enter("walking");
+        EXPECT_EQ(anim().GetInteger("Walk"), -1);
+        EXPECT_FLOAT_EQ(anim().GetFloat("WalkLookDirection"), 1.0f);
+        EXPECT_FLOAT_EQ(anim().GetFloat("WalkExpression"), c.expression) << c.draw;
+        EXPECT_EQ(journal().Has("RoarSound: Play"), c.roars) << c.draw;
+        // At (0, 0, 3) the centre is along -z (at the tiger's height, 0): s = +1 for a walk to -1.
+        EXPECT_EQ(tiger().TurnTargetRotation, (Cross(Vec3{0.0f, 0.0f, -1.0f}, Vec3::Up())));
+        runner.RunSeconds(2.9);
+        EXPECT_FLOAT_EQ(anim().GetFloat("WalkExpression"), c.expression);
+        runner.RunSeconds(0.2);
+        EXPECT_FLOAT_EQ(anim().GetFloat("WalkExpression"), 0.0f);
+    }
+}
+
+TEST_F(TigerLoop, IdleAimsItsNextTurnAtTheHeroAtItsOwnHeightAndFacesTheHeroByFrameTime) {
+    SaveHeroLevel(3);
+    Build();
+    anim().SetEnabled(false);
+    Enter("cautious");
+    tiger().GetTransform().SetPosition({0.0f, 0.5f, 3.0f});
+    PlaceHero({6.0f, 2.0f, 3.0f});  // 6 units away: no leap
+    Enter("idle");
+    EXPECT_EQ(tiger().TurnTargetRotation, (Vec3{6.0f, 0.5f, 0.0f})) << "the height is the tiger's, not zero";
+    EXPECT_EQ(anim().GetInteger("Walk"), 0);
+    // The idle facing takes frame time alone: at half time scale it still turns, at a factor of 1/12.
+    world.Clock().timeScale = 0.5f;
+    tiger().GetTransform().SetRotation(Quat::Identity());
+    runner.RunFrames(1);
+    const Quat target = Quat::LookRotation(Vec3{6.0f, 1.5f, 0.0f});
+    EXPECT_NEAR(
+        Angle(tiger().GetTransform().Rotation(), Slerp(Quat::Identity(), target, 0.5f / 60.0f * 10.0f)), 0.0f,
+        0.05f);
+    runner.RunSeconds(3.0);
+    EXPECT_LT(Angle(tiger().GetTransform().Rotation(), target), 0.5f);
+}
+
+TEST_F(TigerLoop, InEndlessModeTheTigerAttacksFirstHalfTheTime) {
+    SaveHeroLevel(3);
+    Build(true);
+    anim().SetEnabled(false);
+    world.GetRandom().Seed(SeedWhoseFirstDraw(false, 0.5f));
+    tiger().NextAIUpdateTimer = 2.0f;
+    tiger().NextAIUpdateEnabled = true;
+    EXPECT_FALSE(tiger().AttackIfWanted());
+    EXPECT_EQ(tiger().State, "idle");
+    EXPECT_FLOAT_EQ(tiger().NextAIUpdateTimer, 2.0f);
+    EXPECT_TRUE(tiger().NextAIUpdateEnabled);
+    world.GetRandom().Seed(SeedWhoseFirstDraw(true, 0.5f));
+    EXPECT_TRUE(tiger().AttackIfWanted());
+    EXPECT_EQ(tiger().State, "attacking");
+    EXPECT_FLOAT_EQ(tiger().NextAIUpdateTimer, 5.0f);
+    EXPECT_FALSE(tiger().NextAIUpdateEnabled);
 }
 
 }  // namespace
