@@ -29,9 +29,12 @@ TEST_F(HeroStrike, AStabRollsInSlowsTimeForOneRealSecondHitsAndRollsAwayToAQuart
     ASSERT_EQ(hero().GetState(), "idle");
     ASSERT_FLOAT_EQ(hero().CurrentPower, 1.0f);
 
-    runner.PressKey(Key::Up);
+    // An upward swipe of 100 pixels, 0.625 inch.
+    const int finger = runner.FingerDown({900.0f, 300.0f});
     runner.RunFrames(1);
-    runner.ReleaseKey(Key::Up);
+    runner.FingerMove(finger, {900.0f, 400.0f});
+    runner.RunFrames(1);
+    runner.FingerUp(finger);
 
     // The full meter is spent; the stab opens with a roll towards the tiger.
     EXPECT_EQ(hero().GetState(), "attacking");
