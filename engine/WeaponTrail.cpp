@@ -50,7 +50,7 @@ void WeaponTrail::LateUpdate() {
         fade = std::clamp(1.0f - fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
     }
     for (Point& point : points_) {
-        const float age = static_cast<float>(now - point.laidAt);
+        const auto age = static_cast<float>(now - point.laidAt);
         const float own = lifetime > 0.0f ? std::clamp(1.0f - age / lifetime, 0.0f, 1.0f) : 0.0f;
         point.alpha = own * fade;
     }

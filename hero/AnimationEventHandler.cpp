@@ -45,7 +45,7 @@ std::optional<float> ParseNumber(std::string_view field) {
 
 void AnimationEventHandler::Start() { H = GetComponentInParent<HeroScript>(); }
 
-void AnimationEventHandler::RollBeforeAttack_Start(std::string moveTimeRotTimeCSV) {
+void AnimationEventHandler::RollBeforeAttack_Start(std::string_view moveTimeRotTimeCSV) {
     if (const auto times = ReadTimes("RollBeforeAttack_Start", moveTimeRotTimeCSV)) {
         H->MoveToTiger((*times)[0]);
         H->RotateToTiger((*times)[1]);
@@ -64,7 +64,7 @@ void AnimationEventHandler::EnemyDodgePos() { H->EnemyDodgePos(); }
 
 void AnimationEventHandler::Stab_Check() { H->StabCheck(); }
 
-void AnimationEventHandler::JumpAttack_Start(std::string moveTimeRotTimeCSV) {
+void AnimationEventHandler::JumpAttack_Start(std::string_view moveTimeRotTimeCSV) {
     if (const auto times = ReadTimes("JumpAttack_Start", moveTimeRotTimeCSV)) {
         H->MoveToTigerJumpAttack((*times)[0]);
         H->RotateToTiger((*times)[1]);
@@ -75,7 +75,7 @@ void AnimationEventHandler::JumpAttack_SlowMo() { StartRoutine(H->JumpAttackSlow
 
 void AnimationEventHandler::JumpAttack_Check() { H->JumpAttackCheck(); }
 
-void AnimationEventHandler::RollAfterAttack_Start(std::string moveTimeRotTimeCSV) {
+void AnimationEventHandler::RollAfterAttack_Start(std::string_view moveTimeRotTimeCSV) {
     if (const auto times = ReadTimes("RollAfterAttack_Start", moveTimeRotTimeCSV)) {
         StartRoutine(H->MoveToRollPoint((*times)[0], (*times)[1]));
     }

@@ -24,7 +24,7 @@ public:
     // Finds the hero.
     void Start() override;
     // The stab's roll in: "mt,rt" seconds to move 2.5 units short of the tiger and to turn to it.
-    virtual void RollBeforeAttack_Start(std::string moveTimeRotTimeCSV);
+    virtual void RollBeforeAttack_Start(std::string_view moveTimeRotTimeCSV);
     // The stab begins: the hero is snapped to the end of the roll and held there.
     virtual void Stab_Start();
     // The stab's second of slow motion.
@@ -34,13 +34,13 @@ public:
     // The stab lands (if the tiger is still cautious).
     virtual void Stab_Check();
     // The leap: "mt,rt" seconds to move 2 units short of the tiger and to turn to it.
-    virtual void JumpAttack_Start(std::string moveTimeRotTimeCSV);
+    virtual void JumpAttack_Start(std::string_view moveTimeRotTimeCSV);
     // The jump attack's second of slow motion.
     virtual void JumpAttack_SlowMo();
     // The jump attack lands (if the tiger is still cautious).
     virtual void JumpAttack_Check();
     // The roll away after a strike: "mt,rt" seconds.
-    virtual void RollAfterAttack_Start(std::string moveTimeRotTimeCSV);
+    virtual void RollAfterAttack_Start(std::string_view moveTimeRotTimeCSV);
     // The roll away is done: turn to the tiger over `rotationTime` seconds.
     virtual void RollAfterAttack_RollDone(float rotationTime);
     // The roll away ends on its point; the hero reports ready.

@@ -61,7 +61,7 @@ void HeroInputController::Update() {
             const bool farEnough =
                 input.Dpi() > 0.0f ? distance / input.Dpi() > SwipeInches : distance > 0.0f;
             if (farEnough) {
-                ProcessSwipe(Vec3(travel.x / distance, travel.y / distance, 0.0f));
+                ProcessSwipe(Vec3{travel.x / distance, travel.y / distance, 0.0f});
             }
         }
     }

@@ -104,7 +104,7 @@ public:
     // Advances the turn.
     virtual void UpdateRotateToTarget();
     // The tiger's new state: "attacking" stops the hero and turns it to the tiger.
-    virtual void TigerStateChanged(std::string s);
+    virtual void TigerStateChanged(const std::string& s);
     // The tiger crouches: dodge view after 0.11 s, the dodge window 0.5 s later.
     virtual Routine TigerPreparingAttack();
     // The leap: a queued dodge now, else the hurt 0.4 s later.

@@ -21,12 +21,12 @@ constexpr float CircleRadius = 3.0f;
 // A dodge reaches its quarter of the circle in this long.
 constexpr float DodgeSeconds = 0.8f;
 // A dodge reports ready again this long after it began.
-constexpr float DodgeReadySeconds = 3.0f;
+constexpr double DodgeReadySeconds = 3.0;
 // A hurt pushes the hero one unit straight back in this long, then dodges this long after it.
 constexpr float HurtPushSeconds = 0.5f;
-constexpr float HurtDodgeSeconds = 1.0f;
+constexpr double HurtDodgeSeconds = 1.0;
 // The tiger's leap hurts a hero without a queued dodge this long after it starts.
-constexpr float LeapHurtSeconds = 0.4f;
+constexpr double LeapHurtSeconds = 0.4;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void HeroScript::DodgeLeft() {
     Arena::instance->DodgeTutorialDone = true;
 }
 
-void HeroScript::TigerStateChanged(std::string s) {
+void HeroScript::TigerStateChanged(const std::string& s) {
     if (s != HeroNames::TigerAttacking) {
         return;
     }
@@ -92,7 +92,7 @@ Routine HeroScript::MoveToRollPoint(float mt, float rt) {
     PlayDodgeSound();
     CameraManager& camera = *CameraManager::instance;
     camera.SwitchToShoulderCamera();
-    co_await Seconds(mt);
+    co_await Seconds(static_cast<double>(mt));
     camera.SwitchToFrontCamera();
     SendToTiger(TigerNames::PlaceAtOppositePosition);
     RotateToTiger(0.01f);

@@ -20,7 +20,7 @@ namespace {
 
 // An early strike drains the meter this many times faster than it refills, for this long.
 constexpr float DrainFactor = -2.5f;
-constexpr float DrainSeconds = 1.0f;
+constexpr double DrainSeconds = 1.0;
 // A strike's slow motion: the time scale, held for one real second.
 constexpr float StrikeSlowMotion = 0.01f;
 // In endless mode this share of strike requests is offered to the tiger to pre-empt.
@@ -116,7 +116,7 @@ Routine HeroScript::StabSlowMo() {
     camera.SwitchToStabCamera();
     Clock().timeScale = StrikeSlowMotion;
     // A wait as long as the time scale itself is one second of real time.
-    co_await Seconds(StrikeSlowMotion);
+    co_await Seconds(static_cast<double>(StrikeSlowMotion));
     Clock().timeScale = 1.0f;
     camera.SwitchToShoulderCamera();
     PlaySwishSound();
@@ -131,7 +131,7 @@ Routine HeroScript::JumpAttackSlowMo() {
     CameraManager& camera = *CameraManager::instance;
     camera.SwitchToJumpAttackCamera();
     Clock().timeScale = StrikeSlowMotion;
-    co_await Seconds(StrikeSlowMotion);
+    co_await Seconds(static_cast<double>(StrikeSlowMotion));
     Clock().timeScale = 1.0f;
     camera.SwitchToShoulderCamera();
     Trail->StopSmoothly(1.0f);
