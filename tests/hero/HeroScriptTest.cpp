@@ -212,3 +212,49 @@ TEST_F(HeroStrike, TheGlowAndTheSpearEffectAreOnExactlyWhileTheMeterIsFull) {
 
 }  // namespace
 }  // namespace kestrava::testing
+
+namespace kestrava::testing {
+namespace {
+
+using HeroMeter = HeroDuel;
+
+TEST_F(HeroMeter, HidingSlidesTheMeterUpFromWhereverItIsAndShowingBringsItBackToRest) {
+    Build();
+    runner.RunSeconds(1.1);
+    const Vec3 rest = hero().AttackMeterPos;
+    ExpectNear(rest, {100.0f, 50.0f, 0.0f});
+    GameObject& meter = *hero().AttackMeterContainer;
+    hero().HideAttackMeter();
+    runner.RunSeconds(1.1);
+    ExpectNear(meter.GetTransform().localPosition, rest + Vec3{0.0f, 200.0f, 0.0f}, 1e-3f);
+    hero().HideAttackMeter();
+    runner.RunSeconds(1.1);
+    ExpectNear(meter.GetTransform().localPosition, rest + Vec3{0.0f, 400.0f, 0.0f}, 1e-3f);
+    hero().ShowAttackMeter();
+    runner.RunSeconds(1.1);
+    ExpectNear(meter.GetTransform().localPosition, rest, 1e-3f);
+}
+
+TEST_F(HeroMeter, ASceneWithoutASpearEffectShowsAndHidesOnlyTheGlow) {
+    Build();
+    hero().SpearPowerParticle = nullptr;
+    hero().StartAttackJump();
+    runner.RunFrames(1);
+    EXPECT_FALSE(hero().PowerUIGlow->ActiveSelf());
+    const double emptied = world.Clock().time;
+    ASSERT_TRUE(runner.RunUntil([&] { return world.Clock().time >= emptied + 1.05; }));
+    EXPECT_TRUE(hero().PowerUIGlow->ActiveSelf());
+}
+
+TEST_F(HeroMeter, SwitchingTheHeroOffPutsTheSpearsTrailOut) {
+    Build();
+    trail().Activate();
+    runner.RunFrames(5);
+    ASSERT_FALSE(trail().Points().empty());
+    heroObject().SetActive(false);
+    EXPECT_FALSE(trail().Emitting());
+    EXPECT_TRUE(trail().Points().empty());
+}
+
+}  // namespace
+}  // namespace kestrava::testing
