@@ -38,7 +38,8 @@ void WeaponTrail::LateUpdate() {
         points_.push_back({GetTransform().TransformPoint(tipOffset), 1.0f, now});
         const auto limit = static_cast<std::size_t>(std::max(maxPoints, 1));
         if (points_.size() > limit) {
-            points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(points_.size() - limit));
+            points_.erase(points_.begin(),
+                          points_.begin() + static_cast<std::ptrdiff_t>(points_.size() - limit));
         }
     }
     // A smooth stop scales the whole ribbon down to nothing over its time, on top of each point's

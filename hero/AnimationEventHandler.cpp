@@ -119,12 +119,12 @@ std::optional<std::array<float, 2>> AnimationEventHandler::ParseStringCSVToArray
 }
 
 std::optional<std::array<float, 2>> AnimationEventHandler::ReadTimes(std::string_view eventName,
-                                                                      std::string_view s) {
+                                                                     std::string_view s) {
     auto times = ParseStringCSVToArray(s);
     if (!times) {
         // A fault in the animation data: the event does nothing.
-        Log::Write("AnimationEventHandler: " + std::string(eventName) + " needs two times as \"move,rotation\", not \"" +
-                   std::string(s) + "\"; ignored");
+        Log::Write("AnimationEventHandler: " + std::string(eventName) +
+                   " needs two times as \"move,rotation\", not \"" + std::string(s) + "\"; ignored");
     }
     return times;
 }

@@ -129,8 +129,8 @@ void HeroInputController::HoldingDown() {
     if (!MovementEnabled || input.TouchCount() == 0) {
         return;
     }
-    const Vec2 viewport = CameraManager::GetInstance()->MainCamera->ScreenToViewportPoint(
-        input.Touches().back().position);
+    const Vec2 viewport =
+        CameraManager::GetInstance()->MainCamera->ScreenToViewportPoint(input.Touches().back().position);
     H->StartWalking(viewport.x < 0.5f ? -1 : 1);
 }
 

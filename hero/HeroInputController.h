@@ -16,15 +16,15 @@ class HeroInputController : public Component {
 public:
     KESTRAVA_COMPONENT(HeroInputController)
 
-    HeroScript* H = nullptr;        // the hero on the same object, found at scene start
-    bool Enabled = false;           // master switch: while off nothing is read; on at scene start
-    bool MovementEnabled = false;   // walking by holding and striking are allowed
-    bool SwipeDodgeEnabled = false; // dodging by a sideways swipe or an arrow key is allowed
-    int LastTouchId = -1;           // finger id of the tracked touch; -1 when none
-    float DownTime = 0.0f;          // game seconds the tracked touch has stayed still
-    Vec2 TouchDownPos;              // screen pixels where the tracked touch was first seen
-    bool TouchDownTriggered = false; // the tracked touch's hold has fired (once per touch)
-    bool SwipeStarted = false;      // the tracked touch moved a pixel or more in one frame
+    HeroScript* H = nullptr;          // the hero on the same object, found at scene start
+    bool Enabled = false;             // master switch: while off nothing is read; on at scene start
+    bool MovementEnabled = false;     // walking by holding and striking are allowed
+    bool SwipeDodgeEnabled = false;   // dodging by a sideways swipe or an arrow key is allowed
+    int LastTouchId = -1;             // finger id of the tracked touch; -1 when none
+    float DownTime = 0.0f;            // game seconds the tracked touch has stayed still
+    Vec2 TouchDownPos;                // screen pixels where the tracked touch was first seen
+    bool TouchDownTriggered = false;  // the tracked touch's hold has fired (once per touch)
+    bool SwipeStarted = false;        // the tracked touch moved a pixel or more in one frame
 
     // Finds the hero and switches input on.
     void Start() override;

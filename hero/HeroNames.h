@@ -32,6 +32,12 @@ inline constexpr std::string_view AttackType = "AttackType";
 // The hero's own state change, sent to itself by the automatic dodge after a hurt.
 inline constexpr std::string_view ChangeState = "ChangeState";
 
+// --- The tiger's state the hero answers ---
+
+// "TigerStateChanged" carrying this stops the hero and turns it to the tiger. A constant here, as
+// the tiger may report its first state before the hero has found the tiger.
+inline constexpr std::string_view TigerAttacking = "attacking";
+
 // --- Diagnostics ---
 
 // "Hero => " followed by the new state name.

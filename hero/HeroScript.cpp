@@ -257,7 +257,8 @@ void HeroScript::PlayWinSound() { PlaySound(WinSoundSource); }
 void HeroScript::HideAttackMeter() {
     // From wherever it is: hiding it twice moves it a further 200 units.
     GameObject& meter = *AttackMeterContainer;
-    Tween::MoveLocal(meter, meter.GetTransform().localPosition + Vec3::Up() * MeterHideRise, MeterSlideSeconds);
+    Tween::MoveLocal(meter, meter.GetTransform().localPosition + Vec3::Up() * MeterHideRise,
+                     MeterSlideSeconds);
 }
 
 void HeroScript::ShowAttackMeter() {
@@ -314,43 +315,42 @@ bool HeroScript::TrailAlive() const {
 
 const MessageTable& HeroScript::Messages() const {
     static const MessageTable table(
-        Component::Messages(),
-        {
-            // From the arena.
-            Receive<&HeroScript::RestartAI>("RestartAI"),
-            Receive<&HeroScript::Die>("Die"),
-            Receive<&HeroScript::SetStalemateWon>("SetStalemateWon"),
-            Receive<&HeroScript::EndlessModeForceReset>("EndlessModeForceReset"),
-            // From the tiger.
-            Receive<&HeroScript::TigerStateChanged>("TigerStateChanged"),
-            Receive<&HeroScript::TigerPreparingAttack>("TigerPreparingAttack"),
-            Receive<&HeroScript::TigerAttackStart>("TigerAttackStart"),
-            Receive<&HeroScript::DisableMovementControls>("DisableMovementControls"),
-            Receive<&HeroScript::EnableMovementControls>("EnableMovementControls"),
-            Receive<&HeroScript::PlaceAtOppositePosition>("PlaceAtOppositePosition"),
-            Receive<&HeroScript::StalemateLost>("StalemateLost"),
-            Receive<&HeroScript::ShowVictory>("ShowVictory"),
-            // From itself: the automatic dodge after a hurt.
-            Receive<&HeroScript::ChangeState>("ChangeState"),
-            // From the behaviours of its animation states.
-            Receive<&HeroScript::Retreat_Start>("Retreat_Start"),
-            Receive<&HeroScript::Stalemate_Start>("Stalemate_Start"),
-            Receive<&HeroScript::Stalemate_Slowmo>("Stalemate_Slowmo"),
-            Receive<&HeroScript::StalemateRemStartMessage>("StalemateRem_Start"),
-            Receive<&HeroScript::Stalemate_Complete>("Stalemate_Complete"),
-            Receive<&HeroScript::StalemateWin_Reset>("StalemateWin_Reset"),
-            Receive<&HeroScript::StalemateBackingMessage>("Stalemate_Backing"),
-            Receive<&HeroScript::Reset>("Reset"),
-            Receive<&HeroScript::ClearMove>("ClearMove"),
-            Receive<&HeroScript::ClearRotation>("ClearRotation"),
-            Receive<&HeroScript::PlaceAtTargetPoint>("PlaceAtTargetPoint"),
-            Receive<&HeroScript::PlaySwishSound>("PlaySwishSound"),
-            Receive<&HeroScript::PlayHurtSound>("PlayHurtSound"),
-            Receive<&HeroScript::PlayDodgeSound>("PlayDodgeSound"),
-            Receive<&HeroScript::PlaySlowmoSound>("PlaySlowmoSound"),
-            Receive<&HeroScript::PlayMultiSlashSound>("PlayMultiSlashSound"),
-            Receive<&HeroScript::PlayWinSound>("PlayWinSound"),
-        });
+        Component::Messages(), {
+                                   // From the arena.
+                                   Receive<&HeroScript::RestartAI>("RestartAI"),
+                                   Receive<&HeroScript::Die>("Die"),
+                                   Receive<&HeroScript::SetStalemateWon>("SetStalemateWon"),
+                                   Receive<&HeroScript::EndlessModeForceReset>("EndlessModeForceReset"),
+                                   // From the tiger.
+                                   Receive<&HeroScript::TigerStateChanged>("TigerStateChanged"),
+                                   Receive<&HeroScript::TigerPreparingAttack>("TigerPreparingAttack"),
+                                   Receive<&HeroScript::TigerAttackStart>("TigerAttackStart"),
+                                   Receive<&HeroScript::DisableMovementControls>("DisableMovementControls"),
+                                   Receive<&HeroScript::EnableMovementControls>("EnableMovementControls"),
+                                   Receive<&HeroScript::PlaceAtOppositePosition>("PlaceAtOppositePosition"),
+                                   Receive<&HeroScript::StalemateLost>("StalemateLost"),
+                                   Receive<&HeroScript::ShowVictory>("ShowVictory"),
+                                   // From itself: the automatic dodge after a hurt.
+                                   Receive<&HeroScript::ChangeState>("ChangeState"),
+                                   // From the behaviours of its animation states.
+                                   Receive<&HeroScript::Retreat_Start>("Retreat_Start"),
+                                   Receive<&HeroScript::Stalemate_Start>("Stalemate_Start"),
+                                   Receive<&HeroScript::Stalemate_Slowmo>("Stalemate_Slowmo"),
+                                   Receive<&HeroScript::StalemateRemStartMessage>("StalemateRem_Start"),
+                                   Receive<&HeroScript::Stalemate_Complete>("Stalemate_Complete"),
+                                   Receive<&HeroScript::StalemateWin_Reset>("StalemateWin_Reset"),
+                                   Receive<&HeroScript::StalemateBackingMessage>("Stalemate_Backing"),
+                                   Receive<&HeroScript::Reset>("Reset"),
+                                   Receive<&HeroScript::ClearMove>("ClearMove"),
+                                   Receive<&HeroScript::ClearRotation>("ClearRotation"),
+                                   Receive<&HeroScript::PlaceAtTargetPoint>("PlaceAtTargetPoint"),
+                                   Receive<&HeroScript::PlaySwishSound>("PlaySwishSound"),
+                                   Receive<&HeroScript::PlayHurtSound>("PlayHurtSound"),
+                                   Receive<&HeroScript::PlayDodgeSound>("PlayDodgeSound"),
+                                   Receive<&HeroScript::PlaySlowmoSound>("PlaySlowmoSound"),
+                                   Receive<&HeroScript::PlayMultiSlashSound>("PlayMultiSlashSound"),
+                                   Receive<&HeroScript::PlayWinSound>("PlayWinSound"),
+                               });
     return table;
 }
 

@@ -32,9 +32,9 @@ public:
 
     // --- The scene's settings ---
 
-    float WalkSpeed = 30.0f;            // degrees per second around the arena centre
-    float AttackTypeVariation = 0.5f;   // chance that a strike is the jump attack, not the stab
-    WeaponTrail* Trail = nullptr;       // the spear's trail
+    float WalkSpeed = 30.0f;                  // degrees per second around the arena centre
+    float AttackTypeVariation = 0.5f;         // chance that a strike is the jump attack, not the stab
+    WeaponTrail* Trail = nullptr;             // the spear's trail
     GameObject* StalemateBgEffect = nullptr;  // shown while a won stalemate plays
     // Sound players, each played with "Play".
     GameObject* HurtSoundSource = nullptr;
@@ -43,14 +43,14 @@ public:
     GameObject* SlowmoSoundSource = nullptr;
     GameObject* MultislashSoundSource = nullptr;
     GameObject* WinSoundSource = nullptr;
-    GameObject* DustPuffParticle = nullptr;   // the victory pose plants the spear
-    GameObject* SpearGlowParticle = nullptr;  // the victory pose raises the spear
+    GameObject* DustPuffParticle = nullptr;      // the victory pose plants the spear
+    GameObject* SpearGlowParticle = nullptr;     // the victory pose raises the spear
     GameObject* AttackMeterContainer = nullptr;  // the power meter, slid off screen and back
-    Image* PowerFillerUI = nullptr;           // the meter's fill
-    GameObject* PowerUIGlow = nullptr;        // on while power is full
-    float StartingPower = 1.0f;               // power at scene start for a hero of level 0
-    float PowerIncrement = 1.0f;              // power regained per game second
-    GameObject* SpearPowerParticle = nullptr; // optional: on while power is full
+    Image* PowerFillerUI = nullptr;              // the meter's fill
+    GameObject* PowerUIGlow = nullptr;           // on while power is full
+    float StartingPower = 1.0f;                  // power at scene start for a hero of level 0
+    float PowerIncrement = 1.0f;                 // power regained per game second
+    GameObject* SpearPowerParticle = nullptr;    // optional: on while power is full
 
     // --- The hero's own state ---
 
@@ -72,20 +72,20 @@ public:
     const std::string STATE_DIE = "die";
     const std::string STATE_STALEMATE = "stalemate";
 
-    int WalkDirection = 0;               // -1 to the hero's left, +1 to its right, 0 standing
-    int AttackType = 0;                  // 0 the stab, 1 the jump attack
-    float TimeToMove = 1.0f;             // seconds of the current move to a point
-    float TimeToRotate = 1.0f;           // seconds of the current turn
-    float CurrentMoveTime = 0.0f;        // seconds into the current move
-    float CurrentRotateTime = 0.0f;      // seconds into the current turn
-    Vec3 StartPos = Vec3::Zero();        // where the current move began
+    int WalkDirection = 0;                     // -1 to the hero's left, +1 to its right, 0 standing
+    int AttackType = 0;                        // 0 the stab, 1 the jump attack
+    float TimeToMove = 1.0f;                   // seconds of the current move to a point
+    float TimeToRotate = 1.0f;                 // seconds of the current turn
+    float CurrentMoveTime = 0.0f;              // seconds into the current move
+    float CurrentRotateTime = 0.0f;            // seconds into the current turn
+    Vec3 StartPos = Vec3::Zero();              // where the current move began
     Quat StartRotation = Quat::Identity();     // the facing the current turn began from
     Quat RotateTargetQuat = Quat::Identity();  // the facing the current turn ends on
-    bool CanMoveToTarget = false;        // a move to a point is running
-    bool CanRotateToTarget = false;      // a turn is running
-    Vec3 MoveTargetPos = Vec3::Zero();   // target of the current (or last) move
-    int DodgeQueue = 0;                  // the queued dodge: 1 right, -1 left, 0 none
-    bool StalemateWon = false;           // the hero won the last tap contest
+    bool CanMoveToTarget = false;              // a move to a point is running
+    bool CanRotateToTarget = false;            // a turn is running
+    Vec3 MoveTargetPos = Vec3::Zero();         // target of the current (or last) move
+    int DodgeQueue = 0;                        // the queued dodge: 1 right, -1 left, 0 none
+    bool StalemateWon = false;                 // the hero won the last tap contest
 
     // --- States, walking and the timed moves (HeroScript.cpp) ---
 

@@ -52,7 +52,7 @@ void HeroScript::DodgeLeft() {
 }
 
 void HeroScript::TigerStateChanged(std::string s) {
-    if (s != TigerScript->STATE_ATTACKING) {
+    if (s != HeroNames::TigerAttacking) {
         return;
     }
     // Entering idle turns walking on; the call after it turns it off again.

@@ -2,6 +2,7 @@
 
 #include "arena/Arena.h"
 #include "common/SoundPlayerRecorder.h"
+#include "common/TigerFixture.h"
 #include "engine/AnimationGraph.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "save/Common.h"
 #include "save/SaveKeys.h"
 #include "tiger/GameBehaviours.h"
+#include "tiger/TigerAnimationEventHandler.h"
 
 namespace kestrava::testing {
 
@@ -108,19 +110,18 @@ bool TigerStandIn::AttackIfWanted() {
 
 const MessageTable& TigerStandIn::Messages() const {
     // Only what the hero sends the tiger; none of the tiger's own handling.
-    static const MessageTable table(
-        Component::Messages(),
-        {
-            Receive<&TigerStandIn::HeardPlayerState>("PlayerStateChanged"),
-            Receive<&TigerStandIn::HeardDodgeIfWanted>("DodgeIfWanted"),
-            Receive<&TigerStandIn::HeardStabHit>("StabHit"),
-            Receive<&TigerStandIn::HeardJumpAttackHit>("JumpAttackHit"),
-            Receive<&TigerStandIn::HeardSwitchToStalemate>("SwitchToStalemate"),
-            Receive<&TigerStandIn::HeardStalemateWon>("StalemateWon"),
-            Receive<&TigerStandIn::HeardStalemateLost>("StalemateLost"),
-            Receive<&TigerStandIn::HeardPlaceOpposite>("PlaceAtOppositePosition"),
-            Receive<&TigerStandIn::HeardShowVictory>("ShowVictory"),
-        });
+    static const MessageTable table(Component::Messages(),
+                                    {
+                                        Receive<&TigerStandIn::HeardPlayerState>("PlayerStateChanged"),
+                                        Receive<&TigerStandIn::HeardDodgeIfWanted>("DodgeIfWanted"),
+                                        Receive<&TigerStandIn::HeardStabHit>("StabHit"),
+                                        Receive<&TigerStandIn::HeardJumpAttackHit>("JumpAttackHit"),
+                                        Receive<&TigerStandIn::HeardSwitchToStalemate>("SwitchToStalemate"),
+                                        Receive<&TigerStandIn::HeardStalemateWon>("StalemateWon"),
+                                        Receive<&TigerStandIn::HeardStalemateLost>("StalemateLost"),
+                                        Receive<&TigerStandIn::HeardPlaceOpposite>("PlaceAtOppositePosition"),
+                                        Receive<&TigerStandIn::HeardShowVictory>("ShowVictory"),
+                                    });
     return table;
 }
 
@@ -143,14 +144,51 @@ void HeroDuel::SaveHeroLevel(int level) {
     Common::SaveUserData();
 }
 
-void HeroDuel::Build(bool endless, bool lessons) {
+namespace {
+
+// Only to read the tiger fixture's graph.
+struct TigerGraph : TigerDuel {
+    static std::string_view Json() { return TestGraph(); }
+};
+
+}  // namespace
+
+void HeroDuel::Build(bool endless, bool lessons) { BuildScene(endless, lessons, false); }
+
+void HeroDuel::BuildWithRealTiger() { BuildScene(false, false, true); }
+
+void HeroDuel::BuildScene(bool endless, bool lessons, bool withRealTiger) {
     {
         World::BuildScope scope(world);
         bare.emplace(world, endless);
         bare->arena->TutorialEnabled = lessons;
 
-        tiger_ = &bare->tiger->AddComponent<TigerStandIn>();
-        tiger_->journal = &bare->journal;
+        auto tigerSound = [&](const char* name) {
+            GameObject& player = world.CreateObject(name);
+            player.AddComponent<SoundPlayerRecorder>().journal = &bare->journal;
+            return &player;
+        };
+        if (withRealTiger) {
+            Tiger& t = bare->tiger->AddComponent<Tiger>();
+            t.HitSoundSource = tigerSound("TigerHitSound");
+            t.HurtSoundSource = tigerSound("TigerHurtSound");
+            t.CautiousSoundSource = tigerSound("TigerCautiousSound");
+            t.AttackSoundSource = tigerSound("TigerAttackSound");
+            t.RoarSoundSource = tigerSound("TigerRoarSound");
+            t.MultiHitSoundSource = tigerSound("TigerMultiHitSound");
+            t.MultiAttackSoundSource = tigerSound("TigerMultiAttackSound");
+            t.SplashObject = &world.CreateObject("BloodSplash", bare->tiger);
+            t.SplashObject->SetActive(false);
+            GameObject& tigerModel = world.CreateObject("TigerModel", bare->tiger);
+            tigerAnim_ = &tigerModel.AddComponent<Animator>();
+            tigerAnim_->SetGraph(
+                AnimationGraph::Parse(TigerGraph::Json(), "tiger-test.json", GameBehaviours()));
+            tigerModel.AddComponent<TigerAnimationEventHandler>();
+            realTiger_ = &t;
+        } else {
+            tiger_ = &bare->tiger->AddComponent<TigerStandIn>();
+            tiger_->journal = &bare->journal;
+        }
 
         HeroScript& h = bare->hero->AddComponent<HeroScript>();
         auto sound = [&](const char* name) {

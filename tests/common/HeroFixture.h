@@ -69,6 +69,9 @@ protected:
     void SaveHeroLevel(int level);
     // Builds the scene and runs its first frame (the hero's scene start ends with it).
     void Build(bool endless = false, bool lessons = false);
+    // The same with the real Tiger on the tiger's object instead of the stand-in, its model
+    // playing the tiger fixture's graph.
+    void BuildWithRealTiger();
 
     // The tiger reports its new state to the hero, as the real one does.
     void TigerSays(const std::string& state);
@@ -82,6 +85,8 @@ protected:
     HeroScript& hero() const { return *hero_; }
     HeroInputController& input() const { return *input_; }
     TigerStandIn& tiger() const { return *tiger_; }
+    Tiger& realTiger() const { return *realTiger_; }
+    Animator& tigerAnim() const { return *tigerAnim_; }
     Animator& anim() const { return *anim_; }
     AnimationEventHandler& relay() const { return *relay_; }
     WeaponTrail& trail() const { return *trail_; }
@@ -97,7 +102,11 @@ protected:
     std::optional<BareArena> bare;
 
 private:
+    void BuildScene(bool endless, bool lessons, bool withRealTiger);
+
     HeroScript* hero_ = nullptr;
+    Tiger* realTiger_ = nullptr;
+    Animator* tigerAnim_ = nullptr;
     HeroInputController* input_ = nullptr;
     TigerStandIn* tiger_ = nullptr;
     Animator* anim_ = nullptr;

@@ -128,19 +128,20 @@ TEST_P(HeroSwipe, StrikesWithinThirtyDegreesOfUpAndDodgesWithinThirtyOfSideways)
 // sin 30° = 0.5: the cones' bounds are strict, so a swipe exactly on one does nothing.
 INSTANTIATE_TEST_SUITE_P(
     Cones, HeroSwipe,
-    ::testing::Values(SwipeCase{"StraightUp", {0.0f, 1.0f, 0.0f}, true, true, {"StartAttackJump"}},
-                      SwipeCase{"JustInsideTheStrikeCone", {0.499f, 0.8666f, 0.0f}, true, true, {"StartAttackJump"}},
-                      SwipeCase{"OnTheStrikeConesBound", {0.5f, 0.8660254f, 0.0f}, true, true, {}},
-                      SwipeCase{"UpWithWalkingOff", {0.0f, 1.0f, 0.0f}, false, true, {}},
-                      SwipeCase{"StraightDown", {0.0f, -1.0f, 0.0f}, true, true, {}},
-                      SwipeCase{"Right", {1.0f, 0.0f, 0.0f}, true, true, {"DodgeRight"}},
-                      SwipeCase{"JustInsideTheRightCone", {0.8666f, 0.499f, 0.0f}, true, true, {"DodgeRight"}},
-                      SwipeCase{"OnTheRightConesBound", {0.8660254f, 0.5f, 0.0f}, true, true, {}},
-                      SwipeCase{"Left", {-1.0f, 0.0f, 0.0f}, true, true, {"DodgeLeft"}},
-                      SwipeCase{"DownLeftOnTheBound", {-0.8660254f, -0.5f, 0.0f}, true, true, {}},
-                      SwipeCase{"DiagonalBetweenTheCones", {0.7071f, 0.7071f, 0.0f}, true, true, {}},
-                      SwipeCase{"RightWithDodgingOff", {1.0f, 0.0f, 0.0f}, true, false, {}},
-                      SwipeCase{"LeftWithOnlyDodgingOn", {-1.0f, 0.0f, 0.0f}, false, true, {"DodgeLeft"}}),
+    ::testing::Values(
+        SwipeCase{"StraightUp", {0.0f, 1.0f, 0.0f}, true, true, {"StartAttackJump"}},
+        SwipeCase{"JustInsideTheStrikeCone", {0.499f, 0.8666f, 0.0f}, true, true, {"StartAttackJump"}},
+        SwipeCase{"OnTheStrikeConesBound", {0.5f, 0.8660254f, 0.0f}, true, true, {}},
+        SwipeCase{"UpWithWalkingOff", {0.0f, 1.0f, 0.0f}, false, true, {}},
+        SwipeCase{"StraightDown", {0.0f, -1.0f, 0.0f}, true, true, {}},
+        SwipeCase{"Right", {1.0f, 0.0f, 0.0f}, true, true, {"DodgeRight"}},
+        SwipeCase{"JustInsideTheRightCone", {0.8666f, 0.499f, 0.0f}, true, true, {"DodgeRight"}},
+        SwipeCase{"OnTheRightConesBound", {0.8660254f, 0.5f, 0.0f}, true, true, {}},
+        SwipeCase{"Left", {-1.0f, 0.0f, 0.0f}, true, true, {"DodgeLeft"}},
+        SwipeCase{"DownLeftOnTheBound", {-0.8660254f, -0.5f, 0.0f}, true, true, {}},
+        SwipeCase{"DiagonalBetweenTheCones", {0.7071f, 0.7071f, 0.0f}, true, true, {}},
+        SwipeCase{"RightWithDodgingOff", {1.0f, 0.0f, 0.0f}, true, false, {}},
+        SwipeCase{"LeftWithOnlyDodgingOn", {-1.0f, 0.0f, 0.0f}, false, true, {"DodgeLeft"}}),
     [](const ::testing::TestParamInfo<SwipeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(HeroInput, ASwipeMustTravelMoreThanAThirdOfAnInchAndRepeatsWhileTheFingerKeepsMoving) {
@@ -248,14 +249,20 @@ TEST_P(HeroKeys, ArrowKeysWalkStrikeAndDodgeAsTheSwitchesAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arrows, HeroKeys,
-    ::testing::Values(
-        KeyCase{"LeftWalks", {Key::Left}, true, false, {"StartWalking(-1)", "StopIfWalking"}},
-        KeyCase{"RightWinsWhenBothGoDown", {Key::Left, Key::Right}, true, false, {"StartWalking(1)", "StopIfWalking"}},
-        KeyCase{"UpStrikes", {Key::Up}, true, false, {"StartAttackJump"}},
-        KeyCase{"BothSwitchesOnePressWalksAndDodges", {Key::Right}, true, true,
-                {"StartWalking(1)", "DodgeRight", "StopIfWalking"}},
-        KeyCase{"OnlyDodgingOn", {Key::Left}, false, true, {"DodgeLeft"}},
-        KeyCase{"UpWithWalkingOff", {Key::Up}, false, true, {}}),
+    ::testing::Values(KeyCase{"LeftWalks", {Key::Left}, true, false, {"StartWalking(-1)", "StopIfWalking"}},
+                      KeyCase{"RightWinsWhenBothGoDown",
+                              {Key::Left, Key::Right},
+                              true,
+                              false,
+                              {"StartWalking(1)", "StopIfWalking"}},
+                      KeyCase{"UpStrikes", {Key::Up}, true, false, {"StartAttackJump"}},
+                      KeyCase{"BothSwitchesOnePressWalksAndDodges",
+                              {Key::Right},
+                              true,
+                              true,
+                              {"StartWalking(1)", "DodgeRight", "StopIfWalking"}},
+                      KeyCase{"OnlyDodgingOn", {Key::Left}, false, true, {"DodgeLeft"}},
+                      KeyCase{"UpWithWalkingOff", {Key::Up}, false, true, {}}),
     [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

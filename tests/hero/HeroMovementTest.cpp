@@ -41,7 +41,8 @@ TEST_P(HeroWalk, WalksThirtyDegreesASecondAroundTheCentreWithTheTimeScaleEnterin
     EXPECT_EQ(anim().GetInteger("Walk"), c.direction);
     world.Clock().timeScale = c.timeScale;
     runner.RunFrames(60);
-    EXPECT_NEAR(AngleAboutCentre(HeroPosition()), c.degreesPerRealSecond * static_cast<float>(c.direction), 0.02f);
+    EXPECT_NEAR(AngleAboutCentre(HeroPosition()), c.degreesPerRealSecond * static_cast<float>(c.direction),
+                0.02f);
     // The distance from the centre stays 3, and the hero faces the tiger level.
     EXPECT_NEAR(Length(HeroPosition()), 3.0f, 1e-4f);
     const Vec3 toTiger = Normalize(tigerObject().GetTransform().Position() - HeroPosition());
@@ -52,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, HeroWalk,
                          ::testing::Values(WalkCase{"RightAtFullSpeed", 1.0f, 1, 30.0f},
                                            WalkCase{"LeftAtFullSpeed", 1.0f, -1, 30.0f},
                                            WalkCase{"RightAtHalfScale", 0.5f, 1, 7.5f}),
-                         [](const ::testing::TestParamInfo<WalkCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<WalkCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(HeroMovement, StopMovementKeepsTheHeroWalkingInPlaceButStillFacingTheTiger) {
     Build();

@@ -179,7 +179,9 @@ TEST_P(HeroHurt, WithoutAQueuedDodgeTheLeapHurtsAfterPointFourAndTheHeroDodgesAS
 INSTANTIATE_TEST_SUITE_P(AwayFromTheTigersFacing, HeroHurt,
                          ::testing::Values(HurtCase{"TigerFacesTheHerosRight", 0.5f, -1, -3.0f},
                                            HurtCase{"TigerFacesTheHerosLeft", -0.5f, 1, 3.0f}),
-                         [](const ::testing::TestParamInfo<HurtCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<HurtCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(HeroAgainstTheLeap, AFatalHurtThatKillsTheHeroAtOnceEndsWithoutDodgeOrNotification) {
     Build();

@@ -29,9 +29,12 @@ TEST_F(HeroStrike, AStabRollsInSlowsTimeForOneRealSecondHitsAndRollsAwayToAQuart
     ASSERT_EQ(hero().GetState(), "idle");
     ASSERT_FLOAT_EQ(hero().CurrentPower, 1.0f);
 
-    runner.PressKey(Key::Up);
+    // An upward swipe of 100 pixels, 0.625 inch.
+    const int finger = runner.FingerDown({900.0f, 300.0f});
     runner.RunFrames(1);
-    runner.ReleaseKey(Key::Up);
+    runner.FingerMove(finger, {900.0f, 400.0f});
+    runner.RunFrames(1);
+    runner.FingerUp(finger);
 
     // The full meter is spent; the stab opens with a roll towards the tiger.
     EXPECT_EQ(hero().GetState(), "attacking");
@@ -105,8 +108,8 @@ TEST_F(HeroStrike, AJumpAttackLeapsTwoUnitsShortAndItsTrailComesBackAfterTheSlow
     ASSERT_TRUE(RunUntilState("RollAway"));
     EXPECT_FALSE(trail().Emitting());
     ASSERT_TRUE(RunUntilState("Idle"));
-    EXPECT_TRUE(InOrder({"Tiger: DodgeIfWanted", "SwishSound: Play", "Tiger: JumpAttackHit", "DodgeSound: Play",
-                         "Tiger: PlaceAtOppositePosition"}));
+    EXPECT_TRUE(InOrder({"Tiger: DodgeIfWanted", "SwishSound: Play", "Tiger: JumpAttackHit",
+                         "DodgeSound: Play", "Tiger: PlaceAtOppositePosition"}));
     EXPECT_TRUE(arena().HeroReady);
 }
 
@@ -139,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Meter, StrikePower,
                          ::testing::Values(PowerCase{"Full", 1.0f, 0.0f, 1.0f},
                                            PowerCase{"AlmostFull", 0.99f, 0.99f, -2.5f},
                                            PowerCase{"Half", 0.5f, 0.5f, -2.5f}),
-                         [](const ::testing::TestParamInfo<PowerCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<PowerCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(HeroStrike, AStrikeBeforeTheHeroHasWalkedIsIgnoredEntirely) {
     Build(false, true);
