@@ -60,6 +60,10 @@ private:
 // game's own behaviours, with short clips) and the event handler, and a HeroStandIn on the
 // hero's object. The hero stands 3 units on one side of the centre, the tiger 3 on the other.
 class TigerDuel : public HeadlessWorld {
+public:
+    // The graph the tiger's model plays (JSON), for other stories that want the real tiger.
+    static std::string_view TestGraph();
+
 protected:
     TigerDuel();
     ~TigerDuel() override;
@@ -83,9 +87,6 @@ protected:
     MessageJournal& journal() { return bare->journal; }
     GameObject& tigerObject() const;
     GameObject& heroObject() const;
-
-    // The graph the tiger's model plays (JSON).
-    static std::string_view TestGraph();
 
     std::optional<BareArena> bare;
 

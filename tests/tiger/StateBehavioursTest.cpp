@@ -29,10 +29,10 @@ public:
     KESTRAVA_COMPONENT(CalledRecorder)
     std::vector<std::string> calls;
 
-    void Begin() { calls.push_back("Begin"); }
+    void Begin() { calls.emplace_back("Begin"); }
     void Moved(float time) { calls.push_back("Moved " + std::to_string(time).substr(0, 4)); }
-    void AtTime() { calls.push_back("AtTime"); }
-    void End() { calls.push_back("End"); }
+    void AtTime() { calls.emplace_back("AtTime"); }
+    void End() { calls.emplace_back("End"); }
 
     const MessageTable& Messages() const override {
         static const MessageTable table(Component::Messages(), {
