@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "effects/RandomSoundPlayer.h"
+
 // The names the match scenes use between their pieces: the messages the arena sends to the
 // fighters, the sound players and the HUD, the messages it receives, and the scene objects it
 // looks up by name. Declared once here so that a typo is a compile error.
@@ -22,10 +24,10 @@ inline constexpr std::string_view EndlessModeForceReset = "EndlessModeForceReset
 
 // --- To the sound players (receivers required) ---
 
-inline constexpr std::string_view Play = "Play";
-inline constexpr std::string_view Stop = "Stop";
+inline constexpr std::string_view Play = RandomSoundPlayer::PlayMessage;
+inline constexpr std::string_view Stop = RandomSoundPlayer::StopMessage;
 // Plays at the pitch the message carries (a float).
-inline constexpr std::string_view PlayPitch = "PlayPitch";
+inline constexpr std::string_view PlayPitch = RandomSoundPlayer::PlayPitchMessage;
 
 // --- To the HUD ---
 

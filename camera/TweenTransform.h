@@ -18,10 +18,9 @@ class Transform;
 // and lands 0.01 s of game time later, and the shoulder view's 0.7 / 1 jumps 78.4% of the way and
 // settles over 0.3 s.
 //
-// While a move runs it must write the rig's pose after the shoulder follow, so that it has the
-// last word: late updates run in the order the components were created, so the scene adds the
-// shoulder follow to the rig before the rig tween. Disabling the component pauses a running move;
-// enabling it resumes it.
+// While a move runs it has the last word on the rig's pose: the shoulder follow stands aside in
+// every frame in which the rig tween writes (see Shoulder), whichever of the two the scene added
+// first. Disabling the component pauses a running move; enabling it resumes it.
 class TweenTransform : public Component {
 public:
     KESTRAVA_COMPONENT(TweenTransform)

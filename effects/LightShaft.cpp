@@ -1,22 +1,18 @@
 #include "effects/LightShaft.h"
 
-#include "camera/TweenTransform.h"
-#include "engine/World.h"
+#include "camera/CameraManager.h"
+#include "engine/GameObject.h"
 
 namespace kestrava {
 
 void LightShaft::Start() { T = &GetTransform(); }
 
 void LightShaft::Update() {
-    if (!rig_) {
-        // Found once; the rig lives as long as its match scene, and so does the shaft.
-        const TweenTransform* rigTween = GetWorld().FindComponent<TweenTransform>();
-        if (!rigTween) {
-            return;
-        }
-        rig_ = &rigTween->GetTransform();
+    const CameraManager* director = CameraManager::GetInstance();
+    if (!director || !director->IdleCamera) {
+        return;
     }
-    const Vec3 d = Normalize(rig_->Position() - T->Position());
+    const Vec3 d = Normalize(director->IdleCamera->GetTransform().Position() - T->Position());
     T->localRotation = Quat::LookRotation({d.x, 0.0f, d.z});
 }
 

@@ -9,8 +9,8 @@ class Transform;
 // A shaft of light that turns about the vertical to face the camera rig of a match scene, so that
 // the flat shaft is always seen broadside on.
 //
-// The rig is the object that carries the rig tween (TweenTransform): the camera director's
-// `IdleCamera`. Without a rig in the scene the shaft stays as it is.
+// The rig is the camera director's `IdleCamera`; without a director (or a rig) in the scene the
+// shaft stays as it is.
 class LightShaft : public Component {
 public:
     KESTRAVA_COMPONENT(LightShaft)
@@ -22,9 +22,6 @@ public:
     void Start() override;
     // Sets the local rotation to the level look from the shaft towards the rig.
     void Update() override;
-
-private:
-    Transform* rig_ = nullptr;
 };
 
 }  // namespace kestrava

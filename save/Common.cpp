@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/services/Analytics.h"
+#include "effects/MuteProxy.h"
 #include "save/SaveKeys.h"
 #include "save/SceneNames.h"
 
@@ -193,7 +194,7 @@ void Common::CheckSoundMute() {
     }
     AudioListener::SetVolume(*world_, SoundMuted ? 0.0f : 1.0f);
     if (GameObject* music = world_->Find(MusicManagerObjectName)) {
-        music->SendMessage("MuteMusic", SoundMuted, SendMessageOptions::RequireReceiver);
+        music->SendMessage(MuteProxy::MuteMusicMessage, SoundMuted, SendMessageOptions::RequireReceiver);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "CameraTestSupport.h"
 #include "WidgetWorld.h"
-#include "camera/TweenTransform.h"
+#include "camera/CameraManager.h"
 
 namespace kestrava {
 namespace {
@@ -18,10 +18,14 @@ protected:
         shaftObject.GetTransform().localPosition = {2, 0, 2};
         shaftObject.GetTransform().localRotation = RotY(30.0f);
     }
+    // The director's rig; the director itself stays switched off (it needs a whole match to
+    // run its shots), but it is there, as in a match scene.
     GameObject& Rig(Vec3 position) {
         GameObject& rig = world.CreateObject("IdleCamera");
         rig.GetTransform().localPosition = position;
-        rig.AddComponent<TweenTransform>();
+        auto& director = world.CreateObject("CameraManager").AddComponent<CameraManager>();
+        director.SetEnabled(false);
+        director.IdleCamera = &rig;
         return rig;
     }
     GameObject& shaftObject = world.CreateObject("LightShaft");
