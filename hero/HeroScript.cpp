@@ -39,7 +39,9 @@ void HeroScript::Start() { StartRoutine(SceneStart()); }
 Routine HeroScript::SceneStart() {
     Arena& arena = *Arena::instance;
     CurrentPowerIncrement = PowerIncrement;
-    ArenaCenter = arena.ArenaCenter;
+    // The arena's centre is its object's position. Read from there, it does not matter whether the
+    // arena's own scene start (which copies it) has run before this one.
+    ArenaCenter = arena.GetTransform().Position();
     Anim = GetComponentInChildren<Animator>();
     T = &GetTransform();
     co_await EndOfFrame{};

@@ -162,6 +162,7 @@ void HeroDuel::BuildScene(bool endless, bool lessons, bool withRealTiger) {
         World::BuildScope scope(world);
         bare.emplace(world, endless);
         bare->arena->TutorialEnabled = lessons;
+        bare->arenaObject->GetTransform().localPosition = arenaCentre;
 
         auto tigerSound = [&](const char* name) {
             GameObject& player = world.CreateObject(name);

@@ -100,6 +100,8 @@ protected:
     static std::string_view TestGraph();
 
     std::optional<BareArena> bare;
+    // Where the arena's object stands when the scene wakes: the centre of the circle.
+    Vec3 arenaCentre = Vec3::Zero();
 
 private:
     void BuildScene(bool endless, bool lessons, bool withRealTiger);

@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(Scales, HeroWalk,
                              return std::string(param.param.name);
                          });
 
+TEST_F(HeroMovement, TheWalkCirclesTheArenasCentreWhereverTheArenaStands) {
+    arenaCentre = {1.0f, 0.0f, 0.5f};
+    Build();
+    ExpectNear(hero().ArenaCenter, arenaCentre);
+    const float radius = Length(HeroPosition() - arenaCentre);
+    hero().StartWalking(1);
+    runner.RunFrames(90);
+    EXPECT_NEAR(Length(HeroPosition() - arenaCentre), radius, 1e-4f);
+    EXPECT_GT(Length(HeroPosition() - Vec3{0.0f, 0.0f, -3.0f}), 1.0f);
+}
+
 TEST_F(HeroMovement, StopMovementKeepsTheHeroWalkingInPlaceButStillFacingTheTiger) {
     Build();
     hero().StartWalking(1);
