@@ -34,9 +34,11 @@ void Arena::TogglePause() {
 }
 
 void Arena::OfferRewardedContinue() {
-    // A second wound while the game already stands still (the two wounds of a lost contest) must
-    // not take the frozen 0 as the speed to come back to: the match would never move again.
-    if (!GamePaused) {
+    // A second wound while the offer already holds the game still (the two wounds of a lost
+    // contest) must not take the frozen 0 as the speed to come back to: the match would never
+    // move again. A wound that comes while the game moves under the pause panel (a contest
+    // decided during the pause sets normal speed) saves that speed, like any other offer.
+    if (!GamePaused || Clock().timeScale > 0.0f) {
         OldTimeScale = Clock().timeScale;
     }
     Clock().timeScale = 0.0f;

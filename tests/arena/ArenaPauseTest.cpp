@@ -226,6 +226,31 @@ TEST_F(ArenaMatch, AResumedNormalMatchMovesAgainAfterTwoWoundsUnderTheOffer) {
     EXPECT_EQ(arena().GetHeroHealth(), 21);
 }
 
+TEST_F(ArenaMatch, AContestLostDuringThePauseOffersTheVideoAtTheSpeedTheVerdictSet) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    Build();
+    arena().HeroHealth = 21;
+    world.Clock().timeScale = 0.003f;
+    arena().StartStalemate();
+    arena().TogglePause();  // the pause remembers the contest's 0.003
+    ASSERT_EQ(arena().OldTimeScale, 0.003f);
+
+    // The hero's slow motion runs out in real seconds, under the pause: the verdict sets normal
+    // speed, and the lost contest's wound comes while the game moves behind the pause panel.
+    arena().ForceStopStalemate();
+    ASSERT_EQ(TimeScale(), 1.0f);
+    arena().HeroHurt();
+    ASSERT_TRUE(BareArena::On(arena().AdPromptUI));
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(arena().OldTimeScale, 1.0f) << "the offer saves the speed of the moment, not the pause's";
+
+    // Declined: the hero dies at normal speed, not in the contest's slow motion.
+    arena().OnDontShowAdClick();
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_EQ(journal().Count("Hero: Die"), 1u);
+}
+
 TEST_F(ArenaMatch, WithoutAReadyVideoTheLastWoundKillsTheHeroAtOnce) {
     Build();
     arena().HeroHealth = 21;

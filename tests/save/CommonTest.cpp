@@ -261,8 +261,15 @@ TEST_F(SaveStore, TheMuteSwitchSilencesTheListenerAndTellsTheMusic) {
     Common::CheckSoundMute();
     EXPECT_EQ(AudioListener::Volume(world), 1.0f);
     EXPECT_EQ(relay.told, std::vector<bool>{false});
+
+    // The player mutes and the progress is saved; the next run still starts with sound, and the
+    // save holds only the ten progress keys.
+    Common::SoundMuted = true;
+    Common::Init();
     Restart();
+    Common::Init();
     EXPECT_FALSE(Common::SoundMuted);  // every run starts with sound
+    EXPECT_EQ(Common::UserData->Data, Defaults());
     EXPECT_EQ(Common::buildVersion, "1.2.0.210712");
 }
 
