@@ -50,7 +50,8 @@ public:
             }
         }
     }
-    static bool SaveFailed() { return Log::Contains("Progress not saved"); }
+    // Whether the last save failed (an earlier one that failed and was retried does not count).
+    static bool SaveFailed() { return Common::HasUnsavedChanges(); }
 
 private:
     World world_;

@@ -50,6 +50,8 @@ public:
     static std::optional<std::int32_t> GetUserDataValue(std::string_view key);
     // Deletes save.dat (the splash screen's debug switch); the table in memory stays.
     static void DeleteSaveFiles();
+    // Whether the last save failed, so the table in memory is newer than the file.
+    static bool HasUnsavedChanges() { return unsavedChanges_; }
     // The path of save.dat: the data folder, a slash and the file name.
     static std::string SaveFilePath();
 
