@@ -8,7 +8,8 @@ namespace kestrava {
 void EndlessRestartControl::OnRestartClick() {
     // The panel's hide restores the time scale the game-over froze; the restart then resets
     // both fighters in a running game.
-    DirectorObject->SendMessage(CameraManager::HideEndlessModeGameOverMessage, {}, SendMessageOptions::RequireReceiver);
+    DirectorObject->SendMessage(CameraManager::HideEndlessModeGameOverMessage, {},
+                                SendMessageOptions::RequireReceiver);
     ArenaObject->SendMessage("RestartEndlessMode", {}, SendMessageOptions::RequireReceiver);
 }
 

@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "arena/Arena.h"
+#include "arena/ArenaNames.h"
 #include "arena/EndlessScoreDisplay.h"
 #include "arena/HealthUI.h"
 #include "arena/LocketPopup.h"
 #include "arena/PauseUI.h"
 #include "arena/RewardedAdManager.h"
 #include "arena/StalemateTapUI.h"
+#include "arena/WalkHandAnimationEventListener.h"
+#include "arena/WalkTutorialButton.h"
 #include "camera/CameraManager.h"
 #include "camera/HeadBobber.h"
 #include "camera/Shake2.h"
@@ -116,6 +119,34 @@ void LoadGraph(Animator& animator, std::string_view json, std::string_view asset
         return;
     }
     animator.SetGraph(load);
+}
+
+// The tapping hand of the walk hint: one tap, then the event that hands over to the other side.
+constexpr std::string_view WalkHandGraph = R"json({
+  "note": "A hand taps its half of the screen once; the hint then moves to the other half.",
+  "entry": "Tap",
+  "parameters": {},
+  "clips": {"Tap": {"length": 1.0, "events": [{"time": 1.0, "event": "AnimationComplete"}]}},
+  "states": {"Tap": {"clip": "Tap"}},
+  "transitions": []
+})json";
+
+// The walk hint: both touch zones and a tapping hand over each, taking turns.
+void WalkHint(World& world, GameObject& indicator) {
+    WalkTutorialButton& hint = indicator.AddComponent<WalkTutorialButton>();
+    hint.LeftSquare = &world.CreateObject("WalkLeftZone", &indicator).AddComponent<Image>();
+    hint.RightSquare = &world.CreateObject("WalkRightZone", &indicator).AddComponent<Image>();
+    auto hand = [&](const char* name, std::string_view done) {
+        GameObject& object = Off(world, name, &indicator);
+        object.AddComponent<Animator>().SetGraph(
+            AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours()));
+        WalkHandAnimationEventListener& listener = object.AddComponent<WalkHandAnimationEventListener>();
+        listener.Callback = std::string(done);
+        listener.CallbackTarget = &indicator;
+        return &object;
+    };
+    hint.LeftHand = hand("WalkLeftHand", ArenaNames::LeftHandAnimationComplete);
+    hint.RightHand = hand("WalkRightHand", ArenaNames::RightHandAnimationComplete);
 }
 
 // Face `from` towards `to` on the ground.
@@ -340,12 +371,13 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
                                {&a.StalemateHelpText, "StalemateHelpText"}}) {
         *field = &Off(world, name, &hud);
     }
+    WalkHint(world, *a.WalkHelpIndicator);
 
     // The pause button and the pause panel with its continue and exit controls.
     GameObject& pauseButton = Control(world, "PauseButton", hud, &arenaObject, "TogglePause");
     a.PauseUI = &Off(world, "PausePanel", &hud);
     a.PauseUI->AddComponent<PauseUI>();
-    Control(world, "PauseContinue", *a.PauseUI, nullptr, "OnContinueClick");
+    Control(world, "PauseContinue", *a.PauseUI, a.PauseUI, "OnContinueClick");
     Control(world, "PauseExit", *a.PauseUI, a.PauseUI, "OnExitClick");
 
     // The offer of a second chance and the "saved" panel; its resume control resumes as the

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "hero/AnimationEventHandler.h"
 #include "hero/HeroInputController.h"
 #include "hero/HeroScript.h"
@@ -40,7 +41,8 @@ struct HeroGraph : HeroDuel {
 // Whether the game's own graphs are in the asset folder; until they are, the stories play the
 // fighters' test graphs in the same scene.
 bool GameGraphsPresent() {
-    return Files::Exists(AssetPath("animation/hero.json")) && Files::Exists(AssetPath("animation/tiger.json"));
+    return Files::Exists(AssetPath("animation/hero.json")) &&
+           Files::Exists(AssetPath("animation/tiger.json"));
 }
 
 class MatchScene : public HeadlessWorld {
@@ -97,8 +99,9 @@ protected:
         const auto& lines = Log::Lines();
         auto at = lines.begin();
         for (std::string_view fragment : fragments) {
-            at = std::find_if(at, lines.end(),
-                              [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+            at = std::find_if(at, lines.end(), [&](const std::string& line) {
+                return line.find(fragment) != std::string::npos;
+            });
             if (at == lines.end()) {
                 return false;
             }
@@ -112,8 +115,8 @@ protected:
     static std::vector<std::string> FaultLines() {
         std::vector<std::string> faults;
         for (const std::string& line : Log::Lines()) {
-            for (std::string_view fault : {"has no receiver", "SendMessage '", "Routine not started", "Invoke:",
-                                           "not loaded", "error", "Error"}) {
+            for (std::string_view fault : {"has no receiver", "SendMessage '", "Routine not started",
+                                           "Invoke:", "not loaded", "error", "Error"}) {
                 if (line.find(fault) != std::string::npos) {
                     faults.push_back(line);
                     break;
@@ -147,14 +150,29 @@ TEST_P(EitherMatchScene, LoadsByNameWithNoFaultInTheLogAndEveryReferenceSet) {
     EXPECT_EQ(arena->IsEndlessMode(), std::string_view(GetParam()) == SceneNames::Endless);
 
     // What the arena reads.
-    for (GameObject* object :
-         {arena->Wind, arena->Hero, arena->Tiger, arena->WalkHelpText, arena->WalkHelpIndicator,
-          arena->AttackHelpIndicator, arena->DodgeHelpIndicator, arena->AttackHelpFeedback,
-          arena->AttackDisabledFeedback, arena->DodgeLeftHelpFeedback, arena->DodgeRightHelpFeedback,
-          arena->DodgeMessage, arena->StalemateHelpText, arena->EndlessModeScoreObject, arena->EndlessModeLocket,
-          arena->StalemateUIObject, arena->StalemateSoundSource, arena->StalemateTapSoundSource,
-          arena->StalemateAfterSoundSource, arena->EndlessShareObject, arena->PauseUI, arena->AdPromptUI,
-          arena->AdSaveUI}) {
+    for (GameObject* object : {arena->Wind,
+                               arena->Hero,
+                               arena->Tiger,
+                               arena->WalkHelpText,
+                               arena->WalkHelpIndicator,
+                               arena->AttackHelpIndicator,
+                               arena->DodgeHelpIndicator,
+                               arena->AttackHelpFeedback,
+                               arena->AttackDisabledFeedback,
+                               arena->DodgeLeftHelpFeedback,
+                               arena->DodgeRightHelpFeedback,
+                               arena->DodgeMessage,
+                               arena->StalemateHelpText,
+                               arena->EndlessModeScoreObject,
+                               arena->EndlessModeLocket,
+                               arena->StalemateUIObject,
+                               arena->StalemateSoundSource,
+                               arena->StalemateTapSoundSource,
+                               arena->StalemateAfterSoundSource,
+                               arena->EndlessShareObject,
+                               arena->PauseUI,
+                               arena->AdPromptUI,
+                               arena->AdSaveUI}) {
         EXPECT_NE(object, nullptr);
     }
     EXPECT_EQ(arena->HeroController, input);
@@ -173,8 +191,8 @@ TEST_P(EitherMatchScene, LoadsByNameWithNoFaultInTheLogAndEveryReferenceSet) {
           director->TigerRoarCamTransform, director->HeroStalemateCam, director->TigerStalemateCam,
           director->TigerFailStalemateCam, director->HurtOverlay, director->ClawMark, director->BiteMark,
           director->StalemateFlash, director->FocusFx, director->GameOverText, director->GameWinText,
-          director->EndlessGameOverObject, director->EndlessGameOverShareButton, director->EndlessGameOverScoreBg,
-          director->EndlessGameOverNoScoreBg}) {
+          director->EndlessGameOverObject, director->EndlessGameOverShareButton,
+          director->EndlessGameOverScoreBg, director->EndlessGameOverNoScoreBg}) {
         EXPECT_NE(object, nullptr);
     }
     EXPECT_NE(director->MainCamera, nullptr);
@@ -202,11 +220,11 @@ TEST_P(EitherMatchScene, LoadsByNameWithNoFaultInTheLogAndEveryReferenceSet) {
     EXPECT_NE(hero->Trail, nullptr);
     EXPECT_NE(hero->Anim->GetGameObject().GetComponent<AnimationEventHandler>(), nullptr);
     EXPECT_NE(tiger->Anim->GetGameObject().GetComponent<TigerAnimationEventHandler>(), nullptr);
-    for (const auto* sound : {hero->HurtSoundSource, hero->SwishSoundSource, hero->DodgeSoundSource,
-                              hero->SlowmoSoundSource, hero->MultislashSoundSource, hero->WinSoundSource,
-                              tiger->HitSoundSource, tiger->HurtSoundSource, tiger->CautiousSoundSource,
-                              tiger->AttackSoundSource, tiger->RoarSoundSource, tiger->MultiHitSoundSource,
-                              tiger->MultiAttackSoundSource}) {
+    for (const auto* sound :
+         {hero->HurtSoundSource, hero->SwishSoundSource, hero->DodgeSoundSource, hero->SlowmoSoundSource,
+          hero->MultislashSoundSource, hero->WinSoundSource, tiger->HitSoundSource, tiger->HurtSoundSource,
+          tiger->CautiousSoundSource, tiger->AttackSoundSource, tiger->RoarSoundSource,
+          tiger->MultiHitSoundSource, tiger->MultiAttackSoundSource}) {
         EXPECT_NE(sound, nullptr);
     }
     EXPECT_NE(world.Find("HeroStartingPosition"), nullptr);
@@ -241,11 +259,56 @@ TEST_F(MatchScene, ALevelOnePlayersTigerStartsItsDecisionLoopWithNoLesson) {
     EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
 }
 
-TEST_F(MatchScene, ANewPlayersFirstMatchHoldsTheTigerBackForTheWalkingLesson) {
+TEST_F(MatchScene, ANewPlayersFirstMatchHoldsTheTigerBackWhileTheWalkHintsHandsTakeTurns) {
     SaveHeroLevel(0);
-    Load(SceneNames::Game, 60);
-    EXPECT_TRUE(arena->WalkHelpText->ActiveSelf() || arena->WalkHelpIndicator->ActiveSelf());
+    Load(SceneNames::Game);
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->WalkHelpIndicator->ActiveSelf(); }, 60 * 10));
+    GameObject* right = world.FindIncludingInactive("WalkRightHand");
+    GameObject* left = world.FindIncludingInactive("WalkLeftHand");
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    // The hint starts on the right; each hand's tap hands over to the other side.
+    EXPECT_TRUE(right->ActiveSelf());
+    EXPECT_FALSE(left->ActiveSelf());
+    ASSERT_TRUE(runner.RunUntil([&] { return left->ActiveSelf(); }, 60 * 3));
+    EXPECT_FALSE(right->ActiveSelf());
+    ASSERT_TRUE(runner.RunUntil([&] { return right->ActiveSelf(); }, 60 * 3));
     EXPECT_FALSE(tiger->NextAIUpdateEnabled);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+// The controls the scene binds, pressed as a tap presses them.
+bool Press(World& world, std::string_view control) {
+    GameObject* object = world.FindIncludingInactive(control);
+    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    return button && button->Press();
+}
+
+TEST_F(MatchScene, ThePauseButtonStopsTheMatchAndThePanelsContinueResumesIt) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game);
+    ASSERT_TRUE(Press(world, "PauseButton"));
+    runner.RunFrames(1);
+    EXPECT_TRUE(arena->GamePaused);
+    EXPECT_TRUE(arena->PauseUI->ActiveSelf());
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
+    ASSERT_TRUE(Press(world, "PauseContinue"));
+    runner.RunFrames(1);
+    EXPECT_FALSE(arena->GamePaused);
+    EXPECT_FALSE(arena->PauseUI->ActiveSelf());
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(MatchScene, ThePausePanelsExitGoesToTheMenuThroughTheLoadingScreen) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game);
+    ASSERT_TRUE(Press(world, "PauseButton"));
+    runner.RunFrames(1);
+    ASSERT_TRUE(Press(world, "PauseExit"));
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(world.Scenes().Requests().back(), SceneNames::Loading);
 }
 
 // One tiger attack, end to end.
@@ -293,7 +356,8 @@ TEST_F(MatchScene, AnUpwardSwipeAtFullPowerStrikesAndWoundsATigerThatDoesNotDodg
     Load(SceneNames::Game);
     tiger->AttackFrequency = 0.0f;
     tiger->DodgeSkill = 0.0f;
-    ASSERT_TRUE(runner.RunUntil([&] { return input->MovementEnabled && hero->CurrentPower >= 1.0f; }, 60 * 10));
+    ASSERT_TRUE(
+        runner.RunUntil([&] { return input->MovementEnabled && hero->CurrentPower >= 1.0f; }, 60 * 10));
     Log::Clear();
     Swipe({0.0f, 200.0f});
     ASSERT_TRUE(runner.RunUntil([&] { return hero->State == "attacking"; }, 60));
@@ -319,6 +383,65 @@ TEST_F(MatchScene, AWeakStrikeIsAlwaysDodged) {
     ASSERT_TRUE(UntilBothAreIdleAgain());
     EXPECT_EQ(arena->TigerHealth, 100);
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+// The endless run: its first wound ends it, and the panel's restart starts it over in place.
+TEST_F(TigerAttack, AnEndlessRunEndsAtTheFirstWoundAndThePanelsRestartStartsItOver) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Endless);
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->EndlessModeGameOver; }, 60 * 20));
+    runner.RunFrames(2);
+    EXPECT_TRUE(director->EndlessGameOverObject->ActiveSelf());
+    // A run without a locket offers no share.
+    EXPECT_FALSE(director->EndlessGameOverShareButton->ActiveSelf());
+    EXPECT_TRUE(director->EndlessGameOverNoScoreBg->ActiveSelf());
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
+
+    Log::Clear();
+    ASSERT_TRUE(Press(world, "EndlessGameOverRestart"));
+    runner.RunFrames(1);
+    EXPECT_FALSE(director->EndlessGameOverObject->ActiveSelf());
+    EXPECT_FALSE(arena->EndlessModeGameOver);
+    EXPECT_EQ(arena->GetEndlessModeScore(), 0);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+    // The run goes on: the tiger decides again.
+    ASSERT_TRUE(runner.RunUntil([&] { return tiger->State == "attacking"; }, 60 * 20));
+}
+
+// The rewarded continue: the offer's watch control plays the video, and the "saved" panel's
+// continue resumes the match with the wound undone.
+TEST_F(TigerAttack, TheOffersWatchControlSavesTheHeroAndTheSavedPanelResumesTheMatch) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    SaveHeroLevel(1);
+    Load(SceneNames::Endless);
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->AdPromptUI->ActiveSelf(); }, 60 * 20));
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
+    ASSERT_TRUE(Press(world, "AdPromptWatch"));
+    runner.RunFrames(2);
+    ASSERT_TRUE(arena->AdSaveUI->ActiveSelf());
+    EXPECT_FALSE(arena->AdPromptUI->ActiveSelf());
+    ASSERT_TRUE(Press(world, "AdSaveContinue"));
+    runner.RunFrames(2);
+    EXPECT_FALSE(arena->AdSaveUI->ActiveSelf());
+    EXPECT_FALSE(arena->EndlessModeGameOver);
+    EXPECT_GT(world.Clock().timeScale, 0.0f);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(TigerAttack, TheOffersDeclineControlEndsTheEndlessRun) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    SaveHeroLevel(1);
+    Load(SceneNames::Endless);
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->AdPromptUI->ActiveSelf(); }, 60 * 20));
+    ASSERT_TRUE(Press(world, "AdPromptDecline"));
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->EndlessModeGameOver; }, 60 * 5));
+    runner.RunFrames(2);
+    EXPECT_TRUE(director->EndlessGameOverObject->ActiveSelf());
+    EXPECT_FALSE(arena->AdPromptUI->ActiveSelf());
 }
 
 }  // namespace
