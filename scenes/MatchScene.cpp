@@ -18,6 +18,7 @@
 #include "camera/Shake2.h"
 #include "camera/Shoulder.h"
 #include "camera/TweenTransform.h"
+#include "effects/AutoDisable.h"
 #include "effects/BiteMark.h"
 #include "effects/HurtOverlay.h"
 #include "effects/ImageFadeToBlack.h"
@@ -149,6 +150,13 @@ void WalkHint(World& world, GameObject& indicator) {
     hint.RightHand = hand("WalkRightHand", ArenaNames::RightHandAnimationComplete);
 }
 
+// An overlay picture that hides itself `seconds` of game time after each showing.
+GameObject& Fleeting(World& world, const std::string& name, GameObject& hud, float seconds) {
+    GameObject& object = Off(world, name, &hud);
+    object.AddComponent<AutoDisable>().Timeout = seconds;
+    return object;
+}
+
 // Face `from` towards `to` on the ground.
 void Face(GameObject& object, Vec3 from, Vec3 to) {
     object.GetTransform().localPosition = from;
@@ -190,6 +198,15 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
 
     // The tiger.
     Tiger& t = tiger.AddComponent<Tiger>();
+    t.WalkSpeed = V::TigerWalkSpeed;
+    t.BloodEnabled = V::TigerBloodEnabled;
+    t.ForceStalemateInSeconds = V::TigerForceStalemateInSeconds;
+    t.ArenaCenter = V::ArenaCentre;
+    if (endless) {
+        // A normal match sets these from the hero's level; endless mode keeps the scene's.
+        t.DodgeSkill = V::EndlessTigerDodgeSkill;
+        t.AttackFrequency = V::EndlessTigerAttackFrequency;
+    }
     t.HitSoundSource = &Sound(world, "TigerHitSound", {"tiger_hit_1", "tiger_hit_2"}, &tiger);
     t.HurtSoundSource = &Sound(world, "TigerHurtSound", {"tiger_hurt_1", "tiger_hurt_2"}, &tiger);
     t.CautiousSoundSource = &Sound(world, "TigerCautiousSound", {"tiger_growl"}, &tiger);
@@ -205,6 +222,10 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
 
     // The hero.
     HeroScript& h = hero.AddComponent<HeroScript>();
+    h.WalkSpeed = V::HeroWalkSpeed;
+    h.AttackTypeVariation = V::HeroAttackTypeVariation;
+    h.StartingPower = V::HeroStartingPower;
+    h.PowerIncrement = V::HeroPowerIncrement;
     h.HurtSoundSource = &Sound(world, "HeroHurtSound", {"hero_hurt_1", "hero_hurt_2"}, &hero);
     h.SwishSoundSource = &Sound(world, "SwishSound", {"spear_swish_1", "spear_swish_2"}, &hero);
     h.DodgeSoundSource = &Sound(world, "DodgeSound", {"hero_dodge"}, &hero);
@@ -266,6 +287,7 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
     rig.AddComponent<TweenTransform>();
     GameObject& mainObject = world.CreateObject("MainCamera", &rig);
     Camera& mainCamera = mainObject.AddComponent<Camera>();
+    mainCamera.fieldOfView = V::MainCameraFieldOfView;
     mainObject.AddComponent<HeadBobber>();
     mainObject.AddComponent<Shake2>();
     mainObject.AddComponent<Vignette>();
@@ -304,7 +326,7 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
     c.HurtOverlay = &Off(world, "HurtOverlay", &hud);
     c.HurtOverlay->AddComponent<CanvasGroup>();
     c.HurtOverlay->AddComponent<HurtOverlay>();
-    c.ClawMark = &Off(world, "ClawMark", &hud);
+    c.ClawMark = &Fleeting(world, "ClawMark", hud, V::ClawMarkSeconds);
     c.BiteMark = &Off(world, "BiteMark", &hud);
     c.BiteMark->AddComponent<BiteMark>();
     c.StalemateFlash = &Off(world, "StalemateFlash", &hud);
@@ -316,10 +338,12 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
     flash.DisableOnFadeOut = true;
     c.FocusFx = &Off(world, "FocusFx", &hud);
     for (int i = 0; i < 3; ++i) {
-        c.TigerSlashes.push_back(&Off(world, "TigerSlash" + std::to_string(i), &hud));
+        c.TigerSlashes.push_back(
+            &Fleeting(world, "TigerSlash" + std::to_string(i), hud, V::TigerSlashSeconds));
     }
     for (int i = 0; i < 2; ++i) {
-        c.TigerStalemateSlashes.push_back(&Off(world, "TigerStalemateSlash" + std::to_string(i), &hud));
+        c.TigerStalemateSlashes.push_back(
+            &Fleeting(world, "TigerStalemateSlash" + std::to_string(i), hud, V::TigerStalemateSlashSeconds));
     }
     c.GameOverText = &Off(world, "GameOverText", &hud);
     c.GameWinText = &Off(world, "GameWinText", &hud);
@@ -372,6 +396,11 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
         *field = &Off(world, name, &hud);
     }
     WalkHint(world, *a.WalkHelpIndicator);
+    // A lesson's feedback goes by itself.
+    for (GameObject* feedback : {a.AttackHelpFeedback, a.AttackDisabledFeedback, a.DodgeLeftHelpFeedback,
+                                 a.DodgeRightHelpFeedback}) {
+        feedback->AddComponent<AutoDisable>().Timeout = V::HelpFeedbackSeconds;
+    }
 
     // The pause button and the pause panel with its continue and exit controls.
     GameObject& pauseButton = Control(world, "PauseButton", hud, &arenaObject, "TogglePause");

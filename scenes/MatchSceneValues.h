@@ -90,6 +90,38 @@ inline constexpr Vec3 IdleCameraPosition{0.0f, 1.6f, -5.0f};
 inline constexpr float StalemateFlashShowTime = 0.1f;
 inline constexpr float StalemateFlashFadeTime = 0.3f;
 
+// Seconds of game time a claw mark stays on the hero's screen: as long as the red overlay fades.
+inline constexpr float ClawMarkSeconds = 1.0f;
+// Seconds a slash over the tiger stays: long enough to read, gone before the roll away ends.
+inline constexpr float TigerSlashSeconds = 0.8f;
+// The stalemate's two crossing slashes stay a little longer, as the second comes later.
+inline constexpr float TigerStalemateSlashSeconds = 1.0f;
+// Seconds a lesson's feedback ("well done", "too weak", the dodge arrows) stays up.
+inline constexpr float HelpFeedbackSeconds = 1.5f;
+// The main camera's field of view at the start, degrees: the director's zooms start from it.
+inline constexpr float MainCameraFieldOfView = 60.0f;
+
+// --- The fighters ---
+
+// The hero circles the arena at 30 degrees a second: a lap in 12 s, quick enough to flank.
+inline constexpr float HeroWalkSpeed = 30.0f;
+// Half the strikes are jump attacks, half stabs: both shots get seen.
+inline constexpr float HeroAttackTypeVariation = 0.5f;
+// A new hero starts with a full meter, so the first lesson's strike can land.
+inline constexpr float HeroStartingPower = 1.0f;
+// The meter refills in one game second after a strike.
+inline constexpr float HeroPowerIncrement = 1.0f;
+// The tiger circles slower than the hero, so the hero can get round it.
+inline constexpr float TigerWalkSpeed = 10.0f;
+// No blood: the duel stays fit for every age.
+inline constexpr bool TigerBloodEnabled = false;
+// A minute without a contest forces one: the tap contest is part of every long duel.
+inline constexpr float TigerForceStalemateInSeconds = 60.0f;
+// The endless tiger is as skilled as a top-level one in a normal match (its level does not
+// change it there): it dodges half the full-power strikes and attacks at most decisions.
+inline constexpr float EndlessTigerDodgeSkill = 0.5f;
+inline constexpr float EndlessTigerAttackFrequency = 0.9f;
+
 // --- Where the spear's trail and the power meter sit ---
 
 // The spear tip relative to the hero's model, where the trail is drawn from.

@@ -345,8 +345,11 @@ TEST_F(TigerAttack, WithoutASwipeTheLeapHurtsTheHeroThroughTheArenaAndBothAreRes
     EXPECT_LT(BareArena::ShownSlots(*arena->HeroHealthUI), MatchSceneValues::HealthSlots);
     EXPECT_EQ(BareArena::ShownSlots(*arena->TigerHealthUI), MatchSceneValues::HealthSlots);
     EXPECT_TRUE(LogInOrder({"Tiger => attacking", "Hero => hurting"}));
+    EXPECT_TRUE(director->ClawMark->ActiveSelf());
     ASSERT_TRUE(UntilBothAreIdleAgain());
     EXPECT_EQ(arena->HeroHealth, 100 - MatchSceneValues::HeroDamage);
+    // The claw mark went by itself.
+    EXPECT_FALSE(director->ClawMark->ActiveSelf());
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
@@ -364,7 +367,14 @@ TEST_F(MatchScene, AnUpwardSwipeAtFullPowerStrikesAndWoundsATigerThatDoesNotDodg
     ASSERT_TRUE(runner.RunUntil([&] { return arena->TigerHealth < 100; }, 60 * 10));
     EXPECT_EQ(arena->TigerHealth, 100 - MatchSceneValues::TigerDamage);
     EXPECT_TRUE(LogInOrder({"Hero => attacking", "Tiger => cautious", "Tiger => hurt"}));
+    const auto slashesShown = [&] {
+        return std::count_if(director->TigerSlashes.begin(), director->TigerSlashes.end(),
+                             [](const GameObject* slash) { return slash->ActiveSelf(); });
+    };
+    EXPECT_EQ(slashesShown(), 1);
     ASSERT_TRUE(UntilBothAreIdleAgain());
+    // The slash went by itself.
+    EXPECT_EQ(slashesShown(), 0);
     EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
