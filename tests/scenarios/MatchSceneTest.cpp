@@ -277,6 +277,22 @@ TEST_F(MatchScene, ANewPlayersFirstMatchHoldsTheTigerBackWhileTheWalkHintsHandsT
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
+TEST_F(MatchScene, AFighterGraphMissingFromTheAssetFolderIsNamedInTheLogAndTheSceneStillRuns) {
+    const std::string folder = AssetFolder();
+    SetAssetFolder(dataFolder.Path());
+    const std::string heroGraph = AssetPath("animation/hero.json");
+    const std::string tigerGraph = AssetPath("animation/tiger.json");
+    SaveHeroLevel(1);
+    world.Scenes().Register("EmptyAssets", BuildGameScene);
+    world.Scenes().LoadScene("EmptyAssets");
+    runner.RunFrames(30);
+    SetAssetFolder(folder);
+    EXPECT_TRUE(Log::Contains("Animation graph " + heroGraph + " not loaded"));
+    EXPECT_TRUE(Log::Contains("Animation graph " + tigerGraph + " not loaded"));
+    ASSERT_NE(Arena::instance, nullptr);
+    EXPECT_EQ(Arena::instance->HeroHealth, 100);
+}
+
 // The controls the scene binds, pressed as a tap presses them.
 bool Press(World& world, std::string_view control) {
     GameObject* object = world.FindIncludingInactive(control);
