@@ -13,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MusicManager.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -274,6 +275,26 @@ TEST_F(MatchScene, ANewPlayersFirstMatchHoldsTheTigerBackWhileTheWalkHintsHandsT
     EXPECT_FALSE(right->ActiveSelf());
     ASSERT_TRUE(runner.RunUntil([&] { return right->ActiveSelf(); }, 60 * 3));
     EXPECT_FALSE(tiger->NextAIUpdateEnabled);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(MatchScene, AnEndlessRunLoadedAfterANormalMatchHasItsOwnArenaAndOneMusic) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game, 10);
+    ASSERT_FALSE(arena->IsEndlessMode());
+    Load(SceneNames::Endless, 10);
+    EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Endless);
+    EXPECT_TRUE(arena->IsEndlessMode());
+    EXPECT_EQ(tiger->HS, hero);
+    EXPECT_EQ(hero->TigerScript, tiger);
+    // The music runs on through the change: one manager, still answering the mute switch.
+    int managers = 0;
+    for (const auto& object : world.Objects()) {
+        managers += object->name == MusicManager::ObjectName ? 1 : 0;
+    }
+    EXPECT_EQ(managers, 1);
+    Common::CheckSoundMute();
+    runner.RunFrames(1);
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
