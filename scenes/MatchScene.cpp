@@ -106,13 +106,9 @@ GameObject& Anchor(World& world, const std::string& name, const V::Shot& shot) {
     return anchor;
 }
 
-// The fighter's graph: the given text, or the game's file from the asset folder. A graph that
-// cannot be had leaves the model standing, with one line saying why.
-void LoadGraph(Animator& animator, std::string_view json, std::string_view asset, std::string_view testName) {
-    if (!json.empty()) {
-        animator.SetGraph(AnimationGraph::Parse(json, std::string(testName), GameBehaviours()));
-        return;
-    }
+// The fighter's graph from the asset folder. A graph that cannot be had leaves the model
+// standing, with one line saying why.
+void LoadGraph(Animator& animator, std::string_view asset) {
     const std::string path = AssetPath(asset);
     AnimationGraphLoad load = AnimationGraph::Load(path, GameBehaviours());
     if (!load) {
@@ -169,7 +165,7 @@ void BuildGameScene(World& world) { BuildMatchScene(world, false); }
 
 void BuildEndlessScene(World& world) { BuildMatchScene(world, true); }
 
-void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
+void BuildMatchScene(World& world, bool endless) {
     World::BuildScope scope(world);
 
     // The controls act on taps before the fighters read the fingers.
@@ -217,7 +213,7 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
     t.SplashObject = &Off(world, "BloodSplash", &tiger);
     GameObject& tigerModel = world.CreateObject("TigerModel", &tiger);
     tigerModel.layer = V::FighterLayer;
-    LoadGraph(tigerModel.AddComponent<Animator>(), graphs.tiger, "animation/tiger.json", "tiger-test.json");
+    LoadGraph(tigerModel.AddComponent<Animator>(), "animation/tiger.json");
     tigerModel.AddComponent<TigerAnimationEventHandler>();
 
     // The hero.
@@ -245,7 +241,7 @@ void BuildMatchScene(World& world, bool endless, const MatchGraphs& graphs) {
     HeroInputController& input = hero.AddComponent<HeroInputController>();
     GameObject& heroModel = world.CreateObject("HeroModel", &hero);
     heroModel.layer = V::FighterLayer;
-    LoadGraph(heroModel.AddComponent<Animator>(), graphs.hero, "animation/hero.json", "hero-test.json");
+    LoadGraph(heroModel.AddComponent<Animator>(), "animation/hero.json");
     heroModel.AddComponent<AnimationEventHandler>();
     GameObject& spear = world.CreateObject("SpearTrail", &heroModel);
     spear.GetTransform().localPosition = V::SpearTipPosition;

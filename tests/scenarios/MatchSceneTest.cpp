@@ -6,11 +6,9 @@
 #include "arena/Arena.h"
 #include "arena/HealthUI.h"
 #include "camera/CameraManager.h"
+#include "common/BareArena.h"
 #include "common/HeadlessWorld.h"
-#include "common/HeroFixture.h"
-#include "common/TigerFixture.h"
 #include "engine/Animator.h"
-#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MusicManager.h"
@@ -34,31 +32,12 @@
 namespace kestrava::testing {
 namespace {
 
-// Only to read the hero fixture's graph.
-struct HeroGraph : HeroDuel {
-    static std::string_view Json() { return TestGraph(); }
-};
-
-// Whether the game's own graphs are in the asset folder; until they are, the stories play the
-// fighters' test graphs in the same scene.
-bool GameGraphsPresent() {
-    return Files::Exists(AssetPath("animation/hero.json")) &&
-           Files::Exists(AssetPath("animation/tiger.json"));
-}
-
 class MatchScene : public HeadlessWorld {
 protected:
     MatchScene() {
         Common::Reset();
         Common::Attach(world);
         RegisterScenes(world);
-        if (!GameGraphsPresent()) {
-            const MatchGraphs graphs{HeroGraph::Json(), TigerDuel::TestGraph()};
-            world.Scenes().Register(std::string(SceneNames::Game),
-                                    [graphs](World& w) { BuildMatchScene(w, false, graphs); });
-            world.Scenes().Register(std::string(SceneNames::Endless),
-                                    [graphs](World& w) { BuildMatchScene(w, true, graphs); });
-        }
     }
     ~MatchScene() override { Common::Reset(); }
 
@@ -214,8 +193,13 @@ TEST_P(EitherMatchScene, LoadsByNameWithNoFaultInTheLogAndEveryReferenceSet) {
     EXPECT_EQ(hero->TigerScript, tiger);
     EXPECT_EQ(tiger->HS, hero);
     EXPECT_EQ(tiger->HT, arena->Hero);
-    EXPECT_NE(hero->Anim, nullptr);
-    EXPECT_NE(tiger->Anim, nullptr);
+    ASSERT_NE(hero->Anim, nullptr);
+    ASSERT_NE(tiger->Anim, nullptr);
+    ASSERT_NE(hero->Anim->Graph(), nullptr);
+    ASSERT_NE(tiger->Anim->Graph(), nullptr);
+    // The game's own graphs, from the asset folder.
+    EXPECT_NE(hero->Anim->Graph()->fileName.find("hero.json"), std::string::npos);
+    EXPECT_NE(tiger->Anim->Graph()->fileName.find("tiger.json"), std::string::npos);
     EXPECT_EQ(hero->T, &arena->Hero->GetTransform());
     EXPECT_EQ(tiger->T, &arena->Tiger->GetTransform());
     EXPECT_NE(hero->Trail, nullptr);
