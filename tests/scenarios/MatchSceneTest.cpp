@@ -400,6 +400,31 @@ TEST_F(MatchScene, AnUpwardSwipeAtFullPowerStrikesAndWoundsATigerThatDoesNotDodg
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
+TEST_F(MatchScene, AnEndlessStrikeThatWoundsTheTigerWinsALocketShownOnTheScore) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Endless);
+    // The endless tiger may open with a leap: dodge it if it comes.
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        if (input->SwipeDodgeEnabled) {
+            Swipe({140.0f, 0.0f});
+        }
+        runner.RunFrames(1);
+    }
+    ASSERT_FALSE(arena->EndlessModeGameOver);
+    tiger->AttackFrequency = 0.0f;
+    tiger->DodgeSkill = 0.0f;
+    ASSERT_TRUE(runner.RunUntil(
+        [&] { return input->MovementEnabled && hero->State == "idle" && hero->CurrentPower >= 1.0f; },
+        60 * 10));
+    Swipe({0.0f, 200.0f});
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->GetEndlessModeScore() == 1; }, 60 * 10));
+    EXPECT_TRUE(arena->EndlessModeLocket->ActiveSelf());
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena->GetEndlessModeScore(), 1);
+    EXPECT_EQ(arena->HeroHealth, 100);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
 TEST_F(MatchScene, AWeakStrikeIsAlwaysDodged) {
     SaveHeroLevel(1);
     Load(SceneNames::Game);
