@@ -1,0 +1,504 @@
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "arena/Arena.h"
+#include "arena/HealthUI.h"
+#include "camera/CameraManager.h"
+#include "common/BareArena.h"
+#include "common/HeadlessWorld.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/MusicManager.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "hero/AnimationEventHandler.h"
+#include "hero/HeroInputController.h"
+#include "hero/HeroScript.h"
+#include "save/Common.h"
+#include "save/SaveKeys.h"
+#include "save/SceneNames.h"
+#include "scenes/Assets.h"
+#include "scenes/MatchScene.h"
+#include "scenes/MatchSceneValues.h"
+#include "scenes/Scenes.h"
+#include "tiger/Tiger.h"
+#include "tiger/TigerAnimationEventHandler.h"
+
+// The match scenes as the game loads them by name, played headless with scripted fingers.
+namespace kestrava::testing {
+namespace {
+
+class MatchScene : public HeadlessWorld {
+protected:
+    MatchScene() {
+        Common::Reset();
+        Common::Attach(world);
+        RegisterScenes(world);
+    }
+    ~MatchScene() override { Common::Reset(); }
+
+    void SaveHeroLevel(int level) {
+        Common::Init();
+        Common::SetUserDataValue("test", SaveKeys::HeroLevel, level);
+        Common::SaveUserData();
+    }
+
+    // Loads the scene by name, as the loading screen does, and runs its first frames.
+    void Load(std::string_view scene, int frames = 2) {
+        world.Scenes().LoadScene(scene);
+        runner.RunFrames(frames);
+        arena = Arena::instance;
+        director = CameraManager::instance;
+        ASSERT_NE(arena, nullptr);
+        ASSERT_NE(director, nullptr);
+        hero = arena->Hero->GetComponent<HeroScript>();
+        input = arena->Hero->GetComponent<HeroInputController>();
+        tiger = arena->Tiger->GetComponent<Tiger>();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(input, nullptr);
+        ASSERT_NE(tiger, nullptr);
+    }
+
+    // A finger put down mid-screen, moved by `by` pixels over one frame and lifted.
+    void Swipe(Vec2 by) {
+        const Vec2 from{960.0f, 540.0f};
+        const int finger = runner.FingerDown(from);
+        runner.RunFrames(1);
+        runner.FingerMove(finger, {from.x + by.x, from.y + by.y});
+        runner.RunFrames(1);
+        runner.FingerUp(finger);
+        runner.RunFrames(1);
+    }
+
+    // Whether the log holds lines containing each fragment, in this order (others between).
+    static bool LogInOrder(std::initializer_list<std::string_view> fragments) {
+        const auto& lines = Log::Lines();
+        auto at = lines.begin();
+        for (std::string_view fragment : fragments) {
+            at = std::find_if(at, lines.end(), [&](const std::string& line) {
+                return line.find(fragment) != std::string::npos;
+            });
+            if (at == lines.end()) {
+                return false;
+            }
+            ++at;
+        }
+        return true;
+    }
+
+    // Lines that tell of a fault in the scene's wiring: a message nobody took, a routine or a
+    // delayed call that could not run, a graph that did not load.
+    static std::vector<std::string> FaultLines() {
+        std::vector<std::string> faults;
+        for (const std::string& line : Log::Lines()) {
+            for (std::string_view fault : {"has no receiver", "SendMessage '", "Routine not started",
+                                           "Invoke:", "not loaded", "error", "Error"}) {
+                if (line.find(fault) != std::string::npos) {
+                    faults.push_back(line);
+                    break;
+                }
+            }
+        }
+        return faults;
+    }
+
+    // Runs until the tiger's leap is over and both fighters stand idle again after the restart.
+    bool UntilBothAreIdleAgain() {
+        return runner.RunUntil(
+            [&] { return Log::Contains("Hero => idle") && hero->State == "idle" && tiger->State == "idle"; },
+            60 * 20);
+    }
+
+    Arena* arena = nullptr;
+    CameraManager* director = nullptr;
+    HeroScript* hero = nullptr;
+    HeroInputController* input = nullptr;
+    Tiger* tiger = nullptr;
+};
+
+class EitherMatchScene : public MatchScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EitherMatchScene, LoadsByNameWithNoFaultInTheLogAndEveryReferenceSet) {
+    SaveHeroLevel(1);
+    Load(GetParam(), 30);
+    EXPECT_EQ(world.Scenes().ActiveScene(), GetParam());
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+    EXPECT_EQ(arena->IsEndlessMode(), std::string_view(GetParam()) == SceneNames::Endless);
+
+    // What the arena reads.
+    for (GameObject* object : {arena->Wind,
+                               arena->Hero,
+                               arena->Tiger,
+                               arena->WalkHelpText,
+                               arena->WalkHelpIndicator,
+                               arena->AttackHelpIndicator,
+                               arena->DodgeHelpIndicator,
+                               arena->AttackHelpFeedback,
+                               arena->AttackDisabledFeedback,
+                               arena->DodgeLeftHelpFeedback,
+                               arena->DodgeRightHelpFeedback,
+                               arena->DodgeMessage,
+                               arena->StalemateHelpText,
+                               arena->EndlessModeScoreObject,
+                               arena->EndlessModeLocket,
+                               arena->StalemateUIObject,
+                               arena->StalemateSoundSource,
+                               arena->StalemateTapSoundSource,
+                               arena->StalemateAfterSoundSource,
+                               arena->EndlessShareObject,
+                               arena->PauseUI,
+                               arena->AdPromptUI,
+                               arena->AdSaveUI}) {
+        EXPECT_NE(object, nullptr);
+    }
+    EXPECT_EQ(arena->HeroController, input);
+    EXPECT_NE(arena->HeroHealthUI, nullptr);
+    EXPECT_NE(arena->TigerHealthUI, nullptr);
+    EXPECT_NE(arena->StalemateUIImage, nullptr);
+    EXPECT_NE(arena->A, nullptr);
+    EXPECT_EQ(arena->HeroHealthUI->Slots.size(), std::size_t{MatchSceneValues::HealthSlots});
+    EXPECT_EQ(arena->TigerHealthUI->Slots.size(), std::size_t{MatchSceneValues::HealthSlots});
+    EXPECT_LT(arena->StalemateTapSoundPitchMin, arena->StalemateTapSoundPitchMax);
+    EXPECT_LT(arena->StalemateTigerDecrementMin, arena->StalemateTigerDecrementMax);
+
+    // What the camera director reads.
+    for (GameObject* object :
+         {director->HeroHeadTransform, director->IdleCamera, director->DodgeCamTransform,
+          director->TigerRoarCamTransform, director->HeroStalemateCam, director->TigerStalemateCam,
+          director->TigerFailStalemateCam, director->HurtOverlay, director->ClawMark, director->BiteMark,
+          director->StalemateFlash, director->FocusFx, director->GameOverText, director->GameWinText,
+          director->EndlessGameOverObject, director->EndlessGameOverShareButton,
+          director->EndlessGameOverScoreBg, director->EndlessGameOverNoScoreBg}) {
+        EXPECT_NE(object, nullptr);
+    }
+    EXPECT_NE(director->MainCamera, nullptr);
+    EXPECT_NE(director->BgCamera, nullptr);
+    EXPECT_NE(director->EndlessGameOverScoreText, nullptr);
+    EXPECT_NE(director->IdleCameraShoulderScript, nullptr);
+    EXPECT_NE(director->IdleCameraTweenTransformScript, nullptr);
+    for (const auto* anchors :
+         {&director->StabCamTransforms, &director->FrontCamTransforms, &director->JumpAttackCamTransforms}) {
+        EXPECT_EQ(anchors->size(), 2u);
+    }
+    EXPECT_EQ(director->TigerSlashes.size(), 3u);
+    EXPECT_EQ(director->TigerStalemateSlashes.size(), 2u);
+    EXPECT_FALSE(director->HideOnGameComplete.empty());
+
+    // What the fighters found at their start: each other, their models' animators, their own
+    // places, and the relays on their models.
+    EXPECT_EQ(hero->TigerScript, tiger);
+    EXPECT_EQ(tiger->HS, hero);
+    EXPECT_EQ(tiger->HT, arena->Hero);
+    ASSERT_NE(hero->Anim, nullptr);
+    ASSERT_NE(tiger->Anim, nullptr);
+    ASSERT_NE(hero->Anim->Graph(), nullptr);
+    ASSERT_NE(tiger->Anim->Graph(), nullptr);
+    // The game's own graphs, from the asset folder.
+    EXPECT_NE(hero->Anim->Graph()->fileName.find("hero.json"), std::string::npos);
+    EXPECT_NE(tiger->Anim->Graph()->fileName.find("tiger.json"), std::string::npos);
+    EXPECT_EQ(hero->T, &arena->Hero->GetTransform());
+    EXPECT_EQ(tiger->T, &arena->Tiger->GetTransform());
+    EXPECT_NE(hero->Trail, nullptr);
+    EXPECT_NE(hero->Anim->GetGameObject().GetComponent<AnimationEventHandler>(), nullptr);
+    EXPECT_NE(tiger->Anim->GetGameObject().GetComponent<TigerAnimationEventHandler>(), nullptr);
+    for (const auto* sound :
+         {hero->HurtSoundSource, hero->SwishSoundSource, hero->DodgeSoundSource, hero->SlowmoSoundSource,
+          hero->MultislashSoundSource, hero->WinSoundSource, tiger->HitSoundSource, tiger->HurtSoundSource,
+          tiger->CautiousSoundSource, tiger->AttackSoundSource, tiger->RoarSoundSource,
+          tiger->MultiHitSoundSource, tiger->MultiAttackSoundSource}) {
+        EXPECT_NE(sound, nullptr);
+    }
+    EXPECT_NE(world.Find("HeroStartingPosition"), nullptr);
+    EXPECT_NE(world.Find("TigerStartingPosition"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EitherMatchScene, ::testing::Values("Game", "Endless"),
+                         [](const auto& param) { return std::string(param.param); });
+
+TEST_P(EitherMatchScene, PutsBothFightersOnTheirStartingPointsFacingEachOther) {
+    SaveHeroLevel(1);
+    Load(GetParam(), 10);
+    const Vec3 heroAt = arena->Hero->GetTransform().Position();
+    const Vec3 tigerAt = arena->Tiger->GetTransform().Position();
+    const Vec3 heroStart = world.Find("HeroStartingPosition")->GetTransform().Position();
+    const Vec3 tigerStart = world.Find("TigerStartingPosition")->GetTransform().Position();
+    EXPECT_NEAR(Length(heroAt - heroStart), 0.0f, 1e-3f);
+    EXPECT_NEAR(Length(tigerAt - tigerStart), 0.0f, 1e-3f);
+    // Each looks straight at the other.
+    const Vec3 heroForward = arena->Hero->GetTransform().Rotation() * Vec3::Forward();
+    const Vec3 tigerForward = arena->Tiger->GetTransform().Rotation() * Vec3::Forward();
+    EXPECT_GT(Dot(heroForward, Normalize(tigerAt - heroAt)), 0.999f);
+    EXPECT_GT(Dot(tigerForward, Normalize(heroAt - tigerAt)), 0.999f);
+}
+
+TEST_F(MatchScene, ALevelOnePlayersTigerStartsItsDecisionLoopWithNoLesson) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game);
+    ASSERT_TRUE(runner.RunUntil([&] { return tiger->NextAIUpdateEnabled; }, 60 * 5));
+    EXPECT_FALSE(arena->WalkHelpText->ActiveSelf());
+    EXPECT_TRUE(input->MovementEnabled);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+}
+
+TEST_F(MatchScene, ANewPlayersFirstMatchHoldsTheTigerBackWhileTheWalkHintsHandsTakeTurns) {
+    SaveHeroLevel(0);
+    Load(SceneNames::Game);
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->WalkHelpIndicator->ActiveSelf(); }, 60 * 10));
+    GameObject* right = world.FindIncludingInactive("WalkRightHand");
+    GameObject* left = world.FindIncludingInactive("WalkLeftHand");
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    // The hint starts on the right; each hand's tap hands over to the other side.
+    EXPECT_TRUE(right->ActiveSelf());
+    EXPECT_FALSE(left->ActiveSelf());
+    ASSERT_TRUE(runner.RunUntil([&] { return left->ActiveSelf(); }, 60 * 3));
+    EXPECT_FALSE(right->ActiveSelf());
+    ASSERT_TRUE(runner.RunUntil([&] { return right->ActiveSelf(); }, 60 * 3));
+    EXPECT_FALSE(tiger->NextAIUpdateEnabled);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(MatchScene, AnEndlessRunLoadedAfterANormalMatchHasItsOwnArenaAndOneMusic) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game, 10);
+    ASSERT_FALSE(arena->IsEndlessMode());
+    Load(SceneNames::Endless, 10);
+    EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Endless);
+    EXPECT_TRUE(arena->IsEndlessMode());
+    EXPECT_EQ(tiger->HS, hero);
+    EXPECT_EQ(hero->TigerScript, tiger);
+    // The music runs on through the change: one manager, still answering the mute switch.
+    int managers = 0;
+    for (const auto& object : world.Objects()) {
+        managers += object->name == MusicManager::ObjectName ? 1 : 0;
+    }
+    EXPECT_EQ(managers, 1);
+    Common::CheckSoundMute();
+    runner.RunFrames(1);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(MatchScene, AFighterGraphMissingFromTheAssetFolderIsNamedInTheLogAndTheSceneStillRuns) {
+    const std::string folder = AssetFolder();
+    SetAssetFolder(dataFolder.Path());
+    const std::string heroGraph = AssetPath("animation/hero.json");
+    const std::string tigerGraph = AssetPath("animation/tiger.json");
+    SaveHeroLevel(1);
+    world.Scenes().Register("EmptyAssets", BuildGameScene);
+    world.Scenes().LoadScene("EmptyAssets");
+    runner.RunFrames(30);
+    SetAssetFolder(folder);
+    EXPECT_TRUE(Log::Contains("Animation graph " + heroGraph + " not loaded"));
+    EXPECT_TRUE(Log::Contains("Animation graph " + tigerGraph + " not loaded"));
+    ASSERT_NE(Arena::instance, nullptr);
+    EXPECT_EQ(Arena::instance->HeroHealth, 100);
+}
+
+// The controls the scene binds, pressed as a tap presses them.
+bool Press(World& world, std::string_view control) {
+    GameObject* object = world.FindIncludingInactive(control);
+    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    return button && button->Press();
+}
+
+TEST_F(MatchScene, ThePauseButtonStopsTheMatchAndThePanelsContinueResumesIt) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game);
+    ASSERT_TRUE(Press(world, "PauseButton"));
+    runner.RunFrames(1);
+    EXPECT_TRUE(arena->GamePaused);
+    EXPECT_TRUE(arena->PauseUI->ActiveSelf());
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
+    ASSERT_TRUE(Press(world, "PauseContinue"));
+    runner.RunFrames(1);
+    EXPECT_FALSE(arena->GamePaused);
+    EXPECT_FALSE(arena->PauseUI->ActiveSelf());
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(MatchScene, ThePausePanelsExitGoesToTheMenuThroughTheLoadingScreen) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game);
+    ASSERT_TRUE(Press(world, "PauseButton"));
+    runner.RunFrames(1);
+    ASSERT_TRUE(Press(world, "PauseExit"));
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(world.Scenes().Requests().back(), SceneNames::Loading);
+}
+
+// One tiger attack, end to end.
+class TigerAttack : public MatchScene {
+protected:
+    void UntilTheTigerAttacks() {
+        SaveHeroLevel(1);
+        Load(SceneNames::Game);
+        tiger->AttackFrequency = 1.0f;
+        ASSERT_TRUE(runner.RunUntil([&] { return tiger->State == "attacking"; }, 60 * 15));
+        EXPECT_EQ(hero->State, "idle");
+        EXPECT_FALSE(input->MovementEnabled);
+    }
+};
+
+TEST_F(TigerAttack, ASidewaysSwipeInTheDodgeWindowDodgesTheLeapAndBothAreRestarted) {
+    UntilTheTigerAttacks();
+    ASSERT_TRUE(runner.RunUntil([&] { return input->SwipeDodgeEnabled; }, 60 * 5));
+    Swipe({140.0f, 0.0f});
+    ASSERT_EQ(hero->DodgeQueue, 1);
+    ASSERT_TRUE(runner.RunUntil([&] { return hero->State == "dodging"; }, 60 * 3));
+    Log::Clear();
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena->HeroHealth, 100);
+    EXPECT_TRUE(input->MovementEnabled);
+    EXPECT_FALSE(input->SwipeDodgeEnabled);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(TigerAttack, WithoutASwipeTheLeapHurtsTheHeroThroughTheArenaAndBothAreRestarted) {
+    UntilTheTigerAttacks();
+    ASSERT_TRUE(runner.RunUntil([&] { return hero->State == "hurting"; }, 60 * 5));
+    EXPECT_EQ(arena->HeroHealth, 100 - MatchSceneValues::HeroDamage);
+    EXPECT_LT(BareArena::ShownSlots(*arena->HeroHealthUI), MatchSceneValues::HealthSlots);
+    EXPECT_EQ(BareArena::ShownSlots(*arena->TigerHealthUI), MatchSceneValues::HealthSlots);
+    EXPECT_TRUE(LogInOrder({"Tiger => attacking", "Hero => hurting"}));
+    EXPECT_TRUE(director->ClawMark->ActiveSelf());
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena->HeroHealth, 100 - MatchSceneValues::HeroDamage);
+    // The claw mark went by itself.
+    EXPECT_FALSE(director->ClawMark->ActiveSelf());
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+// One hero strike, end to end, from an upward swipe.
+TEST_F(MatchScene, AnUpwardSwipeAtFullPowerStrikesAndWoundsATigerThatDoesNotDodge) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game);
+    tiger->AttackFrequency = 0.0f;
+    tiger->DodgeSkill = 0.0f;
+    ASSERT_TRUE(
+        runner.RunUntil([&] { return input->MovementEnabled && hero->CurrentPower >= 1.0f; }, 60 * 10));
+    Log::Clear();
+    Swipe({0.0f, 200.0f});
+    ASSERT_TRUE(runner.RunUntil([&] { return hero->State == "attacking"; }, 60));
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->TigerHealth < 100; }, 60 * 10));
+    EXPECT_EQ(arena->TigerHealth, 100 - MatchSceneValues::TigerDamage);
+    EXPECT_TRUE(LogInOrder({"Hero => attacking", "Tiger => cautious", "Tiger => hurt"}));
+    const auto slashesShown = [&] {
+        return std::count_if(director->TigerSlashes.begin(), director->TigerSlashes.end(),
+                             [](const GameObject* slash) { return slash->ActiveSelf(); });
+    };
+    EXPECT_EQ(slashesShown(), 1);
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    // The slash went by itself.
+    EXPECT_EQ(slashesShown(), 0);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(MatchScene, AnEndlessStrikeThatWoundsTheTigerWinsALocketShownOnTheScore) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Endless);
+    // The endless tiger may open with a leap: dodge it if it comes.
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        if (input->SwipeDodgeEnabled) {
+            Swipe({140.0f, 0.0f});
+        }
+        runner.RunFrames(1);
+    }
+    ASSERT_FALSE(arena->EndlessModeGameOver);
+    tiger->AttackFrequency = 0.0f;
+    tiger->DodgeSkill = 0.0f;
+    ASSERT_TRUE(runner.RunUntil(
+        [&] { return input->MovementEnabled && hero->State == "idle" && hero->CurrentPower >= 1.0f; },
+        60 * 10));
+    Swipe({0.0f, 200.0f});
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->GetEndlessModeScore() == 1; }, 60 * 10));
+    EXPECT_TRUE(arena->EndlessModeLocket->ActiveSelf());
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena->GetEndlessModeScore(), 1);
+    EXPECT_EQ(arena->HeroHealth, 100);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(MatchScene, AWeakStrikeIsAlwaysDodged) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game);
+    tiger->AttackFrequency = 0.0f;
+    tiger->DodgeSkill = 0.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return input->MovementEnabled; }, 60 * 10));
+    hero->CurrentPower = 0.3f;
+    Log::Clear();
+    Swipe({0.0f, 200.0f});
+    ASSERT_TRUE(runner.RunUntil([&] { return hero->State == "attacking"; }, 60));
+    ASSERT_TRUE(runner.RunUntil([&] { return tiger->State == "dodging"; }, 60 * 10));
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena->TigerHealth, 100);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+// The endless run: its first wound ends it, and the panel's restart starts it over in place.
+TEST_F(TigerAttack, AnEndlessRunEndsAtTheFirstWoundAndThePanelsRestartStartsItOver) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Endless);
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->EndlessModeGameOver; }, 60 * 20));
+    runner.RunFrames(2);
+    EXPECT_TRUE(director->EndlessGameOverObject->ActiveSelf());
+    // A run without a locket offers no share.
+    EXPECT_FALSE(director->EndlessGameOverShareButton->ActiveSelf());
+    EXPECT_TRUE(director->EndlessGameOverNoScoreBg->ActiveSelf());
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
+
+    Log::Clear();
+    ASSERT_TRUE(Press(world, "EndlessGameOverRestart"));
+    runner.RunFrames(1);
+    EXPECT_FALSE(director->EndlessGameOverObject->ActiveSelf());
+    EXPECT_FALSE(arena->EndlessModeGameOver);
+    EXPECT_EQ(arena->GetEndlessModeScore(), 0);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+    // The run goes on: the tiger decides again.
+    ASSERT_TRUE(runner.RunUntil([&] { return tiger->State == "attacking"; }, 60 * 20));
+}
+
+// The rewarded continue: the offer's watch control plays the video, and the "saved" panel's
+// continue resumes the match with the wound undone.
+TEST_F(TigerAttack, TheOffersWatchControlSavesTheHeroAndTheSavedPanelResumesTheMatch) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    SaveHeroLevel(1);
+    Load(SceneNames::Endless);
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->AdPromptUI->ActiveSelf(); }, 60 * 20));
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
+    ASSERT_TRUE(Press(world, "AdPromptWatch"));
+    runner.RunFrames(2);
+    ASSERT_TRUE(arena->AdSaveUI->ActiveSelf());
+    EXPECT_FALSE(arena->AdPromptUI->ActiveSelf());
+    ASSERT_TRUE(Press(world, "AdSaveContinue"));
+    runner.RunFrames(2);
+    EXPECT_FALSE(arena->AdSaveUI->ActiveSelf());
+    EXPECT_FALSE(arena->EndlessModeGameOver);
+    EXPECT_GT(world.Clock().timeScale, 0.0f);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(TigerAttack, TheOffersDeclineControlEndsTheEndlessRun) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    SaveHeroLevel(1);
+    Load(SceneNames::Endless);
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->AdPromptUI->ActiveSelf(); }, 60 * 20));
+    ASSERT_TRUE(Press(world, "AdPromptDecline"));
+    ASSERT_TRUE(runner.RunUntil([&] { return arena->EndlessModeGameOver; }, 60 * 5));
+    runner.RunFrames(2);
+    EXPECT_TRUE(director->EndlessGameOverObject->ActiveSelf());
+    EXPECT_FALSE(arena->AdPromptUI->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace kestrava::testing
