@@ -526,6 +526,16 @@ TEST_F(RealDuel, AFullPowerStabLandsOnTheCautiousTigerWhoBoltsAndBothAreRestarte
     EXPECT_EQ(realTiger().State, "idle");
 }
 
+TEST_F(RealDuel, ALeapWithoutASwipeHurtsTheHeroWhoRollsAwayASecondLaterAndBothAreRestarted) {
+    realTiger().AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return hero().GetState() == "hurting"; }, 60 * 20));
+    EXPECT_EQ(arena().HeroHealth, 100 - arena().HeroDamage);
+    ASSERT_TRUE(RunUntilState("Hurt", 5));
+    ASSERT_TRUE(RunUntilState("Dodge", 70)) << "the automatic dodge a second after the hurt";
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena().HeroHealth, 100 - arena().HeroDamage);
+}
+
 TEST_F(RealDuel, AFatalStabSendsTheTigerOutOfTheArenaAndTheHeroPlantsAndRaisesItsSpear) {
     realTiger().DodgeSkill = 0.0f;
     hero().AttackTypeVariation = 0.0f;
