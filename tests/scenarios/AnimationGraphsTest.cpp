@@ -147,13 +147,15 @@ protected:
         for (const AnimationClip& clip : graph.clips) {
             for (const AnimationEvent& event : clip.events) {
                 if (relay.Messages().Find(event.name) == nullptr) {
-                    missing.push_back("clip " + clip.name + ": event " + event.name);
+                    missing.push_back("clip " + clip.name + ": event ");
+                    missing.back() += event.name;
                 }
             }
         }
         for (const auto& [state, name] : CallbacksOf(graph)) {
             if (controller.Messages().Find(name) == nullptr) {
-                missing.push_back("state " + state + ": callback " + name);
+                missing.push_back("state " + state + ": callback ");
+                missing.back() += name;
             }
         }
         return missing;
@@ -331,7 +333,7 @@ TEST(AnimationGraphs, TheHerosClipsRaiseTheirEventsInTheOrderTheStrikesDodgeAndV
         const auto from = std::ranges::find_if(
             load.graph->states, [&](const AnimatorState& s) { return &load.graph->ClipOf(s) == clip; });
         ASSERT_NE(from, load.graph->states.end());
-        const std::size_t index = static_cast<std::size_t>(from - load.graph->states.begin());
+        const auto index = static_cast<std::size_t>(from - load.graph->states.begin());
         const bool rolls = std::ranges::any_of(load.graph->transitions, [&](const AnimatorTransition& t) {
             return !t.fromAnyState && t.from == index && t.exitTime &&
                    &load.graph->ClipOf(load.graph->states[t.to]) ==
@@ -347,7 +349,7 @@ TEST(AnimationGraphs, TheHerosClipsRaiseTheirEventsInTheOrderTheStrikesDodgeAndV
 // conditions can be taken.
 std::optional<float> PlayTime(const AnimationGraph& graph, const AnimatorState& state,
                               std::size_t* to = nullptr) {
-    const std::size_t index = static_cast<std::size_t>(&state - graph.states.data());
+    const auto index = static_cast<std::size_t>(&state - graph.states.data());
     for (const std::size_t t : state.transitions) {
         const AnimatorTransition& transition = graph.transitions[t];
         if (transition.exitTime && transition.conditions.empty() && transition.from == index) {
