@@ -11,13 +11,16 @@
 
 #include "arena/Arena.h"
 #include "common/HeadlessWorld.h"
+#include "common/HeroFixture.h"
 #include "common/TigerFixture.h"
 #include "engine/AnimationGraph.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "hero/AnimationEventHandler.h"
+#include "hero/HeroInputController.h"
 #include "hero/HeroNames.h"
 #include "hero/HeroScript.h"
 #include "tiger/GameBehaviours.h"
@@ -35,7 +38,9 @@ std::filesystem::path AssetGraph(std::string_view file) {
     return std::filesystem::path(KESTRAVA_SOURCE_DIR) / "assets" / "animation" / file;
 }
 
-AnimationGraphLoad LoadGraph(std::string_view file) { return AnimationGraph::Load(AssetGraph(file), GameBehaviours()); }
+AnimationGraphLoad LoadGraph(std::string_view file) {
+    return AnimationGraph::Load(AssetGraph(file), GameBehaviours());
+}
 
 // The dodge window opens this long after the tiger starts preparing its leap (the hero's wait
 // for the dodge view and then for its input).
@@ -142,13 +147,15 @@ protected:
         for (const AnimationClip& clip : graph.clips) {
             for (const AnimationEvent& event : clip.events) {
                 if (relay.Messages().Find(event.name) == nullptr) {
-                    missing.push_back("clip " + clip.name + ": event " + event.name);
+                    missing.push_back("clip " + clip.name + ": event ");
+                    missing.back() += event.name;
                 }
             }
         }
         for (const auto& [state, name] : CallbacksOf(graph)) {
             if (controller.Messages().Find(name) == nullptr) {
-                missing.push_back("state " + state + ": callback " + name);
+                missing.push_back("state " + state + ": callback ");
+                missing.back() += name;
             }
         }
         return missing;
@@ -188,7 +195,8 @@ TEST(AnimationGraphs, EveryStateCanBeReachedFromTheEntry) {
             }
         }
         for (std::size_t s = 0; s < graph.states.size(); ++s) {
-            EXPECT_TRUE(reached.contains(s)) << file << ": state " << graph.states[s].name << " is never played";
+            EXPECT_TRUE(reached.contains(s))
+                << file << ": state " << graph.states[s].name << " is never played";
         }
     }
 }
@@ -216,8 +224,9 @@ TEST_F(Fighters, AMisspelledCallbackIsCaught) {
     })json",
                                                           "typo.json", GameBehaviours());
     ASSERT_TRUE(load) << load.error;
-    EXPECT_EQ(Unanswered(*load.graph, *heroRelay, *hero),
-              (std::vector<std::string>{"clip Idle: event Dodge_Ende", "state Idle: callback Retreat_Strat"}));
+    EXPECT_EQ(
+        Unanswered(*load.graph, *heroRelay, *hero),
+        (std::vector<std::string>{"clip Idle: event Dodge_Ende", "state Idle: callback Retreat_Strat"}));
 }
 
 struct Parameter {
@@ -278,7 +287,8 @@ TEST(AnimationGraphs, EveryTriggerAndParameterTheFightersSetIsInTheirGraph) {
                 continue;
             }
             const bool taken = std::ranges::any_of(graph->transitions, [&](const AnimatorTransition& t) {
-                return std::ranges::any_of(t.conditions, [&](const AnimatorCondition& c) { return c.parameter == i; });
+                return std::ranges::any_of(t.conditions,
+                                           [&](const AnimatorCondition& c) { return c.parameter == i; });
             });
             EXPECT_TRUE(taken) << graph->fileName << ": no transition takes " << graph->parameters[i].name;
         }
@@ -297,7 +307,8 @@ TEST(AnimationGraphs, TheHerosClipsRaiseTheirEventsInTheOrderTheStrikesDodgeAndV
         {"RollBeforeAttack_Start",
          {"RollBeforeAttack_Start", "Stab_Start", "EnemyDodgePos", "Stab_SlowMo", "Stab_Check"}},
         {"JumpAttack_Start", {"JumpAttack_Start", "EnemyDodgePos", "JumpAttack_SlowMo", "JumpAttack_Check"}},
-        {"RollAfterAttack_Start", {"RollAfterAttack_Start", "RollAfterAttack_RollDone", "RollAfterAttack_End"}},
+        {"RollAfterAttack_Start",
+         {"RollAfterAttack_Start", "RollAfterAttack_RollDone", "RollAfterAttack_End"}},
         {"Dodge_RollDone", {"Dodge_RollDone", "Dodge_End"}},
         {"VictorySpearDown", {"VictorySpearDown", "VictorySpearUp"}},
     };
@@ -319,11 +330,10 @@ TEST(AnimationGraphs, TheHerosClipsRaiseTheirEventsInTheOrderTheStrikesDodgeAndV
     // Both strikes end in the roll away.
     for (const char* strike : {"RollBeforeAttack_Start", "JumpAttack_Start"}) {
         const AnimationClip* clip = EventTime(*load.graph, strike).first;
-        const auto from = std::ranges::find_if(load.graph->states, [&](const AnimatorState& s) {
-            return &load.graph->ClipOf(s) == clip;
-        });
+        const auto from = std::ranges::find_if(
+            load.graph->states, [&](const AnimatorState& s) { return &load.graph->ClipOf(s) == clip; });
         ASSERT_NE(from, load.graph->states.end());
-        const std::size_t index = static_cast<std::size_t>(from - load.graph->states.begin());
+        const auto index = static_cast<std::size_t>(from - load.graph->states.begin());
         const bool rolls = std::ranges::any_of(load.graph->transitions, [&](const AnimatorTransition& t) {
             return !t.fromAnyState && t.from == index && t.exitTime &&
                    &load.graph->ClipOf(load.graph->states[t.to]) ==
@@ -337,8 +347,9 @@ TEST(AnimationGraphs, TheHerosClipsRaiseTheirEventsInTheOrderTheStrikesDodgeAndV
 
 // Seconds of game time from entering `state` until its first exit-time transition without
 // conditions can be taken.
-std::optional<float> PlayTime(const AnimationGraph& graph, const AnimatorState& state, std::size_t* to = nullptr) {
-    const std::size_t index = static_cast<std::size_t>(&state - graph.states.data());
+std::optional<float> PlayTime(const AnimationGraph& graph, const AnimatorState& state,
+                              std::size_t* to = nullptr) {
+    const auto index = static_cast<std::size_t>(&state - graph.states.data());
     for (const std::size_t t : state.transitions) {
         const AnimatorTransition& transition = graph.transitions[t];
         if (transition.exitTime && transition.conditions.empty() && transition.from == index) {
@@ -373,6 +384,23 @@ TEST(AnimationGraphs, TheLeapLastsBeyondTheChoiceOfItsLandingSide) {
     const std::optional<float> flight = PlayTime(*load.graph, *leap);
     ASSERT_TRUE(flight.has_value());
     EXPECT_GT(*flight, 0.5f + 2.0f / 60.0f);
+}
+
+TEST(AnimationGraphs, EachStrikesBlowLandsOnlyAfterItsSlowMotionHasEnded) {
+    // The slow motion lasts 0.01 s of game time, and the frame that reaches its start may carry
+    // the clip up to a frame further. A blow inside it could kill the tiger, whose death hides
+    // the hero and with it the routine that would have given time back its normal speed.
+    const AnimationGraphLoad load = LoadGraph("hero.json");
+    ASSERT_TRUE(load) << load.error;
+    const std::pair<const char*, const char*> strikes[] = {{"Stab_SlowMo", "Stab_Check"},
+                                                           {"JumpAttack_SlowMo", "JumpAttack_Check"}};
+    for (const auto& [slowMotion, blow] : strikes) {
+        const auto [slowClip, slowAt] = EventTime(*load.graph, slowMotion);
+        const auto [blowClip, blowAt] = EventTime(*load.graph, blow);
+        ASSERT_NE(slowClip, nullptr) << slowMotion;
+        EXPECT_EQ(slowClip, blowClip) << blow;
+        EXPECT_GE(blowAt - slowAt, 0.01f + 2.0f / 60.0f) << blow;
+    }
 }
 
 TEST(AnimationGraphs, TheHerosStalemateIsDecidedBeforeItsOutcomeIsRead) {
@@ -437,6 +465,159 @@ TEST_F(RealTigerLeap, CrouchesLeapsLandsRecoversAndReportsReady) {
     EXPECT_TRUE(Log::Contains("Tiger reset"));
     ASSERT_TRUE(runner.RunUntil([&] { return anim().IsInState("Idle"); }, 60));
     EXPECT_EQ(tiger().State, "attacking") << "until the arena restarts both";
+}
+
+// --- The real fighters on their real graphs ---
+
+class RealDuel : public HeroDuel {
+protected:
+    void SetUp() override {
+        BuildWithRealTiger();
+        anim().SetGraph(LoadGraph("hero.json"));
+        tigerAnim().SetGraph(LoadGraph("tiger.json"));
+        runner.RunFrames(1);
+    }
+    void Swipe(Vec2 from, Vec2 to) {
+        const int finger = runner.FingerDown(from);
+        runner.RunFrames(1);
+        runner.FingerMove(finger, to);
+        runner.RunFrames(1);
+        runner.FingerUp(finger);
+        runner.RunFrames(1);
+    }
+    // Both fighters report ready and the arena restarts them.
+    bool UntilBothAreIdleAgain() {
+        return runner.RunUntil(
+            [&] {
+                return journal().Has("Hero: RestartAI") && hero().GetState() == "idle" &&
+                       realTiger().State == "idle";
+            },
+            60 * 15);
+    }
+};
+
+TEST_F(RealDuel, ASwipeInTheWindowDodgesTheLeapAndTheDuelGoesOn) {
+    realTiger().AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return realTiger().State == "attacking"; }, 60 * 15));
+    ASSERT_TRUE(runner.RunUntil([&] { return input().SwipeDodgeEnabled; }, 60 * 5));
+    EXPECT_TRUE(tigerAnim().IsInState("Prepare")) << "the window opens while the tiger crouches";
+    Swipe({960.0f, 540.0f}, {1100.0f, 540.0f});
+    ASSERT_EQ(hero().DodgeQueue, 1);
+    ASSERT_TRUE(runner.RunUntil([&] { return hero().GetState() == "dodging"; }, 60 * 3));
+    EXPECT_TRUE(tigerAnim().IsInState("Leap"));
+    ASSERT_TRUE(RunUntilState("Dodge", 5));
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena().HeroHealth, 100);
+    EXPECT_TRUE(Log::Contains("Hero Reset"));
+    EXPECT_TRUE(Log::Contains("Tiger reset"));
+}
+
+TEST_F(RealDuel, AFullPowerStabLandsOnTheCautiousTigerWhoBoltsAndBothAreRestarted) {
+    realTiger().DodgeSkill = 0.0f;      // a full-power strike is never dodged
+    hero().AttackTypeVariation = 0.0f;  // the stab
+    const int tigerHealth = arena().TigerHealth;
+    Swipe({900.0f, 300.0f}, {900.0f, 400.0f});
+    ASSERT_EQ(hero().GetState(), "attacking");
+    EXPECT_EQ(realTiger().State, "cautious");
+    ASSERT_TRUE(RunUntilState("Stab", 5));
+    ASSERT_TRUE(runner.RunUntil([&] { return realTiger().State == "hurt"; }, 60 * 3));
+    EXPECT_LT(arena().TigerHealth, tigerHealth);
+    ASSERT_TRUE(runner.RunUntil([&] { return tigerAnim().IsInState("HurtStab"); }, 5));
+    ASSERT_TRUE(RunUntilState("RollAway", 60 * 3));
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(realTiger().State, "idle");
+}
+
+TEST_F(RealDuel, ALeapWithoutASwipeHurtsTheHeroWhoRollsAwayASecondLaterAndBothAreRestarted) {
+    realTiger().AttackFrequency = 1.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return hero().GetState() == "hurting"; }, 60 * 20));
+    EXPECT_EQ(arena().HeroHealth, 100 - arena().HeroDamage);
+    ASSERT_TRUE(RunUntilState("Hurt", 5));
+    ASSERT_TRUE(RunUntilState("Dodge", 70)) << "the automatic dodge a second after the hurt";
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena().HeroHealth, 100 - arena().HeroDamage);
+}
+
+TEST_F(RealDuel, AFatalStabSendsTheTigerOutOfTheArenaAndTheHeroPlantsAndRaisesItsSpear) {
+    realTiger().DodgeSkill = 0.0f;
+    hero().AttackTypeVariation = 0.0f;
+    arena().TigerHealth = arena().TigerDamage;
+    Swipe({900.0f, 300.0f}, {900.0f, 400.0f});
+    ASSERT_TRUE(runner.RunUntil([&] { return realTiger().State == "die"; }, 60 * 3));
+    ASSERT_TRUE(runner.RunUntil([&] { return tigerAnim().IsInState("Die"); }, 5))
+        << "a fatal wound goes straight to the death, never through the hurt";
+    ASSERT_TRUE(runner.RunUntil([&] { return tigerAnim().IsInState("Retreat"); }, 60 * 3));
+    ASSERT_TRUE(RunUntilState("Victory", 60 * 2));
+    EXPECT_FALSE(tigerObject().ActiveSelf()) << "the tiger has run out";
+    EXPECT_TRUE(heroObject().ActiveSelf());
+    ASSERT_TRUE(runner.RunUntil([&] { return hero().DustPuffParticle->ActiveSelf(); }, 60 * 2));
+    EXPECT_FALSE(hero().SpearGlowParticle->ActiveSelf()) << "planted first";
+    ASSERT_TRUE(runner.RunUntil([&] { return hero().SpearGlowParticle->ActiveSelf(); }, 60 * 2));
+    EXPECT_TRUE(journal().Has("WinSound: Play"));
+}
+
+TEST_F(RealDuel, AFatalLeapSendsTheHeroBackFromTheCentreAndTheTigerTriumphs) {
+    realTiger().AttackFrequency = 1.0f;
+    arena().HeroHealth = arena().HeroDamage;
+    ASSERT_TRUE(runner.RunUntil([&] { return hero().GetState() == "die"; }, 60 * 20));
+    ASSERT_TRUE(RunUntilState("Die", 5)) << "never held in the hurt the same wound asked for";
+    ASSERT_TRUE(RunUntilState("Retreat", 60 * 3));
+    ASSERT_TRUE(runner.RunUntil([&] { return realTiger().State == "won"; }, 60 * 4));
+    EXPECT_FALSE(heroObject().ActiveSelf());
+    ASSERT_TRUE(runner.RunUntil([&] { return tigerAnim().IsInState("Victory"); }, 5));
+}
+
+class RealStalemate : public RealDuel {
+protected:
+    // A strike the real tiger meets head-on, played until the tap contest is open.
+    void StrikeIntoStalemate() {
+        realTiger().CanRoar = true;                   // as after its first leap
+        realTiger().ForceStalemateInSeconds = -1.0f;  // and long without a stalemate
+        runner.PressKey(Key::Up);
+        runner.RunFrames(1);
+        runner.ReleaseKey(Key::Up);
+        ASSERT_EQ(hero().GetState(), "stalemate");
+        ASSERT_TRUE(runner.RunUntil([&] { return arena().IsInStalemate; }, 60 * 3));
+        EXPECT_TRUE(anim().IsInState("Stalemate"));
+        EXPECT_TRUE(tigerAnim().IsInState("Stalemate"));
+    }
+    void TapUntilDecided() {
+        for (int tap = 0; tap < 60 && arena().IsInStalemate; ++tap) {
+            const int finger = runner.FingerDown({500.0f, 500.0f});
+            runner.RunFrames(1);
+            runner.FingerUp(finger);
+            runner.RunFrames(1);
+        }
+    }
+};
+
+TEST_F(RealStalemate, WonTheTigerTakesTwoWoundsBacksOffAndBothAreRestarted) {
+    StrikeIntoStalemate();
+    TapUntilDecided();
+    ASSERT_FALSE(arena().IsInStalemate);
+    ASSERT_TRUE(hero().StalemateWon);
+    ASSERT_TRUE(RunUntilState("StalemateStrike", 60));
+    ASSERT_TRUE(RunUntilState("StalemateWin", 60 * 2));
+    ASSERT_TRUE(runner.RunUntil([&] { return tigerAnim().IsInState("StalemateHurt"); }, 60 * 3));
+    EXPECT_EQ(arena().TigerHealth, 58);
+    ASSERT_TRUE(runner.RunUntil([&] { return tigerAnim().IsInState("StalemateBack"); }, 60 * 2));
+    ASSERT_TRUE(runner.RunUntil([&] { return tigerAnim().IsInState("StalemateEnd"); }, 60 * 3));
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena().HeroHealth, 100);
+    EXPECT_EQ(arena().TigerHealth, 58);
+}
+
+TEST_F(RealStalemate, LostTheHeroTakesTwoWoundsAfterTheTigersWinAndBothAreRestarted) {
+    StrikeIntoStalemate();
+    ASSERT_TRUE(runner.RunUntil([&] { return !arena().IsInStalemate; }, 60 * 5));
+    ASSERT_FALSE(hero().StalemateWon);
+    ASSERT_TRUE(runner.RunUntil([&] { return tigerAnim().IsInState("StalemateWin"); }, 60 * 2));
+    EXPECT_FALSE(heroObject().ActiveSelf()) << "the hero is hidden beneath the tiger";
+    ASSERT_TRUE(RunUntilState("StalemateLose", 60 * 3));
+    EXPECT_TRUE(heroObject().ActiveSelf());
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_EQ(arena().HeroHealth, 58);
+    EXPECT_EQ(arena().TigerHealth, 100);
 }
 
 }  // namespace
