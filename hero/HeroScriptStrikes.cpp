@@ -111,13 +111,41 @@ void HeroScript::MoveToTigerJumpAttack(float t) {
     StartMoveToTarget(tiger + d * JumpAttackDistance, 0.0f, t);
 }
 
+namespace {
+
+// A strike's slow motion always ends at normal speed: when the relay that owns it is switched off
+// first (a fatal blow whose death sequence hides the hero) or its scene goes, the routine is ended
+// before its last step, and this puts the time scale back on its way out.
+class NormalSpeedAtTheEnd {
+public:
+    explicit NormalSpeedAtTheEnd(Time& clock) : clock_(clock) {}
+    NormalSpeedAtTheEnd(const NormalSpeedAtTheEnd&) = delete;
+    NormalSpeedAtTheEnd& operator=(const NormalSpeedAtTheEnd&) = delete;
+    ~NormalSpeedAtTheEnd() {
+        if (!restored_) {
+            clock_.timeScale = 1.0f;
+        }
+    }
+    void Restore() {
+        clock_.timeScale = 1.0f;
+        restored_ = true;
+    }
+
+private:
+    Time& clock_;
+    bool restored_ = false;
+};
+
+}  // namespace
+
 Routine HeroScript::StabSlowMo() {
     CameraManager& camera = *CameraManager::instance;
     camera.SwitchToStabCamera();
     Clock().timeScale = StrikeSlowMotion;
+    NormalSpeedAtTheEnd normalSpeed(Clock());
     // A wait as long as the time scale itself is one second of real time.
     co_await Seconds(static_cast<double>(StrikeSlowMotion));
-    Clock().timeScale = 1.0f;
+    normalSpeed.Restore();
     camera.SwitchToShoulderCamera();
     PlaySwishSound();
 }
@@ -131,8 +159,9 @@ Routine HeroScript::JumpAttackSlowMo() {
     CameraManager& camera = *CameraManager::instance;
     camera.SwitchToJumpAttackCamera();
     Clock().timeScale = StrikeSlowMotion;
+    NormalSpeedAtTheEnd normalSpeed(Clock());
     co_await Seconds(static_cast<double>(StrikeSlowMotion));
-    Clock().timeScale = 1.0f;
+    normalSpeed.Restore();
     camera.SwitchToShoulderCamera();
     Trail->StopSmoothly(1.0f);
     PlaySwishSound();

@@ -79,6 +79,25 @@ TEST_F(HeroStrike, AStabRollsInSlowsTimeForOneRealSecondHitsAndRollsAwayToAQuart
     EXPECT_FALSE(input().SwipeDodgeEnabled);
 }
 
+TEST_F(HeroStrike, ASlowMotionCutShortByTheHeroBeingHiddenStillEndsAtNormalSpeed) {
+    // A fatal blow: the tiger's death sequence hides the hero while the strike's slow motion runs.
+    Build();
+    hero().AttackTypeVariation = 0.0f;
+    const int finger = runner.FingerDown({900.0f, 300.0f});
+    runner.RunFrames(1);
+    runner.FingerMove(finger, {900.0f, 400.0f});
+    runner.RunFrames(1);
+    runner.FingerUp(finger);
+    ASSERT_TRUE(RunUntilTimeScale(*this, runner, world, 0.01f));
+    runner.RunFrames(10);
+    hero().GetGameObject().SetActive(false);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    // A slow motion that ends on its own is not touched afterwards by the one that was cut short.
+    world.Clock().timeScale = 0.003f;
+    runner.RunFrames(120);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.003f);
+}
+
 TEST_F(HeroStrike, AJumpAttackLeapsTwoUnitsShortAndItsTrailComesBackAfterTheSlowMotion) {
     Build();
     hero().AttackTypeVariation = 1.0f;  // always the jump attack
