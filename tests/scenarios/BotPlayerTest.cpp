@@ -26,7 +26,13 @@ protected:
         Common::Attach(world);
         RegisterScenes(world);
     }
-    ~BotMatch() override { Common::Reset(); }
+    ~BotMatch() override {
+        // The runner goes before the world: a bot still playing must not lift its fingers on it.
+        if (GameObject* stillPlaying = world.Find("Bot")) {
+            stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
+        }
+        Common::Reset();
+    }
 
     BotPlayer& StartMatch(int level) {
         Common::Init();

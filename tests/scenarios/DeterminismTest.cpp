@@ -90,6 +90,10 @@ MatchRecord PlayScriptedMatch() {
         },
         60 * 60 * 10);
     record.logHash = HashLog();
+    // The runner goes before the world: a bot still playing must not lift its fingers on it.
+    if (GameObject* stillPlaying = world.Find("Bot")) {
+        stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
+    }
     Common::Reset();
     return record;
 }
