@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/FingerScript.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 
@@ -14,7 +15,7 @@ class World;
 // Runs a world without a window or sound: fixed 1/60 s frames and scripted input. Fingers go
 // down, move, hold and lift with explicit phases, exactly as a touch screen reports them; the
 // first finger down also drives the primary pointer, as a mouse acting as one finger would.
-class HeadlessRunner : public FrameHooks {
+class HeadlessRunner : public FrameHooks, public FingerScript {
 public:
     static constexpr double FrameStep = 1.0 / 60.0;
 
@@ -32,11 +33,11 @@ public:
 
     // A finger touches the screen at `position` (pixels, origin bottom left); it reports Began
     // in the next frame. Returns its finger id.
-    int FingerDown(Vec2 position);
+    int FingerDown(Vec2 position) override;
     // The finger moves to `position`; it reports Moved (with the movement) in the next frame.
-    void FingerMove(int fingerId, Vec2 position);
+    void FingerMove(int fingerId, Vec2 position) override;
     // The finger lifts; it reports Ended in the next frame and is gone after it.
-    void FingerUp(int fingerId);
+    void FingerUp(int fingerId) override;
     // The system takes the touch away; it reports Canceled in the next frame.
     void FingerCancel(int fingerId);
     // Keys are held from the next frame until released.
@@ -47,6 +48,7 @@ public:
 
     void SetDpi(float dpi) { dpi_ = dpi; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    Vec2 ScreenSize() const override { return screenSize_; }
     // Called at the render step of every frame (tests observe the frame order with it).
     void OnRender(std::function<void(World&)> render) { render_ = std::move(render); }
 

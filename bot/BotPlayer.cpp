@@ -1,0 +1,139 @@
+#include "bot/BotPlayer.h"
+
+#include "arena/Arena.h"
+#include "engine/FingerScript.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "hero/HeroInputController.h"
+#include "hero/HeroScript.h"
+
+namespace kestrava {
+
+namespace {
+
+// A swipe travels this far in one frame: well past the 0.3 inch a swipe needs on any screen.
+constexpr float SwipeLength = 140.0f;
+
+}  // namespace
+
+void BotPlayer::FindFighters() {
+    arena_ = Arena::instance;
+    if (!arena_ || !arena_->Hero) {
+        hero_ = nullptr;
+        input_ = nullptr;
+        return;
+    }
+    hero_ = arena_->Hero->GetComponent<HeroScript>();
+    input_ = arena_->Hero->GetComponent<HeroInputController>();
+}
+
+void BotPlayer::LiftWalkFinger() {
+    if (walkFinger_ >= 0 && Fingers) {
+        Fingers->FingerUp(walkFinger_);
+    }
+    walkFinger_ = -1;
+}
+
+void BotPlayer::StartSwipe(Vec2 by) {
+    const Vec2 screen = Fingers->ScreenSize();
+    const Vec2 from{screen.x * 0.5f, screen.y * 0.5f};
+    gestureFinger_ = Fingers->FingerDown(from);
+    gestureTarget_ = Vec2{from.x + by.x, from.y + by.y};
+    gesture_ = Gesture::SwipeMove;
+}
+
+void BotPlayer::Update() {
+    if (!Fingers) {
+        return;
+    }
+    // A gesture under way takes its next step first: a swipe moves in the frame after it touched
+    // and lifts in the one after; a tap lifts in the frame after it touched.
+    switch (gesture_) {
+        case Gesture::SwipeMove:
+            Fingers->FingerMove(gestureFinger_, gestureTarget_);
+            gesture_ = Gesture::SwipeLift;
+            return;
+        case Gesture::SwipeLift:
+        case Gesture::TapLift:
+            Fingers->FingerUp(gestureFinger_);
+            gestureFinger_ = -1;
+            gesture_ = Gesture::None;
+            return;
+        case Gesture::None:
+            break;
+    }
+    if (Arena::instance != arena_ || !hero_ || !input_) {
+        LiftWalkFinger();  // a new scene: the finger held in the last one lifts
+        FindFighters();
+        if (!hero_ || !input_) {
+            return;
+        }
+    }
+    const float dt = GetWorld().Clock().unscaledDeltaTime;
+
+    if (arena_->IsInStalemate) {
+        LiftWalkFinger();
+        tapWait_ += dt;
+        if (TapRate > 0.0f && tapWait_ >= 1.0f / TapRate) {
+            tapWait_ = 0.0f;
+            const Vec2 screen = Fingers->ScreenSize();
+            gestureFinger_ = Fingers->FingerDown(Vec2{screen.x * 0.5f, screen.y * 0.5f});
+            gesture_ = Gesture::TapLift;
+            ++Taps;
+        }
+        return;
+    }
+    tapWait_ = 0.0f;
+
+    if (input_->SwipeDodgeEnabled) {
+        LiftWalkFinger();
+        if (dodgeDecided_) {
+            return;
+        }
+        dodgeWait_ += dt;
+        if (dodgeWait_ < ReactionTime) {
+            return;
+        }
+        dodgeDecided_ = true;
+        if (GetRandom().Value() < ErrorRate) {
+            ++MissedDodges;
+            return;
+        }
+        StartSwipe(Vec2{SwipeLength * static_cast<float>(WalkSide), 0.0f});
+        ++Dodges;
+        return;
+    }
+    dodgeWait_ = 0.0f;
+    dodgeDecided_ = false;
+
+    if (!input_->Enabled || !input_->MovementEnabled) {
+        LiftWalkFinger();
+        return;
+    }
+    // A strike the hero refuses (a lesson not reached yet) is tried again only after a walk.
+    strikeWait_ -= dt;
+    if (hero_->CurrentPower >= 1.0f && strikeWait_ <= 0.0f) {
+        strikeWait_ = StrikeRetry;
+        LiftWalkFinger();
+        StartSwipe(Vec2{0.0f, SwipeLength});
+        ++Strikes;
+        return;
+    }
+    if (walkFinger_ < 0) {
+        const Vec2 screen = Fingers->ScreenSize();
+        const float x = WalkSide > 0 ? screen.x * 0.75f : screen.x * 0.25f;
+        walkFinger_ = Fingers->FingerDown(Vec2{x, screen.y * 0.5f});
+    }
+}
+
+void BotPlayer::OnDisable() {
+    LiftWalkFinger();
+    if (gestureFinger_ >= 0 && Fingers) {
+        Fingers->FingerUp(gestureFinger_);
+    }
+    gestureFinger_ = -1;
+    gesture_ = Gesture::None;
+}
+
+}  // namespace kestrava
