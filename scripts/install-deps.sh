@@ -8,6 +8,10 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     mono-mcs mono-runtime  # the .NET serializer that checks our save files both ways
+    libsdl2-dev libgl-dev libopenal-dev  # the desktop backend: window, input, OpenGL, sound
+    libfreetype-dev libfontconfig-dev fonts-dejavu-core  # text, with a font found through fontconfig
+    libpng-dev libjpeg-dev  # screen captures
+    xvfb xauth libgl1-mesa-dri  # render tests in a virtual display with Mesa's software renderer
 )
 
 missing=()
