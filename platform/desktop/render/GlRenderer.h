@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/services/ScreenCapture.h"
+
+namespace kestrava {
+
+class World;
+
+// Draws a world with OpenGL 3.3 core (kept to what OpenGL ES 3 also has): the cameras' views of
+// the scene, then every canvas on top. Needs a current context on the calling thread for all of
+// its life; it never creates or swaps one (the window does).
+class GlRenderer {
+public:
+    GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    // Prepares shaders, meshes and the game's pictures on the current context. False, with the
+    // reason in `error`, when the context cannot do what the renderer needs.
+    bool Initialise(std::string& error);
+
+    // Draws one frame of `world` into the default framebuffer of `width` × `height` pixels. The
+    // scene is drawn at `renderScale` of that size into an offscreen target and scaled up.
+    void Render(World& world, int width, int height, float renderScale = 0.75f);
+
+    // The picture of the last frame drawn (rows from the top); empty before the first frame.
+    Picture LastFrame() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace kestrava
