@@ -1,50 +1,142 @@
 #include "platform/desktop/render/GlRenderer.h"
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
-#include <GL/glext.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
-#include <cstddef>
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Vignette.h"
+#include "engine/World.h"
+#include "platform/desktop/render/Gl.h"
+#include "platform/desktop/render/PostProcess.h"
+#include "platform/desktop/render/ScenePass.h"
+#include "platform/desktop/render/UiPass.h"
 
 namespace kestrava {
 
-// Until the scene drawing is in, a frame is a cleared screen.
 struct GlRenderer::State {
+    ScenePass scene;
+    UiPass ui;
+    PostProcess post;
+    bool ready = false;
     int width = 0;
     int height = 0;
+    std::vector<Camera*> cameras;
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Initialise(std::string&) { return true; }
+bool GlRenderer::Initialise(std::string& error) {
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    if (major < 3) {
+        error = "The OpenGL context is older than 3.3: the game cannot draw";
+        return false;
+    }
+    if (!state_->scene.Initialise(error) || !state_->ui.Initialise(error) || !state_->post.Initialise(error)) {
+        return false;
+    }
+    state_->ready = true;
+    return true;
+}
 
-void GlRenderer::Render(World&, int width, int height, float) {
-    state_->width = width;
-    state_->height = height;
-    glViewport(0, 0, width, height);
-    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+void GlRenderer::Render(World& world, int width, int height, float renderScale) {
+    State& s = *state_;
+    if (width <= 0 || height <= 0) {
+        return;  // a minimised window: nothing to draw into
+    }
+    s.width = width;
+    s.height = height;
+    if (!s.ready) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const float scale = std::isfinite(renderScale) ? std::clamp(renderScale, 0.25f, 1.0f) : 1.0f;
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    s.post.Resize(sceneWidth, sceneHeight, width, height);
+
+    int target = 0;
+    s.post.BindScene(target);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Each camera in depth order, clearing as it says. A camera that keeps the colour below it
+    // (layered mode) draws over a softened copy: the background blurred and greyed, the focus
+    // layer sharp on top.
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    bool drawn = false;
+    float vignette = 0.0f;
+    float smoothness = 0.4f;
+    Color vignetteColor = Color::Black();
+    for (Camera* camera : Camera::AllCameras(world)) {
+        bool sky = false;
+        switch (camera->clearMode) {
+            case ClearMode::Skybox:
+                sky = true;
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            case ClearMode::SolidColor: {
+                const Color c = camera->backgroundColor;
+                glClearColor(c.r, c.g, c.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            }
+            case ClearMode::DepthOnly:
+                if (drawn) {
+                    s.post.Soften(target);
+                    target = 1 - target;
+                    s.post.BindScene(target);
+                }
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case ClearMode::Nothing:
+                break;
+        }
+        s.scene.DrawCamera(world, *camera, aspect, sky);
+        drawn = true;
+        if (const Vignette* effect = camera->GetGameObject().GetComponent<Vignette>()) {
+            if (effect->Strength() > vignette) {
+                vignette = effect->Strength();
+                smoothness = effect->UsedSmoothness();
+                vignetteColor = effect->color;
+            }
+        }
+    }
+
+    s.post.Composite(target, vignette, smoothness, vignetteColor);
+    s.ui.Draw(world, width, height);
+    s.post.Present();
 }
 
 Picture GlRenderer::LastFrame() const {
     Picture picture;
-    if (state_->width <= 0 || state_->height <= 0) {
+    const State& s = *state_;
+    if (s.width <= 0 || s.height <= 0 || !s.ready) {
         return picture;
     }
-    picture.width = state_->width;
-    picture.height = state_->height;
-    picture.rgba.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4);
-    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-    // OpenGL reads rows from the bottom; a picture keeps them from the top.
+    picture.width = s.post.Width();
+    picture.height = s.post.Height();
     const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+    picture.rgba.resize(row * static_cast<std::size_t>(picture.height));
+    s.post.BindFrame();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // OpenGL reads rows from the bottom; a picture keeps them from the top.
+    std::vector<std::uint8_t> swap(row);
     for (int y = 0; y < picture.height / 2; ++y) {
-        std::byte* top = reinterpret_cast<std::byte*>(picture.rgba.data()) + static_cast<std::size_t>(y) * row;
-        std::byte* bottom =
-            reinterpret_cast<std::byte*>(picture.rgba.data()) + static_cast<std::size_t>(picture.height - 1 - y) * row;
-        for (std::size_t i = 0; i < row; ++i) {
-            std::swap(top[i], bottom[i]);
-        }
+        std::uint8_t* top = picture.rgba.data() + static_cast<std::size_t>(y) * row;
+        std::uint8_t* bottom = picture.rgba.data() + static_cast<std::size_t>(picture.height - 1 - y) * row;
+        std::memcpy(swap.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, swap.data(), row);
     }
     return picture;
 }

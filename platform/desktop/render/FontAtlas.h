@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/render/Gl.h"
+
+namespace kestrava {
+
+// One rasterised glyph in the atlas: its place (texture coordinates, v down the rows as
+// uploaded) and its metrics in pixels at the size it was made for.
+struct Glyph {
+    float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+    float width = 0.0f, height = 0.0f;  // bitmap size
+    float left = 0.0f, top = 0.0f;      // from the pen position to the bitmap's top left
+    float advance = 0.0f;
+};
+
+// The game's font: a Debian font found through fontconfig (DejaVu Sans Bold, or whatever the
+// system offers for "sans-serif:bold"), rasterised by FreeType into one coverage atlas. Glyphs are
+// made when first asked for, per pixel size (rounded to a few steps so the atlas stays small),
+// and kept; the atlas is uploaded again only when it gained glyphs.
+class FontAtlas {
+public:
+    FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+    ~FontAtlas();
+
+    // Finds and opens the font and makes the atlas texture; false with the reason when there is
+    // no font (text is then not drawn, everything else is).
+    bool Open(std::string& error);
+    bool IsOpen() const;
+    // The glyph of `codepoint` at the pixel size `PixelSize(size)`; null when there is none.
+    const Glyph* Find(char32_t codepoint, int pixelSize);
+    // The size glyphs are really made at for a wanted line height in pixels.
+    static int PixelSize(float lineHeight);
+    // The distance between lines and from the top of a line to its baseline, for a pixel size.
+    float LineHeight(int pixelSize) const;
+    float Ascender(int pixelSize) const;
+    // Uploads new glyphs, if any, and binds the texture to the current unit.
+    void Bind();
+    // The file the font came from ("" until opened).
+    const std::string& File() const { return file_; }
+
+    static constexpr int Size = 1024;
+
+private:
+    struct Library;
+    std::unique_ptr<Library> library_;
+    std::string file_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<std::uint8_t> pixels_;
+    int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+    bool dirty_ = false;
+    bool full_ = false;
+    GLuint texture_ = 0;
+};
+
+}  // namespace kestrava

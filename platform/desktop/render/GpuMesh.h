@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/desktop/render/Gl.h"
+#include "platform/desktop/render/MeshBuilder.h"
+
+namespace kestrava {
+
+// A vertex array of MeshVertex triangles on the GPU. Static meshes are uploaded once; a stream
+// mesh (the spear's trail, the wind) is refilled every frame into the same buffer.
+class GpuMesh {
+public:
+    GpuMesh() = default;
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+    ~GpuMesh();
+
+    // Replaces the contents; `stream` marks a buffer refilled every frame.
+    void Upload(const std::vector<MeshVertex>& vertices, bool stream = false);
+    // Draws vertices [first, first + count) as triangles; everything by default.
+    void Draw() const { Draw(0, count_); }
+    void Draw(std::size_t first, std::size_t count) const;
+    std::size_t Count() const { return count_; }
+
+private:
+    GLuint vao_ = 0;
+    GLuint vbo_ = 0;
+    std::size_t count_ = 0;
+    std::size_t capacity_ = 0;  // vertices the buffer holds room for
+};
+
+}  // namespace kestrava

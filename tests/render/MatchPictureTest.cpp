@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "arena/Arena.h"
+#include "arena/HealthUI.h"
+#include "camera/CameraManager.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "render/RenderFixture.h"
+
+// The match as a player sees it: pictures of the "Game" scene drawn by the OpenGL renderer on
+// Mesa's software rasteriser, checked where the scene says things are.
+namespace kestrava::testing {
+namespace {
+
+bool IsTigerFur(Rgb c) { return c.r > 120 && c.g < c.r * 72 / 100 && c.b < c.r * 45 / 100; }
+bool IsHeroTunic(Rgb c) { return c.b > 90 && c.b > c.r + 40 && c.b > c.g + 15; }
+bool IsHeroSlot(Rgb c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; }
+bool IsTigerSlot(Rgb c) { return c.r > 180 && c.g > 80 && c.g < c.r * 75 / 100 && c.b < 80; }
+
+float Saturation(Rgb c) {
+    const int high = std::max({c.r, c.g, c.b});
+    const int low = std::min({c.r, c.g, c.b});
+    return high == 0 ? 0.0f : static_cast<float>(high - low) / static_cast<float>(high);
+}
+
+class MatchPicture : public RenderedMatch {
+protected:
+    // Where a point of the world lands in the picture, by the main camera (pixels, from the top).
+    Vec2 OnScreen(Vec3 point) const {
+        const Vec3 screen = CameraManager::instance->MainCamera->WorldToScreenPoint(point);
+        return {screen.x, static_cast<float>(Height) - screen.y};
+    }
+    Vec3 Above(const char* name, float height) const {
+        return world.Find(name)->GetTransform().Position() + Vec3{0.0f, height, 0.0f};
+    }
+    // How many pixels within `radius` of `at` satisfy `is`.
+    template <typename Test>
+    static int CountNear(const Picture& picture, Vec2 at, int radius, Test is) {
+        int count = 0;
+        for (int y = -radius; y <= radius; ++y) {
+            for (int x = -radius; x <= radius; ++x) {
+                count += is(PixelAt(picture, static_cast<int>(at.x) + x, static_cast<int>(at.y) + y)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    // The number of separate runs of slot-coloured pixels along the best row of the top band,
+    // within [fromX, toX): the lit segments of a health bar.
+    template <typename Test>
+    static int LitSlots(const Picture& picture, int fromX, int toX, Test is) {
+        int bestRow = -1, bestCount = 0;
+        for (int y = 0; y < picture.height / 6; ++y) {
+            int count = 0;
+            for (int x = fromX; x < toX; ++x) {
+                count += is(PixelAt(picture, x, y)) ? 1 : 0;
+            }
+            if (count > bestCount) {
+                bestCount = count;
+                bestRow = y;
+            }
+        }
+        int runs = 0;
+        bool inside = false;
+        for (int x = fromX; bestRow >= 0 && x < toX; ++x) {
+            const bool lit = is(PixelAt(picture, x, bestRow));
+            runs += lit && !inside ? 1 : 0;
+            inside = lit;
+        }
+        return runs;
+    }
+};
+
+TEST_F(MatchPicture, TheArenaShowsTheHeroAndTheTigerWhereTheMainCameraSeesThem) {
+    runner.RunFrames(60);
+    const Picture picture = Draw();
+    SavePicture(picture, "match.png");
+    ASSERT_EQ(picture.width, Width);
+    ASSERT_EQ(picture.height, Height);
+
+    // Not a blank screen: the picture has many colours from top to bottom.
+    int distinct = 0;
+    Rgb previous;
+    for (int y = 0; y < Height; y += 9) {
+        const Rgb c = PixelAt(picture, Width / 3, y);
+        distinct += std::abs(c.r - previous.r) + std::abs(c.g - previous.g) + std::abs(c.b - previous.b) > 12 ? 1 : 0;
+        previous = c;
+    }
+    EXPECT_GT(distinct, 8);
+
+    const Vec2 tiger = OnScreen(Above("TigerModel", 0.8f));
+    const Vec2 hero = OnScreen(Above("HeroModel", 1.3f));
+    ASSERT_TRUE(tiger.x > 0 && tiger.x < Width && tiger.y > 0 && tiger.y < Height) << tiger.x << ", " << tiger.y;
+    ASSERT_TRUE(hero.x > 0 && hero.x < Width && hero.y > 0 && hero.y < Height) << hero.x << ", " << hero.y;
+    EXPECT_GT(CountNear(picture, tiger, 12, IsTigerFur), 60) << "no tiger at " << tiger.x << ", " << tiger.y;
+    EXPECT_GT(CountNear(picture, hero, 12, IsHeroTunic), 60) << "no hero at " << hero.x << ", " << hero.y;
+    // The arena around them is neither of them.
+    EXPECT_EQ(CountNear(picture, {tiger.x, tiger.y - 150.0f}, 8, IsTigerFur), 0);
+    EXPECT_EQ(CountNear(picture, {tiger.x, tiger.y - 150.0f}, 8, IsHeroTunic), 0);
+}
+
+TEST_F(MatchPicture, EachHealthBarLightsTheSlotsItsHealthIsWorth) {
+    const struct {
+        int health;
+        int slots;
+    } cases[] = {{100, 10}, {79, 8}, {42, 5}, {16, 2}, {3, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        Arena::instance->HeroHealthUI->UpdateHealth(c.health);
+        Arena::instance->TigerHealthUI->UpdateHealth(100 - c.health);
+        const Picture picture = Draw();
+        SavePicture(picture, "health-" + std::to_string(c.health) + ".png");
+        EXPECT_EQ(LitSlots(picture, 0, Width / 2, IsHeroSlot), c.slots) << "hero health " << c.health;
+        const int tigerSlots = 100 - c.health <= 0 ? 0 : std::min(10, 10 * (100 - c.health) / 100 + 1);
+        EXPECT_EQ(LitSlots(picture, Width / 2, Width, IsTigerSlot), tigerSlots) << "tiger health " << 100 - c.health;
+    }
+}
+
+TEST_F(MatchPicture, LayeredModeGreysTheArenaAndKeepsTheFightersSharpOnTop) {
+    runner.RunFrames(30);
+    const Picture normal = Draw();
+    CameraManager::instance->EnableLayeredCamera();
+    const Picture layered = Draw();
+    SavePicture(normal, "layered-off.png");
+    SavePicture(layered, "layered-on.png");
+
+    // The stands and the sky, away from the fighters and the HUD, lose most of their colour.
+    auto meanSaturation = [](const Picture& picture) {
+        float sum = 0.0f;
+        int n = 0;
+        for (int y = Height / 6; y < Height / 3; y += 4) {
+            for (int x = 0; x < Width; x += 8) {
+                sum += Saturation(PixelAt(picture, x, y));
+                ++n;
+            }
+        }
+        return sum / static_cast<float>(n);
+    };
+    EXPECT_LT(meanSaturation(layered), meanSaturation(normal) * 0.6f);
+
+    // The fighters are drawn over it in full colour.
+    const Vec2 tiger = OnScreen(Above("TigerModel", 0.8f));
+    const Vec2 hero = OnScreen(Above("HeroModel", 1.3f));
+    EXPECT_GT(CountNear(layered, tiger, 12, IsTigerFur), 60);
+    EXPECT_GT(CountNear(layered, hero, 12, IsHeroTunic), 60);
+
+    // Back to the normal view, the arena has its colour again.
+    CameraManager::instance->DisableLayeredCamera();
+    EXPECT_GT(meanSaturation(Draw()), meanSaturation(layered) * 1.5f);
+}
+
+}  // namespace
+}  // namespace kestrava::testing
