@@ -287,7 +287,9 @@ void BuildMatchScene(World& world, bool endless) {
     mainObject.AddComponent<HeadBobber>();
     mainObject.AddComponent<Shake2>();
     mainObject.AddComponent<Vignette>();
-    GameObject& background = world.CreateObject("BgCamera");
+    // The background camera rides on the main one: layered mode shows the same view, the
+    // arena behind softened and the fighters sharp over it.
+    GameObject& background = world.CreateObject("BgCamera", &mainObject);
     Camera& bgCamera = background.AddComponent<Camera>();
     bgCamera.depth = -1.0f;
     bgCamera.layerMask = Camera::AllLayers & ~Camera::LayerBit(V::FighterLayer);
