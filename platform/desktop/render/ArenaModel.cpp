@@ -46,9 +46,10 @@ constexpr float WallHeight = 1.0f;
 
 void Floor(MeshBuilder& m) {
     m.Annulus(-0.02f, 0.0f, 80.0f, 24, Grass, Mix(Grass, Hill, 0.5f));
-    m.Annulus(0.0f, 0.0f, 0.7f, 24, SandMark, SandMark);  // the emblem at the centre
-    m.Annulus(0.0f, 0.7f, 0.85f, 32, SandLight, SandLight);
-    m.Annulus(0.0f, 0.85f, 2.85f, 48, SandLight, Mix(SandLight, SandDark, 0.3f));
+    // Every ring of the floor has the same number of sides, so their edges meet without cracks.
+    m.Annulus(0.0f, 0.0f, 0.7f, 64, SandMark, SandMark);  // the emblem at the centre
+    m.Annulus(0.0f, 0.7f, 0.85f, 64, SandLight, SandLight);
+    m.Annulus(0.0f, 0.85f, 2.85f, 64, SandLight, Mix(SandLight, SandDark, 0.3f));
     // The circle the fighters walk, three units out.
     m.Annulus(0.0f, 2.85f, 3.15f, 64, SandMark, SandMark);
     m.Annulus(0.0f, 3.15f, FloorRadius, 64, Mix(SandLight, SandDark, 0.35f), SandDark);
@@ -180,27 +181,37 @@ void ArenaModel::Build() {
 
 void ArenaModel::WindStreaks(double time, std::vector<MeshVertex>& out) {
     out.clear();
-    MeshBuilder m;
-    constexpr int Streaks = 36;
+    constexpr int Streaks = 48;
+    auto vertex = [&out](Vec3 p, Color c) { out.push_back({{p.x, p.y, p.z}, {0.0f, 1.0f, 0.0f}, {c.r, c.g, c.b, c.a}}); };
     for (int i = 0; i < Streaks; ++i) {
-        // Each streak has its own height, lane and speed, and wraps round across the arena.
+        // Each streak has its own lane, height and speed, and blows across the arena floor from
+        // one side of the wall to the other, over and over.
         const float seed = static_cast<float>(i) * 12.9898f;
         const float lane = std::fmod(std::fabs(std::sin(seed) * 43758.5453f), 1.0f);
-        const float height = 0.2f + 2.2f * std::fmod(std::fabs(std::sin(seed * 1.7f) * 9871.13f), 1.0f);
-        const float speed = 7.0f + 5.0f * lane;
-        const float travel = std::fmod(static_cast<float>(time) * speed + 37.0f * lane * 10.0f, 24.0f) - 12.0f;
-        const float z = -9.0f + 18.0f * lane;
-        const float length = 1.2f + 1.5f * lane;
-        const float fade = 1.0f - std::fabs(travel) / 12.0f;
-        const Color head{1.0f, 1.0f, 1.0f, 0.55f * fade};
-        const Color tail{1.0f, 1.0f, 1.0f, 0.0f};
-        const Vec3 front{travel, height, z};
-        const Vec3 back{travel - length, height + 0.05f * length, z};
-        const Vec3 up{0.0f, 0.025f, 0.0f};
-        m.Triangle(back - up, front - up, front + up, tail, head, head);
-        m.Triangle(back - up, front + up, back + up, tail, head, tail);
+        const float lift = std::fmod(std::fabs(std::sin(seed * 1.7f) * 9871.13f), 1.0f);
+        const float height = 0.15f + 1.8f * lift * lift;
+        const float speed = 8.0f + 6.0f * lane;
+        const float travel = std::fmod(static_cast<float>(time) * speed + 97.0f * lift, 16.0f) - 8.0f;
+        const float z = -6.0f + 12.0f * lane;
+        const float length = 1.5f + 2.0f * lane;
+        const float fade = Clamp01(1.0f - std::fabs(travel) / 7.0f);
+        const Color head{1.0f, 0.98f, 0.92f, 0.7f * fade};
+        const Color tail{1.0f, 0.98f, 0.92f, 0.0f};
+        const float wave = 0.12f * std::sin(static_cast<float>(time) * 3.0f + seed);
+        const Vec3 front{travel, height + wave, z};
+        const Vec3 back{travel - length, height + wave + 0.1f, z};
+        // A thin ribbon standing on its edge, and a flat one, so the streak reads from any shot.
+        const Vec3 up{0.0f, 0.035f, 0.0f};
+        const Vec3 side{0.0f, 0.0f, 0.035f};
+        for (const Vec3 w : {up, side}) {
+            vertex(back - w, tail);
+            vertex(front - w, head);
+            vertex(front + w, head);
+            vertex(back - w, tail);
+            vertex(front + w, head);
+            vertex(back + w, tail);
+        }
     }
-    out = m.Vertices();
 }
 
 }  // namespace kestrava

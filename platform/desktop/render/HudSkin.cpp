@@ -114,11 +114,12 @@ HudSkin::HudSkin() {
         add("AttackMeter", Of({frame, label}));
         LookPiece filler = Picture("PowerFiller", {0.0f, 0.0f}, {8.0f, 8.0f}, {404.0f, 28.0f});
         filler.pivot = {0.0f, 0.0f};
-        filler.offsetFromTransform = true;  // the meter's place: the filler sits at its origin
+        filler.offsetFromTransform = true;  // inside the meter, wherever the meter is
         add("PowerFiller", Of({filler}));
         LookPiece glow = Picture("Glow", {0.0f, 0.0f}, {-40.0f, -30.0f}, {500.0f, 104.0f}, Gold.WithAlpha(0.7f));
         glow.pivot = {0.0f, 0.0f};
         glow.motion = Motion::Pulse;
+        glow.offsetFromTransform = true;
         add("PowerGlow", Of({glow}));
     }
 

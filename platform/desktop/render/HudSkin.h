@@ -34,7 +34,7 @@ struct LookPiece {
     TextAlignment alignment = TextAlignment::MiddleCenter;
     float rotation = 0.0f;    // degrees anticlockwise
     Motion motion = Motion::None;
-    bool offsetFromTransform = false;  // add the object's local position to the offset
+    bool offsetFromTransform = false;  // add the object's place (its and its parents' local positions)
 };
 
 // The look of an object: its first piece is the object's own rectangle (where its image and

@@ -233,10 +233,10 @@ void PictureLibrary::Build() {
 }
 
 AtlasRect PictureLibrary::Find(std::string_view name) const {
-    if (const auto found = rects_.find(std::string(name)); found != rects_.end()) {
+    if (const auto found = rects_.find(name); found != rects_.end()) {
         return found->second;
     }
-    const auto white = rects_.find("White");
+    const auto white = rects_.find(std::string_view("White"));
     return white != rects_.end() ? white->second : AtlasRect{};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,7 +32,7 @@ public:
     // The picture called `name`; an unknown name is the plain white block.
     AtlasRect Find(std::string_view name) const;
     // Whether a picture of that name exists.
-    bool Has(std::string_view name) const { return rects_.find(std::string(name)) != rects_.end(); }
+    bool Has(std::string_view name) const { return rects_.find(name) != rects_.end(); }
     GLuint Texture() const { return texture_; }
 
     // The atlas: cells of this many pixels, so many across and down.
@@ -40,7 +41,12 @@ public:
     static constexpr int Rows = 4;
 
 private:
-    std::unordered_map<std::string, AtlasRect> rects_;
+    // Looked up by string_view without making a string each time.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, AtlasRect, NameHash, std::equal_to<>> rects_;
     GLuint texture_ = 0;
 };
 

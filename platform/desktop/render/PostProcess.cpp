@@ -14,7 +14,8 @@ void main() {
 }
 )";
 
-// A 3 × 3 blur over taps two texels apart, two thirds of the way to grey, a little darker.
+// A soft blur from five bilinear taps (each the mean of four texels), two thirds of the way to
+// grey and a little darker: cheap enough for a software rasteriser.
 constexpr const char* SoftenFragment = R"(#version 330 core
 precision mediump float;
 in vec2 vUv;
@@ -22,16 +23,12 @@ uniform sampler2D uScene;
 uniform vec2 uTexel;
 out vec4 fragColor;
 void main() {
-    vec3 sum = vec3(0.0);
-    float weights = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            float w = (x == 0 ? 2.0 : 1.0) * (y == 0 ? 2.0 : 1.0);
-            sum += texture(uScene, vUv + vec2(float(x), float(y)) * uTexel * 2.5).rgb * w;
-            weights += w;
-        }
-    }
-    vec3 color = sum / weights;
+    vec2 d = uTexel * 1.5;
+    vec3 color = texture(uScene, vUv).rgb * 0.2
+        + texture(uScene, vUv + vec2(d.x, d.y)).rgb * 0.2
+        + texture(uScene, vUv + vec2(-d.x, d.y)).rgb * 0.2
+        + texture(uScene, vUv + vec2(d.x, -d.y)).rgb * 0.2
+        + texture(uScene, vUv + vec2(-d.x, -d.y)).rgb * 0.2;
     float grey = dot(color, vec3(0.299, 0.587, 0.114));
     fragColor = vec4(mix(color, vec3(grey), 0.65) * 0.85, 1.0);
 }

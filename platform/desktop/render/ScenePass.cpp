@@ -25,50 +25,49 @@ constexpr std::string_view DustPuffName = "DustPuff";
 constexpr std::string_view BloodSplashName = "BloodSplash";
 constexpr std::string_view StalemateBgName = "StalemateBg";
 
+// A warm sun from the upper left behind the hero, a sky-blue fill from above, a sand bounce
+// from below, and a distance haze the colour of the horizon. The figures are flat shaded, so
+// the light is worked out per vertex (every face has one normal): the software rasteriser then
+// only interpolates a colour per pixel. The sky sits at the far plane, drawn last behind all.
 constexpr const char* LitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uModel) * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// A warm sun from the upper left behind the hero, a sky-blue fill from above, a sand bounce
-// from below, and a distance haze the colour of the horizon.
-constexpr const char* LitFragment = R"(#version 330 core
-precision mediump float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec4 uTint;
 uniform float uUnlit;
 uniform float uFog;
-out vec4 fragColor;
+uniform float uSky;
+out vec4 vColor;
 const vec3 sunDirection = vec3(-0.45, 0.8, -0.4);
 const vec3 sunColor = vec3(1.0, 0.93, 0.8);
 const vec3 skyLight = vec3(0.42, 0.48, 0.6);
 const vec3 groundLight = vec3(0.4, 0.33, 0.24);
 const vec3 fogColor = vec3(0.8, 0.85, 0.88);
 void main() {
-    vec3 n = normalize(vNormal);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(uModel) * aNormal);
     float sun = max(dot(n, normalize(sunDirection)), 0.0);
     vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunColor * sun * 0.75;
-    vec3 color = mix(vColor.rgb * light, vColor.rgb, uUnlit);
-    float distance = length(vWorld - uCameraPosition);
-    float haze = uFog * (1.0 - exp(-pow(distance * 0.018, 2.0)));
-    color = mix(color, fogColor, haze);
-    fragColor = vec4(color, vColor.a) * uTint;
+    vec3 color = mix(aColor.rgb * light, aColor.rgb, uUnlit);
+    float distance = length(world.xyz - uCameraPosition) * 0.018;
+    float haze = uFog * (1.0 - exp(-distance * distance));
+    vColor = vec4(mix(color, fogColor, haze), aColor.a) * uTint;
+    gl_Position = uViewProjection * world;
+    if (uSky > 0.5) {
+        gl_Position.z = gl_Position.w;
+    }
+}
+)";
+
+constexpr const char* LitFragment = R"(#version 330 core
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 
@@ -88,6 +87,7 @@ bool ScenePass::Initialise(std::string& error) {
     tint_ = lit_.Uniform("uTint");
     unlit_ = lit_.Uniform("uUnlit");
     fog_ = lit_.Uniform("uFog");
+    sky_ = lit_.Uniform("uSky");
     arena_.Build();
     BuildHeroFigure(hero_);
     BuildTigerFigure(tiger_);
@@ -102,6 +102,7 @@ void ScenePass::UseLit(const View& view, bool unlit, bool fog) {
     glUniform4f(tint_, sceneTint_.r, sceneTint_.g, sceneTint_.b, sceneTint_.a);
     glUniform1f(unlit_, unlit ? 1.0f : 0.0f);
     glUniform1f(fog_, fog ? 1.0f : 0.0f);
+    glUniform1f(sky_, 0.0f);
 }
 
 void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, bool withSky) {
@@ -126,16 +127,6 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
     glDisable(GL_CULL_FACE);
 
     const GameObject* arena = world.Find(ArenaName);
-    if (withSky || (arena && camera.Sees(*arena))) {
-        // The sky dome rides with the camera, behind everything, never hazed.
-        UseLit(view, true, false);
-        const float radius = std::min(400.0f, camera.UsedFarClip() * 0.9f);
-        const Matrix4 sky = Matrix4::TRS(view.position, Quat::Identity(), Vec3::One() * radius);
-        glUniformMatrix4fv(model_, 1, GL_FALSE, sky.Data());
-        glDepthMask(GL_FALSE);
-        arena_.Sky().Draw();
-        glDepthMask(GL_TRUE);
-    }
     UseLit(view, false, true);
     if (arena && camera.Sees(*arena)) {
         const Matrix4 ground = WorldMatrix(arena->GetTransform());
@@ -166,7 +157,7 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
             DrawFigure(tiger_, object, false);
             AddShadow(object.GetTransform().Position(), 0.8f);
         } else if (object.name == WindName) {
-            ArenaModel::WindStreaks(world.Clock().time, windScratch_);
+            ArenaModel::WindStreaks(world.Clock().unscaledTime, windScratch_);
             transparentVertices_.insert(transparentVertices_.end(), windScratch_.begin(), windScratch_.end());
         }
     }
@@ -187,6 +178,18 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
     }
     if (const GameObject* blood = world.Find(BloodSplashName); blood && camera.Sees(*blood)) {
         AddGlow(view, blood->GetTransform().Position() + Vec3{0.0f, 0.9f, 0.0f}, 0.7f, Color{0.7f, 0.0f, 0.0f, 0.8f});
+    }
+    if (withSky || (arena && camera.Sees(*arena))) {
+        // The sky dome rides with the camera at the far plane: only what nothing covers is
+        // painted, and it is never hazed.
+        UseLit(view, true, false);
+        glUniform1f(sky_, 1.0f);
+        const Matrix4 sky = Matrix4::TRS(view.position, Quat::Identity(), Vec3::One() * 100.0f);
+        glUniformMatrix4fv(model_, 1, GL_FALSE, sky.Data());
+        glDepthMask(GL_FALSE);
+        arena_.Sky().Draw();
+        glDepthMask(GL_TRUE);
+        glUniform1f(sky_, 0.0f);
     }
     DrawTransparent();
 }
@@ -249,10 +252,16 @@ void ScenePass::AddTrail(const GameObject& object) {
     }
     // A ribbon from each point down towards the spear's shaft, bright white with a golden edge,
     // narrowing and fading as the points age.
+    // A jump between two points (the hero put at a new place on the circle) leaves a gap, not a
+    // streak across the arena.
+    constexpr float LongestStep = 1.0f;
     const float width = 0.35f;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const WeaponTrail::Point& a = points[i - 1];
         const WeaponTrail::Point& b = points[i];
+        if (Distance(a.position, b.position) > LongestStep) {
+            continue;
+        }
         const Vec3 downA{0.0f, -width * a.alpha, 0.0f};
         const Vec3 downB{0.0f, -width * b.alpha, 0.0f};
         const Color ca{1.0f, 0.95f, 0.8f, 0.75f * a.alpha};

@@ -39,6 +39,19 @@ Vec2 ScaleUpToCanvas(const GameObject& object) {
     return scale;
 }
 
+// The sum of the local positions from `object` up to its canvas: where an element without a
+// layout rectangle of its own has been moved to (the power meter's place, a flying locket).
+Vec2 OffsetUpToCanvas(const GameObject& object) {
+    Vec2 offset;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        if (t->GetGameObject().GetComponent<Canvas>()) {
+            break;
+        }
+        offset += Vec2{t->localPosition.x, t->localPosition.y};
+    }
+    return offset;
+}
+
 }  // namespace
 
 bool UiPass::Initialise(std::string& error) {
@@ -115,8 +128,7 @@ void UiPass::DrawPiece(const GameObject& object, const LookPiece& piece, const F
     Vec2 size = piece.size + Vec2{piece.sizeOfCanvas.x * frame.canvasSize.x, piece.sizeOfCanvas.y * frame.canvasSize.y};
     Vec2 pivotPoint = Vec2{piece.anchor.x * frame.canvasSize.x, piece.anchor.y * frame.canvasSize.y} + piece.offset;
     if (piece.offsetFromTransform) {
-        const Vec3 local = object.GetTransform().localPosition;
-        pivotPoint += Vec2{local.x, local.y};
+        pivotPoint += OffsetUpToCanvas(object);
     }
     Vec2 scale = ScaleUpToCanvas(object);
     float alpha = 1.0f;
