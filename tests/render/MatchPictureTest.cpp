@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/WeaponTrail.h"
 #include "engine/World.h"
 #include "render/RenderFixture.h"
 
@@ -22,6 +23,8 @@ bool IsTigerFur(Rgb c) { return c.r > 120 && c.g < c.r * 72 / 100 && c.b < c.r *
 bool IsHeroTunic(Rgb c) { return c.b > 90 && c.b > c.r + 40 && c.b > c.g + 15; }
 bool IsHeroSlot(Rgb c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; }
 bool IsTigerSlot(Rgb c) { return c.r > 180 && c.g > 80 && c.g < c.r * 75 / 100 && c.b < 80; }
+
+int Brightness(Rgb c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
 
 float Saturation(Rgb c) {
     const int high = std::max({c.r, c.g, c.b});
@@ -49,6 +52,17 @@ protected:
             }
         }
         return count;
+    }
+    // The mean brightness of the pixels within `radius` of `at`.
+    static float MeanBrightness(const Picture& picture, Vec2 at, int radius) {
+        int sum = 0, n = 0;
+        for (int y = -radius; y <= radius; ++y) {
+            for (int x = -radius; x <= radius; ++x) {
+                sum += Brightness(PixelAt(picture, static_cast<int>(at.x) + x, static_cast<int>(at.y) + y));
+                ++n;
+            }
+        }
+        return static_cast<float>(sum) / static_cast<float>(n);
     }
     // The number of separate runs of slot-coloured pixels along the best row of the top band,
     // within [fromX, toX): the lit segments of a health bar.
@@ -151,6 +165,41 @@ TEST_F(MatchPicture, LayeredModeGreysTheArenaAndKeepsTheFightersSharpOnTop) {
     // Back to the normal view, the arena has its colour again.
     CameraManager::instance->DisableLayeredCamera();
     EXPECT_GT(meanSaturation(Draw()), meanSaturation(layered) * 1.5f);
+}
+
+TEST_F(MatchPicture, TheSpearsTrailShinesAlongThePathTheTipTook) {
+    WeaponTrail* trail = world.FindComponent<WeaponTrail>();
+    ASSERT_NE(trail, nullptr);
+    Transform& tip = trail->GetTransform();
+    const Transform& model = *tip.Parent();
+    // The tip sweeps from the hero's left to his right in front of him, over a fifth of a second.
+    const Vec3 middle = model.TransformPoint({0.0f, 1.35f, 0.9f});
+    const Picture before = Draw();
+    trail->Activate();
+    for (int i = 0; i <= 12; ++i) {
+        tip.localPosition = {-0.9f + 1.8f * static_cast<float>(i) / 12.0f, 1.45f, 0.9f};
+        runner.RunFrames(1);
+    }
+    ASSERT_GT(trail->Points().size(), 5u);
+    const Picture after = Draw();
+    SavePicture(after, "trail.png");
+    const Vec2 at = OnScreen(middle);
+    EXPECT_GT(MeanBrightness(after, at, 4), MeanBrightness(before, at, 4) + 40.0f) << "at " << at.x << ", " << at.y;
+
+    // Stopped, the ribbon is gone from the picture.
+    trail->Deactivate();
+    EXPECT_LT(MeanBrightness(Draw(), at, 4), MeanBrightness(before, at, 4) + 10.0f);
+}
+
+TEST_F(MatchPicture, TheVignetteDarkensTheCornersAndLeavesTheMiddle) {
+    const Picture plain = Draw();
+    CameraManager::instance->SetVignetting(true);
+    const Picture framed = Draw();
+    SavePicture(framed, "vignette.png");
+    const Vec2 corner{static_cast<float>(Width) - 30.0f, static_cast<float>(Height) - 30.0f};
+    const Vec2 middle{static_cast<float>(Width) / 2.0f, static_cast<float>(Height) * 0.55f};
+    EXPECT_LT(MeanBrightness(framed, corner, 10), MeanBrightness(plain, corner, 10) * 0.8f);
+    EXPECT_NEAR(MeanBrightness(framed, middle, 10), MeanBrightness(plain, middle, 10), 6.0f);
 }
 
 }  // namespace

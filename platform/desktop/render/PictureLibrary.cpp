@@ -122,18 +122,29 @@ std::vector<std::pair<const char*, Painter>> Pictures() {
         return Over(out, Paint(Color{0.85f, 0.05f, 0.05f, 1.0f}, Inside(d)));
     });
     pictures.emplace_back("BiteMark", [](float x, float y) {
+        // Two jaws of punctures, long and narrow and pointing into the bite, on a bruised ring.
         float d = 1.0f;
         for (int jaw = 0; jaw < 2; ++jaw) {
-            for (int i = 0; i < 7; ++i) {
-                const float a = Pi * (0.15f + 0.7f * static_cast<float>(i) / 6.0f);
-                const float cx = 0.5f + 0.38f * std::cos(a);
-                const float cy = jaw == 0 ? 0.5f + 0.3f * std::sin(a) - 0.05f : 0.5f - 0.3f * std::sin(a) + 0.05f;
-                const float size = (i == 1 || i == 5) ? 0.05f : 0.03f;  // the fangs
-                d = std::min(d, std::hypot((x - cx) * 1.4f, y - cy) - size);
+            const float side = jaw == 0 ? 1.0f : -1.0f;
+            for (int i = 0; i < 8; ++i) {
+                const float a = Pi * (0.14f + 0.72f * static_cast<float>(i) / 7.0f);
+                const float cx = 0.5f + 0.36f * std::cos(a);
+                const float cy = 0.5f + side * (0.26f * std::sin(a) - 0.02f);
+                const bool fang = i == 1 || i == 6;
+                const float length = fang ? 0.09f : 0.05f;
+                // Along the tooth (towards the centre) and across it.
+                const float ux = 0.5f - cx, uy = 0.5f - cy;
+                const float ul = std::hypot(ux, uy);
+                const float along = ((x - cx) * ux + (y - cy) * uy) / ul;
+                const float across = std::fabs((x - cx) * uy - (y - cy) * ux) / ul;
+                const float taper = (fang ? 0.03f : 0.022f) * Clamp01(1.0f - along / length);
+                d = std::min(d, std::max(across - taper, std::max(-along, along - length)));
             }
         }
-        Color out = Paint(Color{0.3f, 0.0f, 0.0f, 0.85f}, Inside(d - 0.02f, 0.03f));
-        return Over(out, Paint(Color{0.8f, 0.05f, 0.05f, 1.0f}, Inside(d)));
+        const float ring = std::hypot((x - 0.5f) / 0.36f, (y - 0.5f) / 0.27f);
+        Color out{0.55f, 0.05f, 0.08f, 0.35f * Clamp01(1.0f - std::fabs(ring - 1.0f) * 4.0f)};
+        out = Over(out, Paint(Color{0.3f, 0.0f, 0.0f, 0.9f}, Inside(d - 0.012f, 0.02f)));
+        return Over(out, Paint(Color{0.85f, 0.08f, 0.08f, 1.0f}, Inside(d)));
     });
     pictures.emplace_back("Slash", [](float x, float y) {
         // Along x, thickest in the middle, a white core in a golden glow.
