@@ -65,7 +65,7 @@ Look Of(std::initializer_list<LookPiece> pieces) { return Look{std::vector<LookP
 }  // namespace
 
 HudSkin::HudSkin() {
-    auto add = [this](std::string name, Look look) { entries_.push_back({std::move(name), std::move(look)}); };
+    auto add = [this](std::string name, Look look) { looks_.emplace(std::move(name), std::move(look)); };
 
     // The health bars: a frame with the empty slots, the lit slots on top, a name beneath.
     const float frameWidth = SlotStep * (Slots - 1) + SlotWidth + 2.0f * BarPadding;
@@ -239,12 +239,8 @@ HudSkin::HudSkin() {
 }
 
 const Look* HudSkin::Find(std::string_view name) const {
-    for (const Entry& entry : entries_) {
-        if (entry.name == name) {
-            return &entry.look;
-        }
-    }
-    return nullptr;
+    const auto found = looks_.find(name);
+    return found != looks_.end() ? &found->second : nullptr;
 }
 
 }  // namespace kestrava

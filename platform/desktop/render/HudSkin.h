@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -55,11 +57,12 @@ public:
     const Look* Find(std::string_view name) const;
 
 private:
-    struct Entry {
-        std::string name;
-        Look look;
+    // Looked up by string_view, without making a string for each object every frame.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
-    std::vector<Entry> entries_;
+    std::unordered_map<std::string, Look, NameHash, std::equal_to<>> looks_;
 };
 
 }  // namespace kestrava

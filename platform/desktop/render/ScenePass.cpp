@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
 #include "engine/World.h"
@@ -91,6 +92,7 @@ bool ScenePass::Initialise(std::string& error) {
     arena_.Build();
     BuildHeroFigure(hero_);
     BuildTigerFigure(tiger_);
+    basics_.Build();
     transparentVertices_.reserve(4096);
     return true;
 }
@@ -159,6 +161,8 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
         } else if (object.name == WindName) {
             ArenaModel::WindStreaks(world.Clock().unscaledTime, windScratch_);
             transparentVertices_.insert(transparentVertices_.end(), windScratch_.begin(), windScratch_.end());
+        } else {
+            DrawMesh(object);
         }
     }
     if (trail) {
@@ -213,6 +217,27 @@ void ScenePass::DrawFigure(const FigureModel& figure, const GameObject& object, 
             heroDrawn_ = true;
         }
     }
+}
+
+void ScenePass::DrawMesh(const GameObject& object) {
+    const MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->IsEnabled() || !renderer->sharedMaterial) {
+        return;
+    }
+    const Color c = renderer->sharedMaterial->color;
+    const bool clear = c.a < 1.0f;
+    glUniform4f(tint_, c.r * sceneTint_.r, c.g * sceneTint_.g, c.b * sceneTint_.b, c.a);
+    const Matrix4 model = WorldMatrix(object.GetTransform());
+    glUniformMatrix4fv(model_, 1, GL_FALSE, model.Data());
+    if (clear) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    basics_.Draw(renderer->mesh);
+    if (clear) {
+        glDisable(GL_BLEND);
+    }
+    glUniform4f(tint_, sceneTint_.r, sceneTint_.g, sceneTint_.b, sceneTint_.a);
 }
 
 void ScenePass::AddShadow(Vec3 at, float radius) {

@@ -5,6 +5,7 @@
 #include "engine/AnimationPose.h"
 #include "engine/Matrix4.h"
 #include "platform/desktop/render/ArenaModel.h"
+#include "platform/desktop/render/BasicMeshes.h"
 #include "platform/desktop/render/FigureModel.h"
 #include "platform/desktop/render/GpuMesh.h"
 #include "platform/desktop/render/ShaderProgram.h"
@@ -18,7 +19,7 @@ class World;
 // Draws what one camera sees of the world: the arena (with its sky, light and fog), the two
 // fighters posed by their animators, soft shadows under them, the spear's trail, the wind and
 // the small effects (the spear's glow, dust, blood). Objects are known by their names in the
-// match scenes; anything else on a camera's layers is left out.
+// match scenes; other objects are drawn when they carry a MeshRenderer of a plain mesh.
 class ScenePass {
 public:
     bool Initialise(std::string& error);
@@ -35,6 +36,7 @@ private:
     };
     void UseLit(const View& view, bool unlit, bool fog);
     void DrawFigure(const FigureModel& figure, const GameObject& object, bool hero);
+    void DrawMesh(const GameObject& object);
     void AddShadow(Vec3 at, float radius);
     void AddGlow(const View& view, Vec3 at, float size, Color color);
     void AddTrail(const GameObject& object);
@@ -43,6 +45,7 @@ private:
     ShaderProgram lit_;
     GLint model_ = -1, viewProjection_ = -1, cameraPosition_ = -1, tint_ = -1, unlit_ = -1, fog_ = -1, sky_ = -1;
     ArenaModel arena_;
+    BasicMeshes basics_;
     FigureModel hero_;
     FigureModel tiger_;
     GpuMesh transparent_;  // trails, wind, shadows and glows of this camera, refilled per camera
