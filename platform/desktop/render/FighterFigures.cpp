@@ -118,6 +118,7 @@ void BuildTigerFigure(FigureModel& figure) {
                 {"legBR", {0.25f, 0.4f, -0.6f}}};
     for (const auto& leg : legs) {
         figure.BeginPart(leg.name, leg.at, Quat::Identity(), "body");
+        figure.StandsOnGround();
         m.Cylinder({0.0f, 0.3f, 0.0f}, {0.0f, -0.3f, 0.0f}, 0.1f, 0.075f, 6, Fur);
         m.Cylinder({0.0f, -0.02f, 0.0f}, {0.0f, -0.07f, 0.0f}, 0.09f, 0.085f, 6, Stripe);
         m.Box({0.0f, -0.35f, 0.04f}, {0.15f, 0.1f, 0.2f}, Cream);  // paw

@@ -1,5 +1,6 @@
 #include "platform/desktop/render/FigureModel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kestrava {
@@ -61,6 +62,13 @@ void FigureModel::PartMatrices(const std::vector<PartPose>& pose, std::vector<Ma
             // Where the parent has moved from its rest pose, the part goes along.
             const Part& parent = parts_[part.parent];
             out[i] = out[part.parent] * parent.inverseRest * part.rest;
+            if (part.stands && part.restPosition.y > 0.0f) {
+                const float height = out[i].MultiplyPoint(Vec3::Zero()).y;
+                if (height < part.restPosition.y) {
+                    const float squash = std::max(0.2f, height / part.restPosition.y);
+                    out[i] = out[i] * Matrix4::Scaling({1.0f, squash, 1.0f});
+                }
+            }
         } else {
             out[i] = part.rest;
         }

@@ -23,6 +23,9 @@ public:
     // until the next part, in coordinates about the part's own origin, belongs to it.
     void BeginPart(std::string name, Vec3 restPosition, Quat restRotation = Quat::Identity(),
                    std::string_view hangsFrom = {});
+    // Marks the current part as a leg that stands on the ground: when its parent carries it below
+    // its rest height (a crouch), it is squashed to keep its foot on the floor rather than sink.
+    void StandsOnGround() { parts_.back().stands = true; }
     MeshBuilder& Mesh() { return builder_; }
     // Uploads the mesh; the figure can be drawn from then on.
     void Finish();
@@ -43,6 +46,7 @@ private:
         Matrix4 rest;             // the rest pose as a matrix
         Matrix4 inverseRest;      // its inverse, for carrying children along
         std::size_t parent = 0;   // index of the part it hangs from, or the part's own index
+        bool stands = false;      // a leg that keeps its foot on the ground
         std::size_t first = 0;    // its vertices in the mesh
         std::size_t count = 0;
     };

@@ -230,23 +230,27 @@ void UiPass::DrawPiece(const GameObject& object, const LookPiece& piece, const F
         }
     }
 
-    // The label: the text component's words, else the skin's.
+    // The label: the text component's words, else the skin's. A label on a picture (a button's)
+    // is white and fades with the picture; a bare label takes the piece's colour.
     std::string_view words = piece.text;
-    Color textColor = (piece.picture.empty() ? piece.color : Color::White()).WithAlpha(groupAlpha * alpha *
-                                                                                       (piece.picture.empty() ? piece.color.a : 1.0f));
+    Color tint = piece.picture.empty() ? piece.color : Color::White();
+    tint.a *= alpha;
+    Color textColor = tint.WithAlpha(tint.a * groupAlpha);
     float fontSize = piece.fontSize;
     TextAlignment alignment = piece.alignment;
     if (text) {
         if (!text->text.empty()) {
             words = text->text;
         }
-        textColor = Times(text->DrawnColor(), textColor.WithAlpha(alpha * (piece.picture.empty() ? piece.color.a : 1.0f)));
+        textColor = Times(text->DrawnColor(), tint);
         if (fontSize <= 0.0f) {
             fontSize = static_cast<float>(text->fontSize);
         }
         if (placement) {
             alignment = text->alignment;
         }
+    } else if (image) {
+        textColor.a *= image->color.a;
     }
     if (!words.empty() && textColor.a > 0.0f) {
         const float heightUnits = (fontSize > 0.0f ? fontSize : 40.0f) * std::fabs(scale.y);
