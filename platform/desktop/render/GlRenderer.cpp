@@ -20,6 +20,7 @@ struct GlRenderer::State {
     UiPass ui;
     PostProcess post;
     bool ready = false;
+    int largestTarget = 4096;  // the biggest offscreen target the context makes, pixels a side
     int width = 0;
     int height = 0;
     std::vector<Camera*> cameras;
@@ -38,6 +39,11 @@ bool GlRenderer::Initialise(std::string& error) {
     if (!state_->scene.Initialise(error) || !state_->ui.Initialise(error) || !state_->post.Initialise(error)) {
         return false;
     }
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    state_->largestTarget = std::max(64, std::min(largest, largestTexture));
     state_->ready = true;
     return true;
 }
@@ -56,9 +62,14 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    const float scale = std::isfinite(renderScale) ? std::clamp(renderScale, 0.25f, 1.0f) : 1.0f;
-    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
-    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    // Below 1 the scene is drawn smaller and scaled up (0.75 on a phone); above 1 it is drawn
+    // finer and scaled down. Either way no target is larger than the context can make.
+    const float scale = std::isfinite(renderScale) ? std::clamp(renderScale, 0.05f, 4.0f) : 1.0f;
+    const int sceneWidth = std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, s.largestTarget);
+    const int sceneHeight =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * scale)), 1, s.largestTarget);
+    width = std::min(width, s.largestTarget);
+    height = std::min(height, s.largestTarget);
     s.post.Resize(sceneWidth, sceneHeight, width, height);
 
     int target = 0;
