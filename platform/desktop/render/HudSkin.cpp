@@ -152,16 +152,18 @@ HudSkin::HudSkin() {
     add("BiteMark", Of({Picture("BiteMark", {0.5f, 0.5f}, {}, {1300.0f, 900.0f})}));
     add("StalemateFlash", Of({FullScreen("White")}));
     add("FocusFx", Of({FullScreen("FocusLines")}));
+    // The director turns each slash as it shows it (down or across); the three of a normal wound
+    // differ a little in place and angle so that two in a row do not look the same.
     const struct {
         const char* name;
         Vec2 offset;
         float rotation;
         Vec2 size;
-    } slashes[] = {{"TigerSlash0", {-60.0f, 40.0f}, 28.0f, {1400.0f, 260.0f}},
-                   {"TigerSlash1", {40.0f, -30.0f}, -22.0f, {1400.0f, 260.0f}},
-                   {"TigerSlash2", {0.0f, 80.0f}, 8.0f, {1300.0f, 240.0f}},
-                   {"TigerStalemateSlash0", {0.0f, 0.0f}, 35.0f, {1600.0f, 300.0f}},
-                   {"TigerStalemateSlash1", {0.0f, 0.0f}, -35.0f, {1600.0f, 300.0f}}};
+    } slashes[] = {{"TigerSlash0", {-60.0f, 40.0f}, 0.0f, {1400.0f, 260.0f}},
+                   {"TigerSlash1", {40.0f, -30.0f}, 12.0f, {1400.0f, 260.0f}},
+                   {"TigerSlash2", {0.0f, 80.0f}, -12.0f, {1300.0f, 240.0f}},
+                   {"TigerStalemateSlash0", {0.0f, 0.0f}, 0.0f, {1600.0f, 300.0f}},
+                   {"TigerStalemateSlash1", {0.0f, 0.0f}, 0.0f, {1600.0f, 300.0f}}};
     for (const auto& slash : slashes) {
         LookPiece piece = Picture("Slash", {0.5f, 0.5f}, slash.offset, slash.size);
         piece.rotation = slash.rotation;
