@@ -102,14 +102,16 @@ TEST_F(MatchPicture, TheArenaShowsTheHeroAndTheTigerWhereTheMainCameraSeesThem) 
     Rgb previous;
     for (int y = 0; y < Height; y += 9) {
         const Rgb c = PixelAt(picture, Width / 3, y);
-        distinct += std::abs(c.r - previous.r) + std::abs(c.g - previous.g) + std::abs(c.b - previous.b) > 12 ? 1 : 0;
+        distinct +=
+            std::abs(c.r - previous.r) + std::abs(c.g - previous.g) + std::abs(c.b - previous.b) > 12 ? 1 : 0;
         previous = c;
     }
     EXPECT_GT(distinct, 8);
 
     const Vec2 tiger = OnScreen(Above("TigerModel", 0.8f));
     const Vec2 hero = OnScreen(Above("HeroModel", 1.3f));
-    ASSERT_TRUE(tiger.x > 0 && tiger.x < Width && tiger.y > 0 && tiger.y < Height) << tiger.x << ", " << tiger.y;
+    ASSERT_TRUE(tiger.x > 0 && tiger.x < Width && tiger.y > 0 && tiger.y < Height)
+        << tiger.x << ", " << tiger.y;
     ASSERT_TRUE(hero.x > 0 && hero.x < Width && hero.y > 0 && hero.y < Height) << hero.x << ", " << hero.y;
     EXPECT_GT(CountNear(picture, tiger, 12, IsTigerFur), 60) << "no tiger at " << tiger.x << ", " << tiger.y;
     EXPECT_GT(CountNear(picture, hero, 12, IsHeroTunic), 60) << "no hero at " << hero.x << ", " << hero.y;
@@ -130,7 +132,8 @@ TEST_F(MatchPicture, EachHealthBarLightsTheSlotsItsHealthIsWorth) {
         SavePicture(picture, "health-" + std::to_string(c.health) + ".png");
         EXPECT_EQ(LitSlots(picture, 0, Width / 2, IsHeroSlot), c.slots) << "hero health " << c.health;
         const int tigerSlots = 100 - c.health <= 0 ? 0 : std::min(10, 10 * (100 - c.health) / 100 + 1);
-        EXPECT_EQ(LitSlots(picture, Width / 2, Width, IsTigerSlot), tigerSlots) << "tiger health " << 100 - c.health;
+        EXPECT_EQ(LitSlots(picture, Width / 2, Width, IsTigerSlot), tigerSlots)
+            << "tiger health " << 100 - c.health;
     }
 }
 
@@ -184,7 +187,8 @@ TEST_F(MatchPicture, TheSpearsTrailShinesAlongThePathTheTipTook) {
     const Picture after = Draw();
     SavePicture(after, "trail.png");
     const Vec2 at = OnScreen(middle);
-    EXPECT_GT(MeanBrightness(after, at, 4), MeanBrightness(before, at, 4) + 40.0f) << "at " << at.x << ", " << at.y;
+    EXPECT_GT(MeanBrightness(after, at, 4), MeanBrightness(before, at, 4) + 40.0f)
+        << "at " << at.x << ", " << at.y;
 
     // Stopped, the ribbon is gone from the picture.
     trail->Deactivate();

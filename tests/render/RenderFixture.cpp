@@ -53,8 +53,9 @@ Rgb PixelAt(const Picture& picture, int x, int yFromTop) {
     if (x < 0 || yFromTop < 0 || x >= picture.width || yFromTop >= picture.height) {
         return {};
     }
-    const std::size_t at =
-        (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at = (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(picture.width) +
+                            static_cast<std::size_t>(x)) *
+                           4;
     return {picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]};
 }
 
@@ -77,11 +78,13 @@ void SavePicture(const Picture& picture, std::string_view name) {
         return;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
+                 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < picture.height; ++y) {
-        png_write_row(png, picture.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) * 4);
+        png_write_row(png, picture.rgba.data() +
+                               static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) * 4);
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -8,7 +8,6 @@ namespace kestrava {
 
 namespace {
 
-
 // A small deterministic random source, so the crowd and the trees stand the same every run.
 class Scatter {
 public:
@@ -75,7 +74,7 @@ void Wall(MeshBuilder& m) {
 }
 
 void Stands(MeshBuilder& m, Scatter& scatter) {
-    const Color crowd[] = {{0.8f, 0.2f, 0.2f, 1.0f}, {0.2f, 0.4f, 0.8f, 1.0f}, {0.9f, 0.8f, 0.3f, 1.0f},
+    const Color crowd[] = {{0.8f, 0.2f, 0.2f, 1.0f}, {0.2f, 0.4f, 0.8f, 1.0f},  {0.9f, 0.8f, 0.3f, 1.0f},
                            {0.3f, 0.6f, 0.3f, 1.0f}, {0.9f, 0.9f, 0.85f, 1.0f}, {0.55f, 0.3f, 0.55f, 1.0f}};
     constexpr int Tiers = 5;
     for (int tier = 0; tier < Tiers; ++tier) {
@@ -101,8 +100,8 @@ void Stands(MeshBuilder& m, Scatter& scatter) {
             const Color shirt = crowd[static_cast<int>(scatter.Next() * 5.99f)];
             const Quat facing = Quat::AngleAxis(angle * 180.0f / Pi, Vec3::Up());
             m.Box(Around(angle, r, height + 0.3f), {0.32f, 0.5f, 0.22f}, shirt, facing);
-            m.Box(Around(angle, r, height + 0.66f), {0.18f, 0.2f, 0.18f}, Mix(SandLight, Trunk, scatter.Next()),
-                  facing);
+            m.Box(Around(angle, r, height + 0.66f), {0.18f, 0.2f, 0.18f},
+                  Mix(SandLight, Trunk, scatter.Next()), facing);
         }
     }
     // The outer wall behind the top tier, with banners.
@@ -169,7 +168,8 @@ void ArenaModel::Build() {
             const float a0 = 2.0f * Pi * static_cast<float>(s) / Sides;
             const float a1 = 2.0f * Pi * static_cast<float>(s + 1) / Sides;
             auto point = [](float polar, float azimuth) {
-                return Vec3{std::sin(polar) * std::sin(azimuth), std::cos(polar), std::sin(polar) * std::cos(azimuth)};
+                return Vec3{std::sin(polar) * std::sin(azimuth), std::cos(polar),
+                            std::sin(polar) * std::cos(azimuth)};
             };
             const Vec3 a = point(p0, a0), b = point(p0, a1), c = point(p1, a1), d = point(p1, a0);
             sky.Triangle(a, b, c, colorAt(a.y), colorAt(b.y), colorAt(c.y));
@@ -182,7 +182,9 @@ void ArenaModel::Build() {
 void ArenaModel::WindStreaks(double time, std::vector<MeshVertex>& out) {
     out.clear();
     constexpr int Streaks = 48;
-    auto vertex = [&out](Vec3 p, Color c) { out.push_back({{p.x, p.y, p.z}, {0.0f, 1.0f, 0.0f}, {c.r, c.g, c.b, c.a}}); };
+    auto vertex = [&out](Vec3 p, Color c) {
+        out.push_back({{p.x, p.y, p.z}, {0.0f, 1.0f, 0.0f}, {c.r, c.g, c.b, c.a}});
+    };
     for (int i = 0; i < Streaks; ++i) {
         // Each streak has its own lane, height and speed, and blows across the arena floor from
         // one side of the wall to the other, over and over.

@@ -11,7 +11,9 @@ void BasicMeshes::Build() {
         build();
         ranges_[index++] = {name, first, m.Count() - first};
     };
-    add("Plane", [&] { m.Quad({-5.0f, 0.0f, -5.0f}, {-5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, -5.0f}, white); });
+    add("Plane", [&] {
+        m.Quad({-5.0f, 0.0f, -5.0f}, {-5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, -5.0f}, white);
+    });
     add("Quad", [&] {
         m.Quad({-0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, white);
     });

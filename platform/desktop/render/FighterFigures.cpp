@@ -25,12 +25,12 @@ void BuildHeroFigure(FigureModel& figure) {
     // The torso's origin is the waist, 1.1 above the ground.
     figure.BeginPart("torso", {0.0f, 1.1f, 0.0f});
     MeshBuilder& m = figure.Mesh();
-    m.Box({0.0f, 0.2f, 0.0f}, {0.44f, 0.46f, 0.26f}, Tunic);           // chest
-    m.Box({0.0f, 0.36f, 0.135f}, {0.30f, 0.12f, 0.02f}, TunicDark);    // collar band
-    m.Box({0.0f, -0.06f, 0.0f}, {0.40f, 0.10f, 0.25f}, Leather);       // belt
-    m.Box({0.0f, -0.06f, 0.13f}, {0.08f, 0.07f, 0.02f}, Gold);         // buckle
-    m.Box({0.0f, -0.22f, 0.0f}, {0.42f, 0.24f, 0.27f}, TunicDark);     // kilt
-    m.Box({0.0f, 0.42f, 0.0f}, {0.12f, 0.08f, 0.12f}, Skin);           // neck
+    m.Box({0.0f, 0.2f, 0.0f}, {0.44f, 0.46f, 0.26f}, Tunic);         // chest
+    m.Box({0.0f, 0.36f, 0.135f}, {0.30f, 0.12f, 0.02f}, TunicDark);  // collar band
+    m.Box({0.0f, -0.06f, 0.0f}, {0.40f, 0.10f, 0.25f}, Leather);     // belt
+    m.Box({0.0f, -0.06f, 0.13f}, {0.08f, 0.07f, 0.02f}, Gold);       // buckle
+    m.Box({0.0f, -0.22f, 0.0f}, {0.42f, 0.24f, 0.27f}, TunicDark);   // kilt
+    m.Box({0.0f, 0.42f, 0.0f}, {0.12f, 0.08f, 0.12f}, Skin);         // neck
 
     figure.BeginPart("head", {0.0f, 1.65f, 0.0f}, Quat::Identity(), "torso");
     m.Sphere({0.0f, 0.0f, 0.0f}, {0.12f, 0.14f, 0.13f}, 5, 8, Skin);
@@ -48,7 +48,7 @@ void BuildHeroFigure(FigureModel& figure) {
         m.Sphere({0.0f, 0.0f, 0.0f}, {0.08f, 0.07f, 0.08f}, 3, 6, Tunic);  // shoulder
         m.Cylinder({0.0f, 0.0f, 0.0f}, {0.0f, -0.28f, 0.0f}, 0.06f, 0.055f, 6, Tunic);
         m.Cylinder({0.0f, -0.28f, 0.0f}, {0.0f, -0.48f, 0.0f}, 0.05f, 0.045f, 6, Skin);
-        m.Box({0.0f, -0.52f, 0.0f}, {0.08f, 0.09f, 0.08f}, Leather);       // glove
+        m.Box({0.0f, -0.52f, 0.0f}, {0.08f, 0.09f, 0.08f}, Leather);  // glove
     }
 
     // Legs from the hip (0.45 above their origin) to the foot.
@@ -80,27 +80,27 @@ void BuildTigerFigure(FigureModel& figure) {
     for (int i = 0; i < 6; ++i) {
         const float z = -0.6f + 0.22f * static_cast<float>(i);
         const Quat tilt = Quat::Euler(0.0f, 0.0f, 0.0f);
-        m.Box({0.0f, 0.235f, z}, {0.5f, 0.02f, 0.06f}, Stripe, tilt);   // across the back
+        m.Box({0.0f, 0.235f, z}, {0.5f, 0.02f, 0.06f}, Stripe, tilt);  // across the back
         m.Box({0.265f, 0.07f, z + 0.04f}, {0.02f, 0.26f, 0.06f}, Stripe, Quat::Euler(18.0f, 0.0f, 0.0f));
         m.Box({-0.265f, 0.07f, z + 0.04f}, {0.02f, 0.26f, 0.06f}, Stripe, Quat::Euler(18.0f, 0.0f, 0.0f));
     }
 
     figure.BeginPart("head", {0.0f, 1.0f, 0.9f}, Quat::Identity(), "body");
     m.Box({0.0f, 0.0f, 0.05f}, {0.42f, 0.36f, 0.36f}, Fur);
-    m.Box({0.0f, -0.07f, 0.27f}, {0.24f, 0.18f, 0.16f}, Cream);   // muzzle
+    m.Box({0.0f, -0.07f, 0.27f}, {0.24f, 0.18f, 0.16f}, Cream);  // muzzle
     m.Box({0.0f, -0.01f, 0.36f}, {0.08f, 0.06f, 0.03f}, Nose);
-    m.Box({0.0f, -0.17f, 0.22f}, {0.2f, 0.05f, 0.14f}, Cream);    // jaw
+    m.Box({0.0f, -0.17f, 0.22f}, {0.2f, 0.05f, 0.14f}, Cream);  // jaw
     m.Box({-0.11f, 0.07f, 0.235f}, {0.07f, 0.04f, 0.01f}, Eye);
     m.Box({0.11f, 0.07f, 0.235f}, {0.07f, 0.04f, 0.01f}, Eye);
     m.Box({-0.11f, 0.07f, 0.241f}, {0.02f, 0.04f, 0.01f}, Stripe);
     m.Box({0.11f, 0.07f, 0.241f}, {0.02f, 0.04f, 0.01f}, Stripe);
-    m.Box({0.0f, 0.17f, 0.1f}, {0.3f, 0.025f, 0.05f}, Stripe);    // brow stripes
+    m.Box({0.0f, 0.17f, 0.1f}, {0.3f, 0.025f, 0.05f}, Stripe);  // brow stripes
     m.Box({0.0f, 0.17f, -0.02f}, {0.22f, 0.025f, 0.05f}, Stripe);
     m.Box({-0.215f, 0.0f, 0.08f}, {0.02f, 0.2f, 0.05f}, Stripe);
     m.Box({0.215f, 0.0f, 0.08f}, {0.02f, 0.2f, 0.05f}, Stripe);
     m.Cylinder({-0.14f, 0.17f, -0.02f}, {-0.16f, 0.3f, -0.03f}, 0.07f, 0.0f, 4, Fur);  // ears
     m.Cylinder({0.14f, 0.17f, -0.02f}, {0.16f, 0.3f, -0.03f}, 0.07f, 0.0f, 4, Fur);
-    m.Box({-0.07f, 0.17f, 0.25f}, {0.1f, 0.02f, 0.02f}, Cream);   // whiskers
+    m.Box({-0.07f, 0.17f, 0.25f}, {0.1f, 0.02f, 0.02f}, Cream);  // whiskers
     m.Box({0.07f, 0.17f, 0.25f}, {0.1f, 0.02f, 0.02f}, Cream);
 
     figure.BeginPart("tail", {0.0f, 0.9f, -0.9f}, Quat::Identity(), "body");

@@ -5,7 +5,8 @@
 
 namespace kestrava {
 
-void FigureModel::BeginPart(std::string name, Vec3 restPosition, Quat restRotation, std::string_view hangsFrom) {
+void FigureModel::BeginPart(std::string name, Vec3 restPosition, Quat restRotation,
+                            std::string_view hangsFrom) {
     ClosePart();
     Part part;
     part.name = std::move(name);
@@ -56,8 +57,9 @@ void FigureModel::PartMatrices(const std::vector<PartPose>& pose, std::vector<Ma
             }
         }
         if (keyed && (keyed->position || keyed->rotation || keyed->scale)) {
-            out[i] = Matrix4::TRS(keyed->position.value_or(part.restPosition),
-                                  keyed->rotation.value_or(part.restRotation), keyed->scale.value_or(Vec3::One()));
+            out[i] =
+                Matrix4::TRS(keyed->position.value_or(part.restPosition),
+                             keyed->rotation.value_or(part.restRotation), keyed->scale.value_or(Vec3::One()));
         } else if (part.parent != i) {
             // Where the parent has moved from its rest pose, the part goes along.
             const Part& parent = parts_[part.parent];

@@ -43,11 +43,11 @@ private:
         std::string name;
         Vec3 restPosition;
         Quat restRotation;
-        Matrix4 rest;             // the rest pose as a matrix
-        Matrix4 inverseRest;      // its inverse, for carrying children along
-        std::size_t parent = 0;   // index of the part it hangs from, or the part's own index
-        bool stands = false;      // a leg that keeps its foot on the ground
-        std::size_t first = 0;    // its vertices in the mesh
+        Matrix4 rest;            // the rest pose as a matrix
+        Matrix4 inverseRest;     // its inverse, for carrying children along
+        std::size_t parent = 0;  // index of the part it hangs from, or the part's own index
+        bool stands = false;     // a leg that keeps its foot on the ground
+        std::size_t first = 0;   // its vertices in the mesh
         std::size_t count = 0;
     };
 

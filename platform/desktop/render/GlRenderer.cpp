@@ -36,7 +36,8 @@ bool GlRenderer::Initialise(std::string& error) {
         error = "The OpenGL context is older than 3.3: the game cannot draw";
         return false;
     }
-    if (!state_->scene.Initialise(error) || !state_->ui.Initialise(error) || !state_->post.Initialise(error)) {
+    if (!state_->scene.Initialise(error) || !state_->ui.Initialise(error) ||
+        !state_->post.Initialise(error)) {
         return false;
     }
     GLint largest = 0;
@@ -65,7 +66,8 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
     // Below 1 the scene is drawn smaller and scaled up (0.75 on a phone); above 1 it is drawn
     // finer and scaled down. Either way no target is larger than the context can make.
     const float scale = std::isfinite(renderScale) ? std::clamp(renderScale, 0.05f, 4.0f) : 1.0f;
-    const int sceneWidth = std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, s.largestTarget);
+    const int sceneWidth =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, s.largestTarget);
     const int sceneHeight =
         std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * scale)), 1, s.largestTarget);
     width = std::min(width, s.largestTarget);

@@ -7,7 +7,9 @@ namespace kestrava {
 namespace {
 
 // A byte offset into the bound vertex buffer, as the attribute pointers want it.
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
 
 }  // namespace
 

@@ -21,7 +21,8 @@ constexpr float BarMargin = 40.0f;
 constexpr float BarPadding = 8.0f;
 constexpr int Slots = 10;
 
-LookPiece Picture(std::string_view picture, Vec2 anchor, Vec2 offset, Vec2 size, Color color = Color::White()) {
+LookPiece Picture(std::string_view picture, Vec2 anchor, Vec2 offset, Vec2 size,
+                  Color color = Color::White()) {
     LookPiece piece;
     piece.picture = picture;
     piece.anchor = anchor;
@@ -76,7 +77,8 @@ HudSkin::HudSkin() {
         const Vec2 pivot{hero ? 0.0f : 1.0f, 1.0f};
         const float inward = hero ? 1.0f : -1.0f;
         Look bar;
-        LookPiece frame = Picture("Frame", anchor, {inward * BarMargin, -BarMargin}, {frameWidth, frameHeight});
+        LookPiece frame =
+            Picture("Frame", anchor, {inward * BarMargin, -BarMargin}, {frameWidth, frameHeight});
         frame.pivot = pivot;
         bar.pieces.push_back(frame);
         for (int i = 0; i < Slots; ++i) {
@@ -87,16 +89,18 @@ HudSkin::HudSkin() {
             hole.pivot = pivot;
             bar.pieces.push_back(hole);
         }
-        LookPiece name = Words(hero ? "HERO" : "TIGER", anchor, {inward * BarMargin, -BarMargin - frameHeight - 4.0f},
-                               30.0f, Cream, {frameWidth, 40.0f});
+        LookPiece name =
+            Words(hero ? "HERO" : "TIGER", anchor, {inward * BarMargin, -BarMargin - frameHeight - 4.0f},
+                  30.0f, Cream, {frameWidth, 40.0f});
         name.pivot = pivot;
         name.alignment = hero ? TextAlignment::UpperLeft : TextAlignment::UpperRight;
         bar.pieces.push_back(name);
         add(hero ? "HeroHealth" : "TigerHealth", bar);
         for (int i = 0; i < Slots; ++i) {
             LookPiece slot = Picture("HealthSlot", anchor,
-                           {inward * (BarMargin + BarPadding + SlotStep * static_cast<float>(i)), -BarMargin - BarPadding},
-                           {SlotWidth, SlotHeight}, hero ? HeroGreen : TigerOrange);
+                                     {inward * (BarMargin + BarPadding + SlotStep * static_cast<float>(i)),
+                                      -BarMargin - BarPadding},
+                                     {SlotWidth, SlotHeight}, hero ? HeroGreen : TigerOrange);
             slot.pivot = pivot;
             add((hero ? "HeroHealthSlot" : "TigerHealthSlot") + std::to_string(i), Of({slot}));
         }
@@ -116,7 +120,8 @@ HudSkin::HudSkin() {
         filler.pivot = {0.0f, 0.0f};
         filler.offsetFromTransform = true;  // inside the meter, wherever the meter is
         add("PowerFiller", Of({filler}));
-        LookPiece glow = Picture("Glow", {0.0f, 0.0f}, {-40.0f, -30.0f}, {500.0f, 104.0f}, Gold.WithAlpha(0.7f));
+        LookPiece glow =
+            Picture("Glow", {0.0f, 0.0f}, {-40.0f, -30.0f}, {500.0f, 104.0f}, Gold.WithAlpha(0.7f));
         glow.pivot = {0.0f, 0.0f};
         glow.motion = Motion::Pulse;
         glow.offsetFromTransform = true;
@@ -173,7 +178,8 @@ HudSkin::HudSkin() {
     add("GameWinText", Of({Words("VICTORY!", {0.5f, 0.62f}, {}, 170.0f, Gold)}));
 
     // Lessons and help prompts.
-    add("WalkHelpText", Of({Words("Hold the left or right side of the screen to walk", {0.5f, 0.82f}, {}, 56.0f)}));
+    add("WalkHelpText",
+        Of({Words("Hold the left or right side of the screen to walk", {0.5f, 0.82f}, {}, 56.0f)}));
     add("WalkLeftZone", [] {
         LookPiece zone = Picture("Zone", {0.0f, 0.0f}, {}, {0.0f, 0.0f});
         zone.pivot = {0.0f, 0.0f};
@@ -194,19 +200,22 @@ HudSkin::HudSkin() {
     {
         LookPiece hand = Picture("Hand", {0.5f, 0.35f}, {}, {190.0f, 190.0f});
         hand.motion = Motion::SwipeUp;
-        add("AttackHelpIndicator", Of({Words("Swipe up to strike", {0.5f, 0.74f}, {}, 60.0f),
-                                       Picture("ArrowUp", {0.5f, 0.45f}, {}, {240.0f, 240.0f}, Color::White().WithAlpha(0.8f)),
-                                       hand}));
+        add("AttackHelpIndicator",
+            Of({Words("Swipe up to strike", {0.5f, 0.74f}, {}, 60.0f),
+                Picture("ArrowUp", {0.5f, 0.45f}, {}, {240.0f, 240.0f}, Color::White().WithAlpha(0.8f)),
+                hand}));
         LookPiece sideways = Picture("Hand", {0.5f, 0.38f}, {}, {190.0f, 190.0f});
         sideways.motion = Motion::SwipeSides;
-        add("DodgeHelpIndicator",
-            Of({Words("Swipe left or right to dodge", {0.5f, 0.74f}, {}, 60.0f),
-                Picture("ArrowLeft", {0.5f, 0.45f}, {-220.0f, 0.0f}, {220.0f, 220.0f}, Color::White().WithAlpha(0.8f)),
-                Picture("ArrowRight", {0.5f, 0.45f}, {220.0f, 0.0f}, {220.0f, 220.0f}, Color::White().WithAlpha(0.8f)),
-                sideways}));
+        add("DodgeHelpIndicator", Of({Words("Swipe left or right to dodge", {0.5f, 0.74f}, {}, 60.0f),
+                                      Picture("ArrowLeft", {0.5f, 0.45f}, {-220.0f, 0.0f}, {220.0f, 220.0f},
+                                              Color::White().WithAlpha(0.8f)),
+                                      Picture("ArrowRight", {0.5f, 0.45f}, {220.0f, 0.0f}, {220.0f, 220.0f},
+                                              Color::White().WithAlpha(0.8f)),
+                                      sideways}));
     }
     add("AttackHelpFeedback", Of({Words("Well struck!", {0.5f, 0.6f}, {}, 80.0f, HeroGreen)}));
-    add("AttackDisabledFeedback", Of({Words("Too late: the tiger strikes first!", {0.5f, 0.6f}, {}, 64.0f, TigerOrange)}));
+    add("AttackDisabledFeedback",
+        Of({Words("Too late: the tiger strikes first!", {0.5f, 0.6f}, {}, 64.0f, TigerOrange)}));
     add("DodgeLeftHelpFeedback", Of({Picture("ArrowLeft", {0.3f, 0.5f}, {}, {320.0f, 320.0f}, HeroGreen),
                                      Words("Dodged!", {0.3f, 0.5f}, {0.0f, -200.0f}, 64.0f, HeroGreen)}));
     add("DodgeRightHelpFeedback", Of({Picture("ArrowRight", {0.7f, 0.5f}, {}, {320.0f, 320.0f}, HeroGreen),
@@ -224,7 +233,8 @@ HudSkin::HudSkin() {
     add("PauseContinue", Of({Button("Continue", {0.0f, 10.0f})}));
     add("PauseExit", Of({Button("Leave the match", {0.0f, -140.0f})}));
     add("AdPrompt", Of({Picture("Panel", {0.5f, 0.5f}, {}, {1040.0f, 640.0f}),
-                        Words("The tiger has you!\nWatch a short video to fight on?", {0.5f, 0.5f}, {0.0f, 150.0f}, 56.0f)}));
+                        Words("The tiger has you!\nWatch a short video to fight on?", {0.5f, 0.5f},
+                              {0.0f, 150.0f}, 56.0f)}));
     add("AdPromptWatch", Of({Button("Watch the video", {0.0f, -50.0f}, {560.0f, 110.0f})}));
     add("AdPromptDecline", Of({Button("No, thanks", {0.0f, -190.0f}, {560.0f, 110.0f})}));
     add("AdSave", Of({Picture("Panel", {0.5f, 0.5f}, {}, {900.0f, 480.0f}),
@@ -234,8 +244,10 @@ HudSkin::HudSkin() {
                             Words("Your score is ready to share", {0.5f, 0.5f}, {}, 56.0f)}));
     add("EndlessGameOver", Of({Picture("Panel", {0.5f, 0.5f}, {}, {1100.0f, 760.0f}),
                                Words("GAME OVER", {0.5f, 0.5f}, {0.0f, 270.0f}, 96.0f, Gold)}));
-    add("EndlessGameOverScoreBg", Of({Picture("Glow", {0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 300.0f}, Gold.WithAlpha(0.5f))}));
-    add("EndlessGameOverNoScoreBg", Of({Words("No lockets this time", {0.5f, 0.5f}, {0.0f, 60.0f}, 60.0f, Cream)}));
+    add("EndlessGameOverScoreBg",
+        Of({Picture("Glow", {0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 300.0f}, Gold.WithAlpha(0.5f))}));
+    add("EndlessGameOverNoScoreBg",
+        Of({Words("No lockets this time", {0.5f, 0.5f}, {0.0f, 60.0f}, 60.0f, Cream)}));
     add("EndlessGameOverScore", Of({Words("", {0.5f, 0.5f}, {0.0f, 60.0f}, 150.0f, Gold)}));
     add("EndlessGameOverShare", Of({Button("Share", {-230.0f, -220.0f}, {400.0f, 110.0f})}));
     add("EndlessGameOverRestart", Of({Button("Fight again", {230.0f, -220.0f}, {400.0f, 110.0f})}));

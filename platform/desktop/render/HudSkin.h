@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Color.h"
@@ -15,10 +15,10 @@ namespace kestrava {
 // How a piece of the HUD moves by itself, in real time (the lessons freeze game time).
 enum class Motion {
     None,
-    Tap,        // a finger pressing down, timed by the object's own animator when it has one
-    SwipeUp,    // sliding up and fading, over and over
-    SwipeSides, // sliding left and right
-    Pulse,      // breathing in size
+    Tap,         // a finger pressing down, timed by the object's own animator when it has one
+    SwipeUp,     // sliding up and fading, over and over
+    SwipeSides,  // sliding left and right
+    Pulse,       // breathing in size
 };
 
 // One piece of what an object of the match HUD looks like: a picture or a text in a rectangle
@@ -28,13 +28,13 @@ struct LookPiece {
     Vec2 pivot{0.5f, 0.5f};   // the point of the piece placed there
     Vec2 offset;              // units from the anchor to the pivot
     Vec2 size{100.0f, 100.0f};
-    Vec2 sizeOfCanvas;        // a share of the canvas added to the size (1, 1 covers it)
-    std::string_view picture; // "" for a text piece
+    Vec2 sizeOfCanvas;         // a share of the canvas added to the size (1, 1 covers it)
+    std::string_view picture;  // "" for a text piece
     Color color = Color::White();
     std::string_view text;
-    float fontSize = 0.0f;    // units; 0 keeps the label's own
+    float fontSize = 0.0f;  // units; 0 keeps the label's own
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    float rotation = 0.0f;    // degrees anticlockwise
+    float rotation = 0.0f;  // degrees anticlockwise
     Motion motion = Motion::None;
     bool offsetFromTransform = false;  // add the object's place (its and its parents' local positions)
 };

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
 
-MeshVertex Vertex(Vec3 p, Vec3 n, Color c) { return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}}; }
+MeshVertex Vertex(Vec3 p, Vec3 n, Color c) {
+    return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}};
+}
 
 // Two unit vectors at right angles to `axis` (and to each other).
 void Basis(Vec3 axis, Vec3& u, Vec3& v) {
@@ -31,9 +33,13 @@ void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Color ca, Color cb, Color cc)
 
 void MeshBuilder::Box(Vec3 centre, Vec3 size, Color color, Quat rotation) {
     const Vec3 h = size * 0.5f;
-    auto corner = [&](float sx, float sy, float sz) { return centre + rotation * Vec3{sx * h.x, sy * h.y, sz * h.z}; };
-    const Vec3 p000 = corner(-1, -1, -1), p100 = corner(1, -1, -1), p010 = corner(-1, 1, -1), p110 = corner(1, 1, -1);
-    const Vec3 p001 = corner(-1, -1, 1), p101 = corner(1, -1, 1), p011 = corner(-1, 1, 1), p111 = corner(1, 1, 1);
+    auto corner = [&](float sx, float sy, float sz) {
+        return centre + rotation * Vec3{sx * h.x, sy * h.y, sz * h.z};
+    };
+    const Vec3 p000 = corner(-1, -1, -1), p100 = corner(1, -1, -1), p010 = corner(-1, 1, -1),
+               p110 = corner(1, 1, -1);
+    const Vec3 p001 = corner(-1, -1, 1), p101 = corner(1, -1, 1), p011 = corner(-1, 1, 1),
+               p111 = corner(1, 1, 1);
     Quad(p001, p101, p111, p011, color);  // front (+z)
     Quad(p100, p000, p010, p110, color);  // back
     Quad(p101, p100, p110, p111, color);  // right

@@ -50,10 +50,10 @@ Color Paint(Color c, float coverage) { return c.WithAlpha(c.a * Clamp01(coverage
 // A pointing hand, finger up: white with a dark outline, so it reads on sand and sky alike.
 Color Hand(float x, float y) {
     auto shape = [](float px, float py) {
-        float d = RoundedBox(px, py + 0.18f, 0.2f, 0.17f, 0.1f);                    // palm
-        d = std::min(d, Segment(px, py, 0.45f, 0.45f, 0.45f, 0.86f) - 0.065f);     // index finger
-        d = std::min(d, Segment(px, py, 0.27f, 0.35f, 0.2f, 0.5f) - 0.055f);       // thumb
-        d = std::min(d, Segment(px, py, 0.56f, 0.42f, 0.56f, 0.56f) - 0.055f);     // folded fingers
+        float d = RoundedBox(px, py + 0.18f, 0.2f, 0.17f, 0.1f);                // palm
+        d = std::min(d, Segment(px, py, 0.45f, 0.45f, 0.45f, 0.86f) - 0.065f);  // index finger
+        d = std::min(d, Segment(px, py, 0.27f, 0.35f, 0.2f, 0.5f) - 0.055f);    // thumb
+        d = std::min(d, Segment(px, py, 0.56f, 0.42f, 0.56f, 0.56f) - 0.055f);  // folded fingers
         d = std::min(d, Segment(px, py, 0.66f, 0.38f, 0.66f, 0.5f) - 0.05f);
         return d;
     };
@@ -87,7 +87,8 @@ std::vector<std::pair<const char*, Painter>> Pictures() {
     pictures.emplace_back("PowerFiller", [](float x, float y) {
         const Color low{1.0f, 0.85f, 0.2f, 1.0f}, high{1.0f, 0.35f, 0.1f, 1.0f};
         const float shine = 0.8f + 0.35f * std::exp(-std::pow((y - 0.7f) * 5.0f, 2.0f));
-        const Color c{Lerp(low.r, high.r, x) * shine, Lerp(low.g, high.g, x) * shine, Lerp(low.b, high.b, x), 1.0f};
+        const Color c{Lerp(low.r, high.r, x) * shine, Lerp(low.g, high.g, x) * shine, Lerp(low.b, high.b, x),
+                      1.0f};
         return Paint(c, Inside(RoundedBox(x, y, 0.49f, 0.4f, 0.08f)));
     });
     pictures.emplace_back("Glow", [](float x, float y) {
@@ -174,7 +175,8 @@ std::vector<std::pair<const char*, Painter>> Pictures() {
     });
     pictures.emplace_back("Pause", [](float x, float y) {
         const float circle = std::hypot(x - 0.5f, y - 0.5f) - 0.44f;
-        float bars = std::min(RoundedBox(x + 0.1f, y, 0.06f, 0.2f, 0.02f), RoundedBox(x - 0.1f, y, 0.06f, 0.2f, 0.02f));
+        float bars = std::min(RoundedBox(x + 0.1f, y, 0.06f, 0.2f, 0.02f),
+                              RoundedBox(x - 0.1f, y, 0.06f, 0.2f, 0.02f));
         Color out = Paint(Color{0.05f, 0.05f, 0.05f, 0.55f}, Inside(circle));
         return Over(out, Paint(Color::White(), Inside(bars)));
     });
@@ -184,7 +186,8 @@ std::vector<std::pair<const char*, Painter>> Pictures() {
         Color out = Paint(Color{0.55f, 0.35f, 0.05f, 1.0f}, Inside(std::min(body, loop)));
         const float shine = 0.8f + 0.4f * Clamp01(y - 0.3f);
         out = Over(out, Paint(Color{1.0f * shine, 0.8f * shine, 0.3f, 1.0f}, Inside(body + 0.035f)));
-        return Over(out, Paint(Color{0.8f, 0.1f, 0.15f, 1.0f}, Inside(std::hypot(x - 0.5f, y - 0.45f) - 0.09f)));
+        return Over(out,
+                    Paint(Color{0.8f, 0.1f, 0.15f, 1.0f}, Inside(std::hypot(x - 0.5f, y - 0.45f) - 0.09f)));
     });
     pictures.emplace_back("ArrowRight", [](float x, float y) { return Arrow(x, y); });
     pictures.emplace_back("ArrowLeft", [](float x, float y) { return Arrow(1.0f - x, y); });
@@ -220,8 +223,11 @@ void PictureLibrary::Build() {
                                        : painter((static_cast<float>(x) + 0.5f) / static_cast<float>(Cell),
                                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(Cell));
                 const std::size_t at =
-                    (static_cast<std::size_t>(cellY + y) * AtlasWidth + static_cast<std::size_t>(cellX + x)) * 4;
-                auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+                    (static_cast<std::size_t>(cellY + y) * AtlasWidth + static_cast<std::size_t>(cellX + x)) *
+                    4;
+                auto byte = [](float v) {
+                    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
+                };
                 pixels[at] = byte(c.r);
                 pixels[at + 1] = byte(c.g);
                 pixels[at + 2] = byte(c.b);
@@ -229,7 +235,8 @@ void PictureLibrary::Build() {
             }
         }
         const float inset = 1.5f;
-        rects_[name] = {{(static_cast<float>(cellX) + inset) / AtlasWidth, (static_cast<float>(cellY) + inset) / AtlasHeight},
+        rects_[name] = {{(static_cast<float>(cellX) + inset) / AtlasWidth,
+                         (static_cast<float>(cellY) + inset) / AtlasHeight},
                         {(static_cast<float>(cellX + Cell) - inset) / AtlasWidth,
                          (static_cast<float>(cellY + Cell) - inset) / AtlasHeight}};
     }
@@ -240,7 +247,8 @@ void PictureLibrary::Build() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, AtlasWidth, AtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, AtlasWidth, AtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
 }
 
 AtlasRect PictureLibrary::Find(std::string_view name) const {

@@ -133,7 +133,8 @@ void PostProcess::FullScreen() const {
 void PostProcess::Soften(int from) const {
     BindScene(1 - (from & 1));
     soften_.Use();
-    glUniform2f(softenTexel_, 1.0f / static_cast<float>(sceneWidth_), 1.0f / static_cast<float>(sceneHeight_));
+    glUniform2f(softenTexel_, 1.0f / static_cast<float>(sceneWidth_),
+                1.0f / static_cast<float>(sceneHeight_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_[from & 1]);
     FullScreen();

@@ -110,9 +110,9 @@ void ScenePass::UseLit(const View& view, bool unlit, bool fog) {
 void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, bool withSky) {
     const Transform& eye = camera.GetGameObject().GetTransform();
     View view;
-    view.viewProjection = Matrix4::Perspective(camera.UsedFieldOfView(), aspect, camera.UsedNearClip(),
-                                               camera.UsedFarClip()) *
-                          camera.ViewMatrix();
+    view.viewProjection =
+        Matrix4::Perspective(camera.UsedFieldOfView(), aspect, camera.UsedNearClip(), camera.UsedFarClip()) *
+        camera.ViewMatrix();
     view.position = eye.Position();
     view.right = eye.Right();
     view.up = eye.Up();
@@ -170,8 +170,9 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
     }
     // The small effects switched on by the fighters, drawn as soft glows.
     const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(world.Clock().unscaledTime) * 12.0f);
-    for (const auto& [name, color, size] : {std::tuple{SpearGlowName, Color{1.0f, 0.9f, 0.5f, 0.8f}, 0.5f},
-                                            std::tuple{SpearPowerName, Color{1.0f, 0.6f, 0.2f, 0.9f}, 0.8f}}) {
+    for (const auto& [name, color, size] :
+         {std::tuple{SpearGlowName, Color{1.0f, 0.9f, 0.5f, 0.8f}, 0.5f},
+          std::tuple{SpearPowerName, Color{1.0f, 0.6f, 0.2f, 0.9f}, 0.8f}}) {
         if (const GameObject* effect = world.Find(name); effect && heroDrawn_) {
             AddGlow(view, spearTip_, size * pulse, color);
         }
@@ -181,7 +182,8 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
         AddGlow(view, at + Vec3{0.0f, 0.25f, 0.0f}, 1.2f, Color{0.85f, 0.75f, 0.6f, 0.6f});
     }
     if (const GameObject* blood = world.Find(BloodSplashName); blood && camera.Sees(*blood)) {
-        AddGlow(view, blood->GetTransform().Position() + Vec3{0.0f, 0.9f, 0.0f}, 0.7f, Color{0.7f, 0.0f, 0.0f, 0.8f});
+        AddGlow(view, blood->GetTransform().Position() + Vec3{0.0f, 0.9f, 0.0f}, 0.7f,
+                Color{0.7f, 0.0f, 0.0f, 0.8f});
     }
     if (withSky || (arena && camera.Sees(*arena))) {
         // The sky dome rides with the camera at the far plane: only what nothing covers is

@@ -43,7 +43,8 @@ private:
     void DrawTransparent();
 
     ShaderProgram lit_;
-    GLint model_ = -1, viewProjection_ = -1, cameraPosition_ = -1, tint_ = -1, unlit_ = -1, fog_ = -1, sky_ = -1;
+    GLint model_ = -1, viewProjection_ = -1, cameraPosition_ = -1, tint_ = -1, unlit_ = -1, fog_ = -1,
+          sky_ = -1;
     ArenaModel arena_;
     BasicMeshes basics_;
     FigureModel hero_;

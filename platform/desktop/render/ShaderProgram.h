@@ -18,7 +18,8 @@ public:
     ~ShaderProgram();
 
     // Compiles and links; false with the compiler's log in `error` (naming the program).
-    bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource, std::string& error);
+    bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
+               std::string& error);
     void Use() const { glUseProgram(program_); }
     // The location of uniform `name`, -1 when the program has none by that name.
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }

@@ -41,7 +41,9 @@ void main() {
 }
 )";
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
 
 // The next code point of UTF-8 text at `i`, moving `i` past it; a broken sequence gives '?'.
 char32_t NextCodepoint(std::string_view text, std::size_t& i) {
@@ -134,7 +136,8 @@ void UiBatch::Pie(Vec2 min, Vec2 max, AtlasRect uv, Color color, float startDegr
                                  std::fabs(dy) > 1e-6f ? 1.0f / std::fabs(dy) : 1e6f);
         const Vec2 unit{dx * t, dy * t};  // on the square [-1, 1]²
         position = {centre.x + unit.x * half.x, centre.y + unit.y * half.y};
-        texture = {Lerp(uv.min.x, uv.max.x, unit.x * 0.5f + 0.5f), Lerp(uv.min.y, uv.max.y, unit.y * 0.5f + 0.5f)};
+        texture = {Lerp(uv.min.x, uv.max.x, unit.x * 0.5f + 0.5f),
+                   Lerp(uv.min.y, uv.max.y, unit.y * 0.5f + 0.5f)};
     };
     const Vec2 centreUv = (uv.min + uv.max) * 0.5f;
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweepDegrees) / 6.0f)));
@@ -158,7 +161,8 @@ void UiBatch::Label(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, 
     }
     const int size = FontAtlas::PixelSize(pixelHeight);
     const float shadow = std::max(1.0f, static_cast<float>(size) / 18.0f);
-    Letters(font, text, min, max, size, alignment, Color{0.0f, 0.0f, 0.0f, 0.6f * color.a}, {shadow, -shadow});
+    Letters(font, text, min, max, size, alignment, Color{0.0f, 0.0f, 0.0f, 0.6f * color.a},
+            {shadow, -shadow});
     Letters(font, text, min, max, size, alignment, color, {0.0f, 0.0f});
 }
 
@@ -169,7 +173,8 @@ void UiBatch::Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max
         decoded_.push_back(NextCodepoint(text, i));
     }
     const float lineHeight = font.LineHeight(pixelSize);
-    const std::size_t lines = static_cast<std::size_t>(std::count(decoded_.begin(), decoded_.end(), U'\n')) + 1;
+    const std::size_t lines =
+        static_cast<std::size_t>(std::count(decoded_.begin(), decoded_.end(), U'\n')) + 1;
     const float blockHeight = lineHeight * static_cast<float>(lines);
     const int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
@@ -227,7 +232,8 @@ void UiBatch::Flush(int width, int height, const PictureLibrary& pictures, FontA
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
     if (vertices_.size() > capacity_) {
         capacity_ = vertices_.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr,
+                     GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));

@@ -29,14 +29,15 @@ public:
     // pixels, its texture rectangle `uv` spread over it.
     void Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, AtlasRect uv, Color color);
     // An axis-aligned picture in a pixel rectangle, showing the part [from, to] of it (0..1).
-    void Rectangle(Vec2 min, Vec2 max, AtlasRect uv, Color color, Vec2 from = {0.0f, 0.0f}, Vec2 to = {1.0f, 1.0f});
+    void Rectangle(Vec2 min, Vec2 max, AtlasRect uv, Color color, Vec2 from = {0.0f, 0.0f},
+                   Vec2 to = {1.0f, 1.0f});
     // A pie of the picture in [min, max]: from `startDegrees` turning `sweepDegrees`
     // (anticlockwise from the right; negative turns clockwise).
     void Pie(Vec2 min, Vec2 max, AtlasRect uv, Color color, float startDegrees, float sweepDegrees);
     // Text laid out in the rectangle [min, max] (pixels): lines split at '\n', `pixelHeight` a
     // line's height, aligned as asked, with a soft shadow beneath so it reads on any ground.
-    void Label(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, float pixelHeight, TextAlignment alignment,
-               Color color);
+    void Label(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, float pixelHeight,
+               TextAlignment alignment, Color color);
 
     // Draws everything collected on a screen of `width` × `height` pixels.
     void Flush(int width, int height, const PictureLibrary& pictures, FontAtlas& font);
@@ -50,8 +51,8 @@ private:
     void Push(Vec2 p, Vec2 uv, Color c, float mode) {
         vertices_.push_back({p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, mode});
     }
-    void Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, int pixelSize, TextAlignment alignment,
-                 Color color, Vec2 shift);
+    void Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, int pixelSize,
+                 TextAlignment alignment, Color color, Vec2 shift);
 
     ShaderProgram shader_;
     GLint screenUniform_ = -1;

@@ -73,7 +73,8 @@ void UiPass::Draw(World& world, int width, int height) {
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
             continue;
         }
-        if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
+        if (Canvas* canvas = object->GetComponent<Canvas>();
+            canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
             canvases_.push_back(canvas);
         }
     }
@@ -125,8 +126,10 @@ void UiPass::DrawPiece(const GameObject& object, const LookPiece& piece, const F
     }
 
     // Where the piece goes, in reference units, then in pixels.
-    Vec2 size = piece.size + Vec2{piece.sizeOfCanvas.x * frame.canvasSize.x, piece.sizeOfCanvas.y * frame.canvasSize.y};
-    Vec2 pivotPoint = Vec2{piece.anchor.x * frame.canvasSize.x, piece.anchor.y * frame.canvasSize.y} + piece.offset;
+    Vec2 size = piece.size +
+                Vec2{piece.sizeOfCanvas.x * frame.canvasSize.x, piece.sizeOfCanvas.y * frame.canvasSize.y};
+    Vec2 pivotPoint =
+        Vec2{piece.anchor.x * frame.canvasSize.x, piece.anchor.y * frame.canvasSize.y} + piece.offset;
     if (piece.offsetFromTransform) {
         pivotPoint += OffsetUpToCanvas(object);
     }
@@ -209,7 +212,8 @@ void UiPass::DrawPiece(const GameObject& object, const LookPiece& piece, const F
             if (image->FillAmount() > 0.0f) {
                 batch_.Pie(min, max, uv, pictureColor, sweep.startDegrees, sweep.sweepDegrees);
             }
-        } else if (image && (image->fillMethod == FillMethod::Horizontal || image->fillMethod == FillMethod::Vertical)) {
+        } else if (image && (image->fillMethod == FillMethod::Horizontal ||
+                             image->fillMethod == FillMethod::Vertical)) {
             const Rect full{min, max};
             const Rect shown = image->FilledRect(full);
             if (shown.Width() > 0.0f && shown.Height() > 0.0f) {

@@ -26,9 +26,9 @@ public:
 
 private:
     struct Frame {
-        Vec2 screen;        // pixels
-        Vec2 canvasSize;    // reference units
-        float scale = 1.0f; // pixels per unit
+        Vec2 screen;         // pixels
+        Vec2 canvasSize;     // reference units
+        float scale = 1.0f;  // pixels per unit
         double realTime = 0.0;
     };
     void DrawObject(const GameObject& object, const Frame& frame, int depth);
