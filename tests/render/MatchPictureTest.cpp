@@ -171,7 +171,7 @@ TEST_F(MatchPicture, LayeredModeGreysTheArenaAndKeepsTheFightersSharpOnTop) {
 }
 
 TEST_F(MatchPicture, TheSpearsTrailShinesAlongThePathTheTipTook) {
-    WeaponTrail* trail = world.FindComponent<WeaponTrail>();
+    auto* trail = world.FindComponent<WeaponTrail>();
     ASSERT_NE(trail, nullptr);
     Transform& tip = trail->GetTransform();
     const Transform& model = *tip.Parent();

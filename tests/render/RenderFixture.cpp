@@ -11,10 +11,10 @@
 
 // The sanitizer build's leak check: fontconfig keeps a pattern and the session bus client that
 // SDL's video start-up opens keeps a buffer for the life of the process; neither is ours to free.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the sanitizer runtime asks for.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 
 namespace kestrava::testing {
-
 RenderContext& RenderContext::Get() {
     static RenderContext context;
     return context;

@@ -138,7 +138,7 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
         }
     }
     Glyph glyph;
-    const float size = static_cast<float>(Size);
+    const auto size = static_cast<float>(Size);
     glyph.u0 = static_cast<float>(penX_) / size;
     glyph.v0 = static_cast<float>(penY_) / size;
     glyph.u1 = static_cast<float>(penX_ + w) / size;

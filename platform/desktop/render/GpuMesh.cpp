@@ -7,6 +7,7 @@ namespace kestrava {
 namespace {
 
 // A byte offset into the bound vertex buffer, as the attribute pointers want it.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }

@@ -22,7 +22,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
     } else {
         glGetShaderInfoLog(object, length, nullptr, log.data());
     }
-    return std::string(log.data());
+    return {log.data()};
 }
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {

@@ -41,6 +41,7 @@ void main() {
 }
 )";
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }

@@ -73,7 +73,7 @@ void UiPass::Draw(World& world, int width, int height) {
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
             continue;
         }
-        if (Canvas* canvas = object->GetComponent<Canvas>();
+        if (auto* canvas = object->GetComponent<Canvas>();
             canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
             canvases_.push_back(canvas);
         }
@@ -135,7 +135,7 @@ void UiPass::DrawPiece(const GameObject& object, const LookPiece& piece, const F
     }
     Vec2 scale = ScaleUpToCanvas(object);
     float alpha = 1.0f;
-    const float time = static_cast<float>(frame.realTime);
+    const auto time = static_cast<float>(frame.realTime);
     switch (piece.motion) {
         case Motion::Tap: {
             float phase = Fraction(frame.realTime);
