@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <numbers>
 #include <vector>
 
@@ -209,36 +210,47 @@ PictureLibrary::~PictureLibrary() {
 
 void PictureLibrary::Build() {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(AtlasWidth) * AtlasHeight * 4, 0);
-    int index = 0;
-    for (const auto& [name, painter] : Pictures()) {
-        const int cellX = (index % Columns) * Cell;
-        const int cellY = (index / Columns) * Cell;
-        ++index;
-        for (int y = 0; y < Cell; ++y) {
-            for (int x = 0; x < Cell; ++x) {
-                // Sample the cell's centre area; the outermost pixel stays clear so that
-                // filtering never borrows from the neighbouring picture.
-                const bool border = x == 0 || y == 0 || x == Cell - 1 || y == Cell - 1;
-                const Color c = border ? Color::Clear()
-                                       : painter((static_cast<float>(x) + 0.5f) / static_cast<float>(Cell),
-                                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(Cell));
-                const std::size_t at =
-                    (static_cast<std::size_t>(cellY + y) * AtlasWidth + static_cast<std::size_t>(cellX + x)) *
-                    4;
-                auto byte = [](float v) {
-                    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
-                };
-                pixels[at] = byte(c.r);
-                pixels[at + 1] = byte(c.g);
-                pixels[at + 2] = byte(c.b);
-                pixels[at + 3] = byte(c.a);
+    const auto pictures = Pictures();
+    // Each picture fills its own cell of the atlas, so they are painted side by side on worker
+    // threads, all joined before the atlas is uploaded: the start of the game waits for the
+    // slowest picture rather than for all of them.
+    std::vector<std::future<void>> painting;
+    painting.reserve(pictures.size());
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const int cellX = static_cast<int>(index % Columns) * Cell;
+        const int cellY = static_cast<int>(index / Columns) * Cell;
+        const Painter& painter = pictures[index].second;
+        painting.push_back(std::async(std::launch::async, [&pixels, &painter, cellX, cellY] {
+            for (int y = 0; y < Cell; ++y) {
+                for (int x = 0; x < Cell; ++x) {
+                    // The outermost pixel stays clear so that filtering never borrows from the
+                    // neighbouring picture.
+                    const bool border = x == 0 || y == 0 || x == Cell - 1 || y == Cell - 1;
+                    const Color c = border
+                                        ? Color::Clear()
+                                        : painter((static_cast<float>(x) + 0.5f) / static_cast<float>(Cell),
+                                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(Cell));
+                    const std::size_t at = (static_cast<std::size_t>(cellY + y) * AtlasWidth +
+                                            static_cast<std::size_t>(cellX + x)) *
+                                           4;
+                    auto byte = [](float v) {
+                        return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
+                    };
+                    pixels[at] = byte(c.r);
+                    pixels[at + 1] = byte(c.g);
+                    pixels[at + 2] = byte(c.b);
+                    pixels[at + 3] = byte(c.a);
+                }
             }
-        }
+        }));
         const float inset = 1.5f;
-        rects_[name] = {{(static_cast<float>(cellX) + inset) / AtlasWidth,
-                         (static_cast<float>(cellY) + inset) / AtlasHeight},
-                        {(static_cast<float>(cellX + Cell) - inset) / AtlasWidth,
-                         (static_cast<float>(cellY + Cell) - inset) / AtlasHeight}};
+        rects_[pictures[index].first] = {{(static_cast<float>(cellX) + inset) / AtlasWidth,
+                                          (static_cast<float>(cellY) + inset) / AtlasHeight},
+                                         {(static_cast<float>(cellX + Cell) - inset) / AtlasWidth,
+                                          (static_cast<float>(cellY + Cell) - inset) / AtlasHeight}};
+    }
+    for (auto& picture : painting) {
+        picture.get();
     }
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
