@@ -171,8 +171,8 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
     // The small effects switched on by the fighters, drawn as soft glows.
     const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(world.Clock().unscaledTime) * 12.0f);
     for (const auto& [name, color, size] :
-         {std::tuple{SpearGlowName, Color{1.0f, 0.9f, 0.5f, 0.8f}, 0.5f},
-          std::tuple{SpearPowerName, Color{1.0f, 0.6f, 0.2f, 0.9f}, 0.8f}}) {
+         {std::tuple{SpearGlowName, Color{1.0f, 0.9f, 0.5f, 0.7f}, 0.3f},
+          std::tuple{SpearPowerName, Color{1.0f, 0.7f, 0.25f, 0.7f}, 0.4f}}) {
         if (const GameObject* effect = world.Find(name); effect && heroDrawn_) {
             AddGlow(view, spearTip_, size * pulse, color);
         }
