@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     kestrava::SaveCommand save;
     save.Register(app, exitCode);
+    kestrava::PlayCommand play;
+    play.Register(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -19,9 +22,7 @@ int main(int argc, char** argv) {
         return e.get_exit_code() == 0 ? 0 : (code == 0 ? 0 : 2);
     }
     if (app.get_subcommands().empty()) {
-        std::fprintf(
-            stderr, "Kestrava has no window yet: the desktop backend is not built. See 'kestrava --help'.\n");
-        return 1;
+        return play.Run();
     }
     return exitCode;
 }
