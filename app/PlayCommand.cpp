@@ -182,7 +182,7 @@ int PlayCommand::Run() const {
     if (!frameTimes.empty()) {
         const double firstFrame =
             std::chrono::duration<double, std::milli>(runner.FirstFrameShown() - started).count();
-        if (std::string written = WriteFrameTimes(frameTimes, runner.FrameTimes(), firstFrame); !written.empty()) {
+        if (std::string written = WriteFrameTimes(frameTimes, runner.FrameTimes(), firstFrame, runner.FirstFrameShownOnCalendar()); !written.empty()) {
             std::fprintf(stderr, "kestrava: %s\n", written.c_str());
             status = 1;
         }

@@ -34,26 +34,33 @@ void DesktopRunner::UpdateWindowSize() {
 
 int DesktopRunner::Run(int frames) {
     using RealSeconds = std::chrono::duration<double>;
-    Clock::time_point last = Clock::now();
-    double delta = 1.0 / DesktopApplication::DefaultFrameRate;
     int ran = 0;
     while (!closed_ && !application_.QuitRequested() && (frames <= 0 || ran < frames)) {
         const Clock::time_point start = Clock::now();
-        if (ran > 0) {
-            delta = RealSeconds(start - last).count();
-        }
-        last = start;
+        // The first frame has no frame before it: it counts as one frame at the usual rate.
+        const double delta = framesRun_ == 0 ? 1.0 / DesktopApplication::DefaultFrameRate
+                                              : RealSeconds(start - lastStart_).count();
+        lastStart_ = start;
         world_.Frame(delta);
         const Clock::time_point shown = Clock::now();
-        if (ran == 0) {
+        if (framesRun_ == 0) {
             firstFrameShown_ = shown;
+            firstFrameCalendar_ = std::chrono::system_clock::now();
         }
         frameTimes_.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
+        ++framesRun_;
         ++ran;
         // Under vsync the swap has waited already; without it (or on a faster screen) the loop
-        // waits out the rest of the frame itself.
+        // waits out the rest of the frame itself. Frames are due at a steady beat, so a late
+        // wake-up is made up by the next frame rather than slowing the game down; a frame more
+        // than one beat late starts the beat afresh.
         if (const int rate = application_.TargetFrameRate(); rate > 0) {
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(RealSeconds(1.0 / rate)));
+            const auto beat = std::chrono::duration_cast<Clock::duration>(RealSeconds(1.0 / rate));
+            nextFrameDue_ = framesRun_ == 1 ? start + beat : nextFrameDue_ + beat;
+            if (const Clock::time_point now = Clock::now(); now > nextFrameDue_ + beat) {
+                nextFrameDue_ = now;
+            }
+            std::this_thread::sleep_until(nextFrameDue_);
         }
     }
     return ran;
@@ -85,10 +92,12 @@ void DesktopRunner::Render(World& world) {
 }
 
 std::string WriteFrameTimes(const std::string& path, const std::vector<double>& frameTimes,
-                            double firstFrameMilliseconds) {
-    std::string text = "# frame times in milliseconds, one frame a line\n";
-    char line[64];
+                            double firstFrameMilliseconds, std::chrono::system_clock::time_point firstFrameShown) {
+    char line[96];
     std::snprintf(line, sizeof line, "# first frame shown after %.3f ms\n", firstFrameMilliseconds);
+    std::string text = line;
+    const long long shownAt = std::chrono::duration_cast<std::chrono::nanoseconds>(firstFrameShown.time_since_epoch()).count();
+    std::snprintf(line, sizeof line, "# first frame shown at %lld ns since 1970\n", shownAt);
     text += line;
     for (double milliseconds : frameTimes) {
         std::snprintf(line, sizeof line, "%.3f\n", milliseconds);

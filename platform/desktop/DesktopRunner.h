@@ -40,6 +40,8 @@ public:
     const std::vector<double>& FrameTimes() const { return frameTimes_; }
     // When the first frame was shown; the clock's epoch before it.
     Clock::time_point FirstFrameShown() const { return firstFrameShown_; }
+    // The same moment on the system's calendar clock, to compare with other programs' clocks.
+    std::chrono::system_clock::time_point FirstFrameShownOnCalendar() const { return firstFrameCalendar_; }
 
     void PollInput(Input& input) override;
     void Render(World& world) override;
@@ -56,12 +58,18 @@ private:
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     bool closed_ = false;
+    int framesRun_ = 0;
+    Clock::time_point lastStart_{};
+    Clock::time_point nextFrameDue_{};
     std::vector<double> frameTimes_;
     Clock::time_point firstFrameShown_{};
+    std::chrono::system_clock::time_point firstFrameCalendar_{};
 };
 
-// Writes frame times one per line ("12.345", milliseconds); "" or the reason it could not.
+// Writes frame times one per line ("12.345", milliseconds) after two comment lines: the
+// milliseconds from the start of play to the first frame shown, and the moment that frame was
+// shown in nanoseconds since 1970. Returns "" or the reason it could not.
 std::string WriteFrameTimes(const std::string& path, const std::vector<double>& frameTimes,
-                            double firstFrameMilliseconds);
+                            double firstFrameMilliseconds, std::chrono::system_clock::time_point firstFrameShown);
 
 }  // namespace kestrava
