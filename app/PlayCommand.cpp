@@ -2,12 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <string_view>
 
+#include "arena/Arena.h"
 #include "bot/BotPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -70,6 +70,25 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
     }
     return std::nullopt;
 }
+
+// Keeps a bot playing in every match: each match scene gets one once it has started, as a
+// player would join it.
+struct BotSeat {
+    static constexpr int SceneStartFrames = 2;
+    const Arena* arena = nullptr;  // the match the bot was seated for
+    int framesInMatch = 0;
+
+    void KeepPlaying(World& world, FingerScript& fingers) {
+        if (Arena::instance != arena) {
+            arena = Arena::instance;
+            framesInMatch = 0;
+        }
+        if (arena == nullptr || ++framesInMatch != SceneStartFrames || world.Find("Bot") != nullptr) {
+            return;
+        }
+        world.CreateObject("Bot").AddComponent<BotPlayer>().Fingers = &fingers;
+    }
+};
 
 void PrintNoDisplay(const std::string& reason) {
     std::fprintf(stderr,
@@ -149,25 +168,21 @@ int PlayCommand::Run() const {
     world.LoadSceneNow(scene);
 
     DesktopRunner runner(world, desktopWindow, renderer, application, capture);
-    // The last of the frames (when there is a last one) is the screenshot's.
-    auto runFrames = [&](int count) { return count > 0 ? runner.Run(count) : 0; };
-    int ran = 0;
-    const int beforeLast = frames > 0 ? frames - 1 : 0;
-    if (bot) {
-        // The bot starts once the scene has started, as a player would.
-        constexpr int SceneStartFrames = 2;
-        ran += frames > 0 ? runFrames(std::min(SceneStartFrames, beforeLast)) : runner.Run(SceneStartFrames);
-        world.CreateObject("Bot").AddComponent<BotPlayer>().Fingers = &runner.Fingers();
+    BotSeat botSeat;
+    const std::optional<ImageFormat> screenshotFormat = FormatOf(screenshot);
+    // The screenshot is of the last frame: asked for before it runs, written once it is drawn.
+    if (screenshotFormat && frames == 1) {
+        capture.CaptureToFile(screenshot, *screenshotFormat);
     }
-    if (frames > 0) {
-        ran += runFrames(beforeLast - ran);
-        if (!screenshot.empty()) {
-            capture.CaptureToFile(screenshot, *FormatOf(screenshot));
+    runner.AfterEachFrame([&](int framesRun) {
+        if (bot) {
+            botSeat.KeepPlaying(world, runner.Fingers());
         }
-        ran += runFrames(frames - ran);
-    } else {
-        ran += runner.Run();
-    }
+        if (screenshotFormat && framesRun == frames - 1) {
+            capture.CaptureToFile(screenshot, *screenshotFormat);
+        }
+    });
+    runner.Run(frames);
 
     int status = 0;
     if (!screenshot.empty()) {

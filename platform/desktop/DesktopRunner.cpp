@@ -50,6 +50,9 @@ int DesktopRunner::Run(int frames) {
         frameTimes_.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
         ++framesRun_;
         ++ran;
+        if (afterFrame_) {
+            afterFrame_(framesRun_);
+        }
         // Under vsync the swap has waited already; without it (or on a faster screen) the loop
         // waits out the rest of the frame itself. Frames are due at a steady beat, so a late
         // wake-up is made up by the next frame rather than slowing the game down; a frame more

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // Returns the number of frames run.
     int Run(int frames = 0);
 
+    // Called after every frame is shown with the number of frames run so far (1 after the first);
+    // what it does there is not counted in the frame's time.
+    void AfterEachFrame(std::function<void(int framesRun)> call) { afterFrame_ = std::move(call); }
     // Where scripted fingers go (the bot's): into the same input as the mouse and touches.
     DesktopInput& Fingers() { return input_; }
     // How long each frame took to run, from taking its input to showing its picture (ms).
@@ -62,6 +66,7 @@ private:
     Clock::time_point lastStart_{};
     Clock::time_point nextFrameDue_{};
     std::vector<double> frameTimes_;
+    std::function<void(int)> afterFrame_;
     Clock::time_point firstFrameShown_{};
     std::chrono::system_clock::time_point firstFrameCalendar_{};
 };
