@@ -116,10 +116,10 @@ void PlayCommand::Register(CLI::App& app) {
     app.add_flag("--fullscreen", fullScreen, "Fill the whole screen");
     app.add_option("--seed", seed, "Seed of the game's random numbers (default: a fresh one each run)");
     app.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::Range(1, 100000000));
-    app.add_option("--screenshot", screenshot, "Write the last frame to this PNG or JPEG file (needs --frames)")
+    app.add_option("--screenshot", screenshot,
+                   "Write the last frame to this PNG or JPEG file (needs --frames)")
         ->check([](const std::string& path) {
-            return FormatOf(path) ? std::string()
-                                  : "'" + path + "' must end in .png, .jpg or .jpeg";
+            return FormatOf(path) ? std::string() : "'" + path + "' must end in .png, .jpg or .jpeg";
         });
     app.add_flag("--bot", bot, "Let the bot player play");
     app.add_option("--frame-times", frameTimes,
@@ -129,7 +129,8 @@ void PlayCommand::Register(CLI::App& app) {
 int PlayCommand::Run() const {
     const auto started = std::chrono::steady_clock::now();
     if (!screenshot.empty() && frames <= 0) {
-        std::fprintf(stderr, "kestrava: --screenshot needs --frames N: the picture is of the last of N frames\n");
+        std::fprintf(stderr,
+                     "kestrava: --screenshot needs --frames N: the picture is of the last of N frames\n");
         return 2;
     }
     int width = 0;
@@ -197,7 +198,9 @@ int PlayCommand::Run() const {
     if (!frameTimes.empty()) {
         const double firstFrame =
             std::chrono::duration<double, std::milli>(runner.FirstFrameShown() - started).count();
-        if (std::string written = WriteFrameTimes(frameTimes, runner.FrameTimes(), firstFrame, runner.FirstFrameShownOnCalendar()); !written.empty()) {
+        if (std::string written = WriteFrameTimes(frameTimes, runner.FrameTimes(), firstFrame,
+                                                  runner.FirstFrameShownOnCalendar());
+            !written.empty()) {
             std::fprintf(stderr, "kestrava: %s\n", written.c_str());
             status = 1;
         }

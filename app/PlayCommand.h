@@ -12,15 +12,15 @@ namespace kestrava {
 
 // `kestrava` with no subcommand: opens the window and plays.
 struct PlayCommand {
-    std::string scene = "Game";   // --scene: the scene to start in
-    std::string dataDir;          // --data-dir: the data folder (default: the game's own)
-    std::string window = "1280x720";  // --window WxH: the window's size
-    bool fullScreen = false;      // --fullscreen
+    std::string scene = "Game";         // --scene: the scene to start in
+    std::string dataDir;                // --data-dir: the data folder (default: the game's own)
+    std::string window = "1280x720";    // --window WxH: the window's size
+    bool fullScreen = false;            // --fullscreen
     std::optional<std::uint64_t> seed;  // --seed: the random source's seed (default: a fresh one)
-    int frames = 0;               // --frames: stop after this many frames (0: play until closed)
-    std::string screenshot;       // --screenshot: write the last frame here (.png, .jpg or .jpeg)
-    bool bot = false;             // --bot: the bot player plays
-    std::string frameTimes;       // --frame-times: write each frame's time here
+    int frames = 0;                     // --frames: stop after this many frames (0: play until closed)
+    std::string screenshot;             // --screenshot: write the last frame here (.png, .jpg or .jpeg)
+    bool bot = false;                   // --bot: the bot player plays
+    std::string frameTimes;             // --frame-times: write each frame's time here
 
     // Adds the options to the command line's top level.
     void Register(CLI::App& app);

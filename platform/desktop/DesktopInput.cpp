@@ -8,7 +8,8 @@
 namespace kestrava {
 
 void DesktopInput::SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
-    windowSize_ = {static_cast<float>(std::max(windowWidth, 1)), static_cast<float>(std::max(windowHeight, 1))};
+    windowSize_ = {static_cast<float>(std::max(windowWidth, 1)),
+                   static_cast<float>(std::max(windowHeight, 1))};
     pixelSize_ = {static_cast<float>(std::max(pixelWidth, 1)), static_cast<float>(std::max(pixelHeight, 1))};
 }
 
@@ -27,93 +28,93 @@ Vec2 DesktopInput::FromNormalised(float x, float y) const {
 
 void DesktopInput::Feed(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_FINGERDOWN: {
-        // A touch device that stands for the mouse repeats what the mouse already reported.
-        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+        case SDL_FINGERDOWN: {
+            // A touch device that stands for the mouse repeats what the mouse already reported.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                return;
+            }
+            const int id = FingerDown(FromNormalised(event.tfinger.x, event.tfinger.y));
+            deviceFingers_[{event.tfinger.touchId, event.tfinger.fingerId}] = id;
             return;
         }
-        const int id = FingerDown(FromNormalised(event.tfinger.x, event.tfinger.y));
-        deviceFingers_[{event.tfinger.touchId, event.tfinger.fingerId}] = id;
-        return;
-    }
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const auto it = deviceFingers_.find({event.tfinger.touchId, event.tfinger.fingerId});
-        if (it == deviceFingers_.end()) {
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const auto it = deviceFingers_.find({event.tfinger.touchId, event.tfinger.fingerId});
+            if (it == deviceFingers_.end()) {
+                return;
+            }
+            FingerMove(it->second, FromNormalised(event.tfinger.x, event.tfinger.y));
+            if (event.type == SDL_FINGERUP) {
+                FingerUp(it->second);
+                deviceFingers_.erase(it);
+            }
             return;
         }
-        FingerMove(it->second, FromNormalised(event.tfinger.x, event.tfinger.y));
-        if (event.type == SDL_FINGERUP) {
-            FingerUp(it->second);
-            deviceFingers_.erase(it);
-        }
-        return;
-    }
-    case SDL_MOUSEBUTTONDOWN:
-        // SDL also reports every touch as a mouse; those touches arrive as fingers already.
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-            mouseFinger_ >= 0) {
+        case SDL_MOUSEBUTTONDOWN:
+            // SDL also reports every touch as a mouse; those touches arrive as fingers already.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                mouseFinger_ >= 0) {
+                return;
+            }
+            mouseFinger_ = FingerDown(FromWindow(event.button.x, event.button.y));
             return;
-        }
-        mouseFinger_ = FingerDown(FromWindow(event.button.x, event.button.y));
-        return;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && mouseFinger_ >= 0) {
-            FingerMove(mouseFinger_, FromWindow(event.motion.x, event.motion.y));
-        }
-        return;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-            mouseFinger_ < 0) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && mouseFinger_ >= 0) {
+                FingerMove(mouseFinger_, FromWindow(event.motion.x, event.motion.y));
+            }
             return;
-        }
-        FingerMove(mouseFinger_, FromWindow(event.button.x, event.button.y));
-        FingerUp(mouseFinger_);
-        mouseFinger_ = -1;
-        return;
-    case SDL_MOUSEWHEEL:
-        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
-            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            wheel_ += sign * event.wheel.preciseY;
-        }
-        return;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        SetKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
-        return;
-    case SDL_WINDOWEVENT:
-        // Keys and buttons released in another window are never reported to this one: let go of
-        // everything rather than walk on forever.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            CancelAll();
-        }
-        return;
-    default:
-        return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                mouseFinger_ < 0) {
+                return;
+            }
+            FingerMove(mouseFinger_, FromWindow(event.button.x, event.button.y));
+            FingerUp(mouseFinger_);
+            mouseFinger_ = -1;
+            return;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                wheel_ += sign * event.wheel.preciseY;
+            }
+            return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            SetKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
+            return;
+        case SDL_WINDOWEVENT:
+            // Keys and buttons released in another window are never reported to this one: let go of
+            // everything rather than walk on forever.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                CancelAll();
+            }
+            return;
+        default:
+            return;
     }
 }
 
 void DesktopInput::SetKey(SDL_Keycode code, bool held) {
     Key key = Key::Count;
     switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        key = Key::Escape;
-        break;
-    case SDLK_LEFT:
-        key = Key::Left;
-        break;
-    case SDLK_RIGHT:
-        key = Key::Right;
-        break;
-    case SDLK_UP:
-        key = Key::Up;
-        break;
-    case SDLK_DOWN:
-        key = Key::Down;
-        break;
-    default:
-        return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            break;
+        case SDLK_LEFT:
+            key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            break;
+        case SDLK_UP:
+            key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            key = Key::Down;
+            break;
+        default:
+            return;
     }
     KeyState& state = keys_[static_cast<std::size_t>(key)];
     if (held) {

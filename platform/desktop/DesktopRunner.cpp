@@ -39,7 +39,7 @@ int DesktopRunner::Run(int frames) {
         const Clock::time_point start = Clock::now();
         // The first frame has no frame before it: it counts as one frame at the usual rate.
         const double delta = framesRun_ == 0 ? 1.0 / DesktopApplication::DefaultFrameRate
-                                              : RealSeconds(start - lastStart_).count();
+                                             : RealSeconds(start - lastStart_).count();
         lastStart_ = start;
         world_.Frame(delta);
         const Clock::time_point shown = Clock::now();
@@ -95,11 +95,13 @@ void DesktopRunner::Render(World& world) {
 }
 
 std::string WriteFrameTimes(const std::string& path, const std::vector<double>& frameTimes,
-                            double firstFrameMilliseconds, std::chrono::system_clock::time_point firstFrameShown) {
+                            double firstFrameMilliseconds,
+                            std::chrono::system_clock::time_point firstFrameShown) {
     char line[96];
     std::snprintf(line, sizeof line, "# first frame shown after %.3f ms\n", firstFrameMilliseconds);
     std::string text = line;
-    const long long shownAt = std::chrono::duration_cast<std::chrono::nanoseconds>(firstFrameShown.time_since_epoch()).count();
+    const long long shownAt =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(firstFrameShown.time_since_epoch()).count();
     std::snprintf(line, sizeof line, "# first frame shown at %lld ns since 1970\n", shownAt);
     text += line;
     for (double milliseconds : frameTimes) {

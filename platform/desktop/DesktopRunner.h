@@ -75,6 +75,7 @@ private:
 // milliseconds from the start of play to the first frame shown, and the moment that frame was
 // shown in nanoseconds since 1970. Returns "" or the reason it could not.
 std::string WriteFrameTimes(const std::string& path, const std::vector<double>& frameTimes,
-                            double firstFrameMilliseconds, std::chrono::system_clock::time_point firstFrameShown);
+                            double firstFrameMilliseconds,
+                            std::chrono::system_clock::time_point firstFrameShown);
 
 }  // namespace kestrava

@@ -27,7 +27,8 @@ void DesktopScreenCapture::WritePending() {
         const EncodedImage image = EncodeImage(frame, request.format);
         if (!image.Ok()) {
             lastError_ = "Screen capture to " + request.path + " failed: " + image.error;
-        } else if (const Files::Result written = Files::WriteAllAtomic(request.path, image.bytes); !written.Ok()) {
+        } else if (const Files::Result written = Files::WriteAllAtomic(request.path, image.bytes);
+                   !written.Ok()) {
             lastError_ = "Screen capture failed: " + written.error;
         } else {
             lastError_.clear();

@@ -13,7 +13,8 @@ DesktopServices MakeDesktopServices(std::string_view dataFolder, World& world, D
     desktop.services = std::make_unique<Services>();
     Services& services = *desktop.services;
     services.dataFolder = DataFolder(dataFolder);
-    services.analytics = std::make_unique<JsonLinesAnalytics>(services.dataFolder.FilePath("analytics.jsonl"));
+    services.analytics =
+        std::make_unique<JsonLinesAnalytics>(services.dataFolder.FilePath("analytics.jsonl"));
     services.rewardedVideo = std::make_unique<LocalRewardedVideo>(&world, LocalRewardedVideo::Settings{});
     services.browser = std::make_unique<SdlBrowser>();
     services.clipboard = std::make_unique<SdlClipboard>();

@@ -30,7 +30,8 @@ EncodedImage EncodePng(const Picture& picture) {
         return {{}, error};
     }
     std::vector<std::uint8_t> bytes(size);
-    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.rgba.data(), stride, nullptr) == 0) {
+    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.rgba.data(), stride, nullptr) ==
+        0) {
         std::string error = std::string("Cannot encode a PNG: ") + image.message;
         png_image_free(&image);
         return {{}, error};
@@ -76,7 +77,7 @@ bool CompressJpeg(const unsigned char* rgb, int width, int height, int quality, 
     jpeg_start_compress(&info, TRUE);
     const std::size_t row = static_cast<std::size_t>(width) * 3;
     while (info.next_scanline < info.image_height) {
-        JSAMPROW line = const_cast<unsigned char*>(rgb + info.next_scanline * row);
+        auto* line = const_cast<unsigned char*>(rgb + info.next_scanline * row);
         jpeg_write_scanlines(&info, &line, 1);
     }
     jpeg_finish_compress(&info);
@@ -93,7 +94,8 @@ EncodedImage EncodeJpeg(const Picture& picture, int quality) {
     if (quality < 1 || quality > 100) {
         return {{}, "Cannot encode a JPEG at quality " + std::to_string(quality) + ": it must be 1 to 100"};
     }
-    const std::size_t pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    const std::size_t pixels =
+        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     std::vector<unsigned char> rgb(pixels * 3);
     for (std::size_t i = 0; i < pixels; ++i) {
         rgb[i * 3] = picture.rgba[i * 4];

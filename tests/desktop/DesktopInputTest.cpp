@@ -100,12 +100,13 @@ TEST_F(WindowInput, AMouseDragIsOneFingerInPixelsFromTheBottomLeft) {
     EXPECT_EQ(Frame().TouchCount(), 0u);
 
     // Moving the mouse with no button held touches nothing; nor does the right button.
-    EXPECT_EQ(Frame({MouseMotion(300, 300), MouseButton(true, 300, 300, 0, SDL_BUTTON_RIGHT)}).TouchCount(), 0u);
+    EXPECT_EQ(Frame({MouseMotion(300, 300), MouseButton(true, 300, 300, 0, SDL_BUTTON_RIGHT)}).TouchCount(),
+              0u);
 }
 
 TEST_F(WindowInput, RealFingersKeepTheirOwnIdsAndTheMouseSDLMakesOfThemIsIgnored) {
-    const Input& first = Frame({FingerEvent(SDL_FINGERDOWN, 11, 0.25f, 0.75f),
-                                MouseButton(true, 160, 270, SDL_TOUCH_MOUSEID)});
+    const Input& first = Frame(
+        {FingerEvent(SDL_FINGERDOWN, 11, 0.25f, 0.75f), MouseButton(true, 160, 270, SDL_TOUCH_MOUSEID)});
     ASSERT_EQ(first.TouchCount(), 1u);
     EXPECT_EQ(first.GetTouch(0).position, (Vec2{320.0f, 180.0f}));
     const int a = first.GetTouch(0).fingerId;
@@ -117,9 +118,9 @@ TEST_F(WindowInput, RealFingersKeepTheirOwnIdsAndTheMouseSDLMakesOfThemIsIgnored
     EXPECT_NE(second.GetTouch(1).fingerId, a);
     EXPECT_EQ(second.PointerPosition(), (Vec2{320.0f, 180.0f}));  // the first finger leads
 
-    const Input& lifted = Frame({FingerEvent(SDL_FINGERMOTION, 11, 0.30f, 0.75f),
-                                 MouseMotion(190, 270, SDL_TOUCH_MOUSEID),
-                                 FingerEvent(SDL_FINGERUP, 11, 0.30f, 0.75f)});
+    const Input& lifted =
+        Frame({FingerEvent(SDL_FINGERMOTION, 11, 0.30f, 0.75f), MouseMotion(190, 270, SDL_TOUCH_MOUSEID),
+               FingerEvent(SDL_FINGERUP, 11, 0.30f, 0.75f)});
     ASSERT_EQ(lifted.TouchCount(), 2u);
     EXPECT_EQ(lifted.GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(lifted.GetTouch(0).deltaPosition.x, 64.0f);
@@ -131,8 +132,8 @@ TEST_F(WindowInput, RealFingersKeepTheirOwnIdsAndTheMouseSDLMakesOfThemIsIgnored
 }
 
 TEST_F(WindowInput, AClickOrAKeyPressQuickerThanAFrameStillGoesDownBeforeItGoesUp) {
-    const Input& down = Frame({MouseButton(true, 10, 10), MouseButton(false, 10, 10),
-                               KeyEvent(true, SDLK_UP), KeyEvent(false, SDLK_UP)});
+    const Input& down = Frame({MouseButton(true, 10, 10), MouseButton(false, 10, 10), KeyEvent(true, SDLK_UP),
+                               KeyEvent(false, SDLK_UP)});
     ASSERT_EQ(down.TouchCount(), 1u);
     EXPECT_EQ(down.GetTouch(0).phase, TouchPhase::Began);
     EXPECT_TRUE(down.PointerDown());
@@ -147,7 +148,8 @@ TEST_F(WindowInput, AClickOrAKeyPressQuickerThanAFrameStillGoesDownBeforeItGoesU
 }
 
 TEST_F(WindowInput, ArrowsAndEscapeAreHeldUntilReleasedAndLosingTheWindowLetsGoOfEverything) {
-    const Input& pressed = Frame({KeyEvent(true, SDLK_LEFT), KeyEvent(true, SDLK_ESCAPE), KeyEvent(true, SDLK_a)});
+    const Input& pressed =
+        Frame({KeyEvent(true, SDLK_LEFT), KeyEvent(true, SDLK_ESCAPE), KeyEvent(true, SDLK_a)});
     EXPECT_TRUE(pressed.KeyDown(Key::Left));
     EXPECT_TRUE(pressed.KeyDown(Key::Escape));
     EXPECT_FALSE(pressed.KeyHeld(Key::Right));

@@ -62,7 +62,7 @@ Picture ReadJpeg(const std::vector<std::uint8_t>& bytes) {
     jpeg_start_decompress(&info);
     picture.width = static_cast<int>(info.output_width);
     picture.height = static_cast<int>(info.output_height);
-    picture.rgba.resize(static_cast<std::size_t>(picture.width * picture.height * 3));
+    picture.rgba.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = picture.rgba.data() + static_cast<std::size_t>(info.output_scanline) *
                                                  static_cast<std::size_t>(picture.width) * 3;
@@ -149,7 +149,8 @@ TEST(DesktopScreenCapture, EncodesJpegOnlyForASoundPictureAndQuality) {
     const EncodedImage good = capture.EncodeJpeg(TestFrame(), 75);
     ASSERT_TRUE(good.Ok()) << good.error;
     EXPECT_EQ(ReadJpeg(good.bytes).width, 4);
-    EXPECT_GT(capture.EncodeJpeg(TestFrame(), 100).bytes.size(), capture.EncodeJpeg(TestFrame(), 1).bytes.size());
+    EXPECT_GT(capture.EncodeJpeg(TestFrame(), 100).bytes.size(),
+              capture.EncodeJpeg(TestFrame(), 1).bytes.size());
 
     Picture truncated = TestFrame();
     truncated.rgba.pop_back();
