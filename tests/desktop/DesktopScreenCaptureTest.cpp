@@ -62,7 +62,8 @@ Picture ReadJpeg(const std::vector<std::uint8_t>& bytes) {
     jpeg_start_decompress(&info);
     picture.width = static_cast<int>(info.output_width);
     picture.height = static_cast<int>(info.output_height);
-    picture.rgba.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3);
+    picture.rgba.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) *
+                        3);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = picture.rgba.data() + static_cast<std::size_t>(info.output_scanline) *
                                                  static_cast<std::size_t>(picture.width) * 3;
