@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string_view>
 
@@ -137,8 +138,11 @@ int PlayCommand::Run() const {
     int height = 0;
     ParseWindowSize(window, width, height);
 
+    // Declared in this order so they go in the reverse one: the world (and its services, which
+    // read the renderer's frames) first, then the renderer, while the window's context still
+    // stands, then the window.
     DesktopWindow desktopWindow;
-    GlRenderer renderer;
+    std::unique_ptr<GlRenderer> renderer;
     World world(seed ? *seed : std::random_device{}());
     RegisterScenes(world);
     if (!world.Scenes().Has(scene)) {
@@ -151,13 +155,14 @@ int PlayCommand::Run() const {
         PrintNoDisplay(error);
         return 1;
     }
-    if (!renderer.Initialise(error)) {
+    renderer = std::make_unique<GlRenderer>();  // needs the window's context from its start
+    if (!renderer->Initialise(error)) {
         std::fprintf(stderr, "kestrava: the picture cannot be drawn here: %s\n", error.c_str());
         return 1;
     }
 
     DesktopServices services =
-        MakeDesktopServices(dataDir, world, desktopWindow, [&renderer] { return renderer.LastFrame(); });
+        MakeDesktopServices(dataDir, world, desktopWindow, [&renderer] { return renderer->LastFrame(); });
     DesktopApplication& application = *services.application;
     DesktopScreenCapture& capture = *services.screenCapture;
     world.SetServices(std::move(services.services));
@@ -168,7 +173,7 @@ int PlayCommand::Run() const {
     Common::Init();
     world.LoadSceneNow(scene);
 
-    DesktopRunner runner(world, desktopWindow, renderer, application, capture);
+    DesktopRunner runner(world, desktopWindow, *renderer, application, capture);
     BotSeat botSeat;
     const std::optional<ImageFormat> screenshotFormat = FormatOf(screenshot);
     // The screenshot is of the last frame: asked for before it runs, written once it is drawn.
