@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/SaveCommand.h"
+#include "app/SimulateCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Kestrava: a hero with a spear duels a tiger in a circular arena."};
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     kestrava::SaveCommand save;
     save.Register(app, exitCode);
+    kestrava::SimulateCommand simulate;
+    simulate.Register(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
