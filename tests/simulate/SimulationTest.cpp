@@ -149,3 +149,47 @@ TEST(Simulation, AMatchPastTheLimitIsStuckAndFailsTheCommand) {
 
 }  // namespace
 }  // namespace kestrava::testing
+
+namespace kestrava::testing {
+namespace {
+
+SimulationReport PlayFour(void (*adjust)(SimulationSettings&)) {
+    SimulationSettings settings;
+    settings.matches = 4;
+    settings.level = 3;
+    settings.seed = 1;
+    adjust(settings);
+    return Simulate(settings);
+}
+
+int Sum(const SimulationReport& report, int MatchOutcome::*field) {
+    int sum = 0;
+    for (const MatchOutcome& match : report.matches) {
+        sum += match.*field;
+    }
+    return sum;
+}
+
+// The bot's skill settings decide what the tiger can do to it, through the game's own rules.
+TEST(Simulation, ASlowTapperLosesItsContestsAndAFastOneWinsThem) {
+    const SimulationReport slow = PlayFour([](SimulationSettings& s) { s.tapRate = 1.5f; });
+    const SimulationReport fast = PlayFour([](SimulationSettings& s) { s.tapRate = 10.0f; });
+    EXPECT_EQ(Sum(slow, &MatchOutcome::stalematesWon), 0);
+    EXPECT_GT(Sum(slow, &MatchOutcome::stalematesLost), 0);
+    EXPECT_GT(Sum(fast, &MatchOutcome::stalematesWon), 0);
+    EXPECT_EQ(Sum(fast, &MatchOutcome::stalematesLost), 0);
+}
+
+TEST(Simulation, ABotSlowerThanTheDodgeWindowIsHurtAtEveryLeap) {
+    const SimulationReport quick = PlayFour([](SimulationSettings& s) { s.reactionMs = 150.0f; });
+    const SimulationReport slow = PlayFour([](SimulationSettings& s) { s.reactionMs = 900.0f; });
+    EXPECT_GT(Sum(quick, &MatchOutcome::dodges), 0);
+    EXPECT_EQ(quick.Won(), 4);
+    // The leap comes before a 900 ms reaction: no swipe is ever made, and the tiger wins.
+    EXPECT_EQ(Sum(slow, &MatchOutcome::dodges), 0);
+    EXPECT_EQ(Sum(slow, &MatchOutcome::missedDodges), 0);
+    EXPECT_EQ(slow.Won(), 0);
+}
+
+}  // namespace
+}  // namespace kestrava::testing
