@@ -92,10 +92,10 @@ void MatchStory::Watch() {
     if (!SceneStillRuns()) {
         return;
     }
-    const float timeScale = world.Clock().timeScale;
-    if (timeScale != lastTimeScale_) {
-        lastTimeScale_ = timeScale;
-        Log::Write(TimeScaleNote(timeScale));
+    // Changes within one frame are noted in this order: dodge window, health, time scale.
+    if (input->SwipeDodgeEnabled != lastDodgeWindow_) {
+        lastDodgeWindow_ = input->SwipeDodgeEnabled;
+        Log::Write(lastDodgeWindow_ ? DodgeWindowOpens : DodgeWindowCloses);
     }
     if (arena->HeroHealth != lastHeroHealth_) {
         lastHeroHealth_ = arena->HeroHealth;
@@ -105,9 +105,10 @@ void MatchStory::Watch() {
         lastTigerHealth_ = arena->TigerHealth;
         Log::Write(TigerHealthNote(lastTigerHealth_));
     }
-    if (input->SwipeDodgeEnabled != lastDodgeWindow_) {
-        lastDodgeWindow_ = input->SwipeDodgeEnabled;
-        Log::Write(lastDodgeWindow_ ? DodgeWindowOpens : DodgeWindowCloses);
+    const float timeScale = world.Clock().timeScale;
+    if (timeScale != lastTimeScale_) {
+        lastTimeScale_ = timeScale;
+        Log::Write(TimeScaleNote(timeScale));
     }
 }
 
