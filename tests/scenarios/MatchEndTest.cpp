@@ -145,5 +145,45 @@ TEST_F(MatchEnd, FiveLandedStrikesKillTheTigerAndTheWonMatchIsRecorded) {
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
+TEST_F(MatchEnd, AStalemateLostOnTheLastHealthEndsTheMatch) {
+    SaveHeroLevel(1);
+    Load(SceneNames::Game);
+    EchoMessages();
+    levelStart = arena->LevelTime;
+    // Four leaps the hero does not dodge leave it one wound from the end.
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(Play([&] { return arena->HeroHealth == 16; }, MatchFrames));
+    tiger->AttackFrequency = 0.0f;
+    ASSERT_TRUE(Play([&] { return hero->State == "idle" && tiger->State == "idle"; }, 60 * 20));
+
+    // A strike while the tiger is ready for it turns into a tap contest (every strike does, now).
+    tiger->ForceStalemateInSeconds = 0.0f;
+    ASSERT_TRUE(Play(
+        [&] {
+            return input->MovementEnabled && hero->State == "idle" && hero->CurrentPower >= 1.0f &&
+                   (tiger->State == "idle" || tiger->State == "walking") && tiger->NextAIUpdateTimer > 1.2f;
+        },
+        60 * 20));
+    SwipeUp();
+    ASSERT_TRUE(Play([&] { return arena->IsInStalemate; }, 60 * 5)) << LogFrom("Hero => attacking");
+    // No finger taps: the tiger wins the contest, its two wounds take the last health.
+    PlayToTheEnd();
+    // The contest in its extreme slow motion, the arena's verdict, the tiger's two blows: the first
+    // kills, the second finds the hero dead already.
+    EXPECT_TRUE(LogInOrder({"Hero => stalemate", "Tiger heard SwitchToStalemate", TimeScaleNote(0.003f),
+                            "Hero heard SetStalemateWon(false)", "Tiger heard StalemateWon",
+                            "Hero heard StalemateLost", "HeroHurt", "Hero => die", "Hero heard Die",
+                            HeroHealthNote(0), "HeroHurt", "Tiger => won", "Tiger heard ShowVictory"}))
+        << LogFrom("Hero => stalemate");
+    EXPECT_FALSE(Log::Contains("Hero heard SetStalemateWon(true)"));
+    EXPECT_TRUE(hudAllHidden);
+    EXPECT_FALSE(Common::GameWonLastTime);
+    EXPECT_EQ(Common::LastLevelDamageCount, 1);  // the one strike, which became the contest
+    EXPECT_EQ(Common::LastLevelAttackCount, 0);
+    EXPECT_EQ(Common::LastLevelTime, TimeScore(hudHiddenAt));
+    EXPECT_NEAR(requestedAt - hudHiddenAt, 5.0, 2.0 / 60.0);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace kestrava::testing
