@@ -79,13 +79,6 @@ void MatchStory::Swipe(Vec2 by) {
 
 int MatchStory::HoldRightHalf() { return runner.FingerDown({1500.0f, 540.0f}); }
 
-void MatchStory::Tap() {
-    const int finger = runner.FingerDown({960.0f, 540.0f});
-    Play([] { return false; }, 1);
-    runner.FingerUp(finger);
-    Play([] { return false; }, 1);
-}
-
 bool MatchStory::SceneStillRuns() const { return arena != nullptr && Arena::instance == arena; }
 
 void MatchStory::Watch() {
@@ -155,8 +148,8 @@ std::string MatchStory::LogFrom(std::string_view fragment) {
 std::vector<std::string> MatchStory::FaultLines() {
     std::vector<std::string> faults;
     for (const std::string& line : Log::Lines()) {
-        for (std::string_view fault : {"has no receiver", "SendMessage '", "Routine not started", "Invoke:",
-                                       "not loaded", "error", "Error"}) {
+        for (std::string_view fault : {"has no receiver", "SendMessage '", "Routine not started",
+                                       "Invoke:", "not loaded", "error", "Error"}) {
             if (line.find(fault) != std::string::npos) {
                 faults.push_back(line);
                 break;

@@ -42,8 +42,6 @@ protected:
     void SwipeRight() { Swipe({140.0f, 0.0f}); }
     // A finger put down on the right half of the screen and left there; lift it with runner.FingerUp.
     int HoldRightHalf();
-    // A tap mid-screen: down in one frame, up in the next.
-    void Tap();
 
     // Runs frames until `done` holds (checked after each frame) or `maxFrames` ran, noting the
     // changes the story watches in the log after each frame; whether `done` held.

@@ -35,12 +35,13 @@ protected:
     void PlayToTheEnd() {
         const bool requested = Play(
             [&] {
-                if (SceneStillRuns() && hudHiddenAt < 0.0 && !arena->HeroHealthUI->GetGameObject().ActiveSelf()) {
+                if (SceneStillRuns() && hudHiddenAt < 0.0 &&
+                    !arena->HeroHealthUI->GetGameObject().ActiveSelf()) {
                     hudHiddenAt = world.Clock().time;
                     resultsAtHudHidden = Common::GetLastLevelData();
-                    hudAllHidden = std::none_of(director->HideOnGameComplete.begin(),
-                                                director->HideOnGameComplete.end(),
-                                                [](const GameObject* object) { return object->ActiveSelf(); });
+                    hudAllHidden =
+                        std::none_of(director->HideOnGameComplete.begin(), director->HideOnGameComplete.end(),
+                                     [](const GameObject* object) { return object->ActiveSelf(); });
                 }
                 return Common::GetNextSceneToLoad() == std::string(SceneNames::Achievements);
             },

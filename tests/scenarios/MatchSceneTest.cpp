@@ -316,7 +316,8 @@ protected:
                 if (preparingAt < 0.0 && Log::Contains("Hero heard TigerPreparingAttack")) {
                     preparingAt = now;
                 }
-                if (preparingAt >= 0.0 && dodgeViewAt < 0.0 && !director->IdleCameraShoulderScript->IsEnabled()) {
+                if (preparingAt >= 0.0 && dodgeViewAt < 0.0 &&
+                    !director->IdleCameraShoulderScript->IsEnabled()) {
                     dodgeViewAt = now;
                 }
                 return input->SwipeDodgeEnabled;
@@ -428,10 +429,11 @@ TEST_F(StrikeInOrder, ALandedStrikePassesItsMessagesInTheOrderOfTheExchange) {
     StrikeAndPlayTheExchange(1.0f);
     EXPECT_EQ(arena->TigerHealth, 100 - MatchSceneValues::TigerDamage);
     EXPECT_NEAR(slowFrames, 60, 1);
-    EXPECT_TRUE(LogInOrder({"Hero => attacking", "Tiger => cautious", "Tiger heard PlayerStateChanged(attacking)",
-                            TimeScaleNote(0.01f), TimeScaleNote(1.0f), "Tiger => hurt", TigerHealthNote(79),
-                            "Tiger heard PlaceAtOppositePosition", "Hero Reset", "Tiger reset",
-                            "Hero heard RestartAI", "Tiger heard RestartAI"}))
+    EXPECT_TRUE(
+        LogInOrder({"Hero => attacking", "Tiger => cautious", "Tiger heard PlayerStateChanged(attacking)",
+                    TimeScaleNote(0.01f), TimeScaleNote(1.0f), "Tiger => hurt", TigerHealthNote(79),
+                    "Tiger heard PlaceAtOppositePosition", "Hero Reset", "Tiger reset",
+                    "Hero heard RestartAI", "Tiger heard RestartAI"}))
         << LogFrom("Hero => attacking");
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
@@ -481,10 +483,10 @@ TEST_F(StrikeInOrder, AWeakStrikeIsDodgedBeforeTheSlowMotionAndWoundsNobody) {
     StrikeAndPlayTheExchange(0.3f);
     EXPECT_EQ(arena->TigerHealth, 100);
     EXPECT_NEAR(slowFrames, 60, 1);
-    EXPECT_TRUE(LogInOrder({"Hero => attacking", "Tiger => cautious", "Tiger heard PlayerStateChanged(attacking)",
-                            "Tiger => dodging", TimeScaleNote(0.01f), TimeScaleNote(1.0f),
-                            "Tiger heard PlaceAtOppositePosition", "Hero heard RestartAI",
-                            "Tiger heard RestartAI"}))
+    EXPECT_TRUE(
+        LogInOrder({"Hero => attacking", "Tiger => cautious", "Tiger heard PlayerStateChanged(attacking)",
+                    "Tiger => dodging", TimeScaleNote(0.01f), TimeScaleNote(1.0f),
+                    "Tiger heard PlaceAtOppositePosition", "Hero heard RestartAI", "Tiger heard RestartAI"}))
         << LogFrom("Hero => attacking");
     EXPECT_FALSE(Log::Contains("Tiger => hurt"));
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});

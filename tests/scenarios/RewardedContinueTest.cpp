@@ -45,9 +45,10 @@ protected:
         return button && button->Press();
     }
 
-    // Plays leap after leap until the offer is up, counting the offers seen on the way.
+    // Plays leap after leap until the offer is up.
     void UntilTheOffer() {
-        ASSERT_TRUE(Play([&] { return arena->AdPromptUI->ActiveSelf(); }, MatchFrames)) << LogFrom("HeroHurt");
+        ASSERT_TRUE(Play([&] { return arena->AdPromptUI->ActiveSelf(); }, MatchFrames))
+            << LogFrom("HeroHurt");
     }
 };
 
