@@ -79,6 +79,39 @@ void MatchStory::Swipe(Vec2 by) {
 
 int MatchStory::HoldRightHalf() { return runner.FingerDown({1500.0f, 540.0f}); }
 
+int MatchStory::StrikeUntilTheTigerFalls() {
+    int strikes = 0;
+    while (SceneStillRuns() && tiger->State != "die" && strikes < 20) {
+        const bool ready = Play(
+            [&] {
+                return tiger->State == "die" || arena->IsInStalemate ||
+                       (input->MovementEnabled && hero->State == "idle" && hero->CurrentPower >= 1.0f &&
+                        tiger->State != "dodging");
+            },
+            60 * 30);
+        if (!ready || tiger->State == "die") {
+            break;
+        }
+        if (arena->IsInStalemate) {
+            TapThroughTheContest();
+            continue;
+        }
+        SwipeUp();
+        ++strikes;
+    }
+    return strikes;
+}
+
+void MatchStory::TapThroughTheContest() {
+    // Fifteen taps a second: far more than the strongest tiger's push takes back.
+    while (SceneStillRuns() && arena->IsInStalemate) {
+        const int finger = runner.FingerDown({960.0f, 540.0f});
+        Play([] { return false; }, 1);
+        runner.FingerUp(finger);
+        Play([] { return false; }, 3);
+    }
+}
+
 bool MatchStory::SceneStillRuns() const { return arena != nullptr && Arena::instance == arena; }
 
 void MatchStory::Watch() {

@@ -43,6 +43,12 @@ protected:
     // A finger put down on the right half of the screen and left there; lift it with runner.FingerUp.
     int HoldRightHalf();
 
+    // Swipes up at full power whenever the hero stands ready, tapping through any strike that
+    // turns into a tap contest, until the tiger dies or 20 swipes went by; the swipes made.
+    int StrikeUntilTheTigerFalls();
+    // Taps mid-screen fifteen times a second until the tap contest is over.
+    void TapThroughTheContest();
+
     // Runs frames until `done` holds (checked after each frame) or `maxFrames` ran, noting the
     // changes the story watches in the log after each frame; whether `done` held.
     bool Play(const std::function<bool()>& done, int maxFrames);

@@ -107,21 +107,7 @@ TEST_F(MatchEnd, FiveLandedStrikesKillTheTigerAndTheWonMatchIsRecorded) {
     tiger->AttackFrequency = 0.0f;  // a tiger that never leaps and never dodges by skill
     tiger->DodgeSkill = 0.0f;
 
-    // Strike at full power whenever the hero stands ready, until the tiger falls.
-    int strikes = 0;
-    while (SceneStillRuns() && tiger->State != "die" && strikes < 20) {
-        ASSERT_TRUE(Play(
-            [&] {
-                return tiger->State == "die" || (input->MovementEnabled && hero->State == "idle" &&
-                                                 hero->CurrentPower >= 1.0f && tiger->State != "dodging");
-            },
-            60 * 30));
-        if (tiger->State == "die") {
-            break;
-        }
-        SwipeUp();
-        ++strikes;
-    }
+    const int strikes = StrikeUntilTheTigerFalls();
     ASSERT_EQ(tiger->State, "die");
     // A full-power strike right after one that wounded is always dodged: wounds and dodges take
     // turns, so the fifth wound comes with the ninth strike.

@@ -104,6 +104,23 @@ TEST_F(RewardedContinue, OnlyTheLastWoundOffersAndAWatchedVideoGivesAWoundBackAn
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
+TEST_F(RewardedContinue, AHeroSavedByAVideoWhoThenWinsRecordsTheContinueInItsResults) {
+    UntilTheOffer();
+    tiger->AttackFrequency = 0.0f;  // no more leaps: the saved hero strikes the tiger down
+    tiger->DodgeSkill = 0.0f;
+    ASSERT_TRUE(Press("AdPromptWatch"));
+    ASSERT_TRUE(services.rewardedVideo->Complete(VideoResult::Finished));
+    Play([] { return false; }, 1);
+    ASSERT_TRUE(Press("AdSaveContinue"));
+    StrikeUntilTheTigerFalls();
+    ASSERT_EQ(tiger->State, "die");
+    ASSERT_TRUE(PlayUntilAchievementsAreRequested(MatchFrames));
+    // The last thing to happen to the hero's health was the continue.
+    EXPECT_TRUE(Common::GameWonLastTime);
+    EXPECT_EQ(Common::LastLevelAttackCount, 1);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
 // How an offer ends without a watched video.
 struct NoContinue {
     const char* name;
