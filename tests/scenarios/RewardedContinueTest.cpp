@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -126,6 +127,8 @@ struct NoContinue {
     const char* name;
     bool decline;        // the offer's decline control; otherwise the video is watched and ends so
     VideoResult result;  // the video's end when it is watched
+
+    friend void PrintTo(const NoContinue& offer, std::ostream* out) { *out << offer.name; }
 };
 
 class NoContinueEndsTheMatch : public RewardedContinue, public ::testing::WithParamInterface<NoContinue> {};
