@@ -5,6 +5,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
+#include "app/SimulateCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Kestrava: a hero with a spear duels a tiger in a circular arena."};
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     kestrava::SaveCommand save;
     save.Register(app, exitCode);
+    kestrava::SimulateCommand simulate;
+    simulate.Register(app, exitCode);
     kestrava::PlayCommand play;
     play.Register(app);
     try {
