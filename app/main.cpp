@@ -17,6 +17,15 @@ int main(int argc, char** argv) {
     simulate.Register(app, exitCode);
     kestrava::PlayCommand play;
     play.Register(app);
+    // The game's options belong to the game alone: `kestrava --data-dir D save reset` must not
+    // quietly reset the default folder's progress instead of D's.
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        for (CLI::Option* option : app.get_options()) {
+            if (option->get_name() != "--help" && option->get_name() != "--version") {
+                command->excludes(option);
+            }
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
