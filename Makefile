@@ -6,6 +6,16 @@ CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build test play asan-test bench format clean
 
+# The window's tests (render, desktop) need a display: without one they run under a virtual
+# display with Mesa's software renderer.
+ifeq ($(DISPLAY)$(if $(shell command -v xvfb-run),,none),)
+ON_DISPLAY := LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24"
+else
+ON_DISPLAY :=
+endif
+# Leaks in the system's graphics and font libraries are theirs, not ours (see the file).
+LSAN_SUPPRESSIONS := $(CURDIR)/scripts/lsan.supp
+
 all: build
 
 deps:
@@ -19,19 +29,19 @@ build: configure
 
 # Builds everything and runs every test.
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Builds and starts the game.
+# Builds and starts the game; `make play ARGS="--bot"` passes options on (see kestrava --help).
 play: build
-	@if [ -x $(BUILD)/kestrava ]; then $(BUILD)/kestrava; \
-	else echo "Kestrava has no window yet: the desktop backend is not built. 'make test' runs the tests."; exit 1; fi
+	@$(BUILD)/kestrava $(ARGS)
 
 # The same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRAVA_SANITIZE=ON -DKESTRAVA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+		LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS):print_suppressions=0 \
+		$(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # Runs the engine benchmarks (median of repeated runs).
 bench: build

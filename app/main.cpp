@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
+#include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
+#include "app/SimulateCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Kestrava: a hero with a spear duels a tiger in a circular arena."};
@@ -11,6 +13,19 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     kestrava::SaveCommand save;
     save.Register(app, exitCode);
+    kestrava::SimulateCommand simulate;
+    simulate.Register(app, exitCode);
+    kestrava::PlayCommand play;
+    play.Register(app);
+    // The game's options belong to the game alone: `kestrava --data-dir D save reset` must not
+    // quietly reset the default folder's progress instead of D's.
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        for (CLI::Option* option : app.get_options()) {
+            if (option->get_name() != "--help" && option->get_name() != "--version") {
+                command->excludes(option);
+            }
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -19,9 +34,7 @@ int main(int argc, char** argv) {
         return e.get_exit_code() == 0 ? 0 : (code == 0 ? 0 : 2);
     }
     if (app.get_subcommands().empty()) {
-        std::fprintf(
-            stderr, "Kestrava has no window yet: the desktop backend is not built. See 'kestrava --help'.\n");
-        return 1;
+        return play.Run();
     }
     return exitCode;
 }

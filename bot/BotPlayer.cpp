@@ -96,7 +96,10 @@ void BotPlayer::Update() {
             return;
         }
         dodgeDecided_ = true;
-        if (GetRandom().Value() < ErrorRate) {
+        // A lesson holds the game still until the swipe comes: a player who hesitates there
+        // still swipes in the end, so a miss happens only while the leap is really coming.
+        const bool frozen = GetWorld().Clock().timeScale <= 0.0f;
+        if (!frozen && GetRandom().Value() < ErrorRate) {
             ++MissedDodges;
             return;
         }

@@ -21,7 +21,7 @@ public:
 
     FingerScript* Fingers = nullptr;  // where the bot's fingers go; nothing happens without one
     float ReactionTime = 0.25f;       // real seconds from the dodge window opening to the swipe
-    float ErrorRate = 0.0f;           // chance of letting a dodge window pass without a swipe
+    float ErrorRate = 0.0f;           // chance of letting a dodge window pass without a swipe (never in a lesson)
     float TapRate = 8.0f;             // stalemate taps per real second
     int WalkSide = 1;                 // the half of the screen held to walk: 1 right, -1 left
     float StrikeRetry = 1.0f;         // real seconds walked after a swipe up before the next one

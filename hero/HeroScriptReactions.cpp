@@ -162,6 +162,11 @@ Routine HeroScript::EnterHurting() {
         co_return;
     }
     co_await Seconds(HurtDodgeSeconds);
+    // A last wound under the rewarded offer kills later, when the offer is declined or its video
+    // is not watched to the end: a hero that died meanwhile does not roll away.
+    if (State == STATE_DIE) {
+        co_return;
+    }
     AutomaticDodge();
     Notify();
 }

@@ -364,7 +364,7 @@ void BuildMatchScene(World& world, bool endless) {
     a.Tiger = &tiger;
     a.HeroController = &input;
     a.HeroDamage = V::HeroDamage;
-    a.TigerDamage = V::TigerDamage;
+    a.TigerDamage = endless ? V::EndlessTigerDamage : V::TigerDamage;
     a.HeroHealthUI = &heroHealth;
     a.TigerHealthUI = &tigerHealth;
     a.EndlessModeScoreObject = &score;

@@ -15,6 +15,9 @@ namespace kestrava::MatchSceneValues {
 inline constexpr int HeroDamage = 21;
 // The tiger takes the same, so a match is five clean wounds either way.
 inline constexpr int TigerDamage = 21;
+// The endless tiger loses no health: an endless run ends only at the hero's wound, and a tiger
+// worn down to 0 would die after five lockets and leave the run with no way to end.
+inline constexpr int EndlessTigerDamage = 0;
 // Segments in each health bar: one segment is a tenth of the health.
 inline constexpr int HealthSlots = 10;
 // The health a full bar stands for: both fighters start on 100.

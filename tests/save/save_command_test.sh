@@ -38,6 +38,13 @@ expect_line dump-after-set "HeroXP ==> 1234"
 expect_line dump-after-set "lorry ==> 0"
 [ "$(stat -c %s "$work/data/save.dat")" -eq 567 ] || { echo "FAIL set: file is not 567 bytes"; failures=$((failures + 1)); }
 
+# The game's own --data-dir, put before the tool's name, is refused: it would otherwise leave
+# the tool working on the default folder (a reset there loses the player's real progress).
+HOME="$work/home" XDG_DATA_HOME="$work/home/data" check misplaced-data-dir 2 "$kestrava" --data-dir "$work/data" save reset
+[ ! -e "$work/home/data/kestrava/save.dat" ] || { echo "FAIL misplaced-data-dir: the default folder was touched"; failures=$((failures + 1)); }
+check dump-after-misplaced 0 "$kestrava" save dump --data-dir "$work/data"
+expect_line dump-after-misplaced "HeroXP ==> 1234"
+
 # Anything but one of the ten keys and a 32-bit integer is a usage error that names the keys.
 check bad-key 2 "$kestrava" save set Gold 5 --data-dir "$work/data"
 grep -q "HeroLevel, HeroXP, Score" "$work/err" || { echo "FAIL bad-key: keys not named"; failures=$((failures + 1)); }

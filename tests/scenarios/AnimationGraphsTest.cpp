@@ -622,3 +622,33 @@ TEST_F(RealStalemate, LostTheHeroTakesTwoWoundsAfterTheTigersWinAndBothAreRestar
 
 }  // namespace
 }  // namespace kestrava::testing
+
+namespace kestrava::testing {
+namespace {
+
+// A dodge reports the hero ready twice, the second time 3 s after it began: when that late report
+// falls inside the hero's next strike it tells the tiger "attacking" again, and the tiger can be
+// restarted while its picture is still the wary crouch. Its next leap must still start from there,
+// or the duel waits for ever.
+TEST(AnimationGraphs, TheTigerCanLeapStraightFromItsWaryCrouch) {
+    const AnimationGraphLoad load = LoadGraph("tiger.json");
+    ASSERT_TRUE(load) << load.error;
+    const AnimationGraph& graph = *load.graph;
+    const auto cautious = graph.FindState("Cautious");
+    const auto prepare = graph.FindState("Prepare");
+    ASSERT_TRUE(cautious && prepare);
+    bool leaps = false;
+    for (const std::size_t index : graph.states[*cautious].transitions) {
+        const AnimatorTransition& transition = graph.transitions[index];
+        if (transition.to != *prepare || transition.conditions.size() != 1) {
+            continue;
+        }
+        const AnimatorCondition& condition = transition.conditions.front();
+        leaps = leaps || (condition.mode == ConditionMode::TriggerSet &&
+                          graph.parameters[condition.parameter].name == TigerNames::Attack);
+    }
+    EXPECT_TRUE(leaps) << "no transition Cautious -> Prepare on the trigger \"Attack\"";
+}
+
+}  // namespace
+}  // namespace kestrava::testing

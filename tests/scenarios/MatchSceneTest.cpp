@@ -6,8 +6,9 @@
 #include "arena/Arena.h"
 #include "arena/HealthUI.h"
 #include "camera/CameraManager.h"
+#include "camera/Shoulder.h"
 #include "common/BareArena.h"
-#include "common/HeadlessWorld.h"
+#include "common/MatchStory.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,92 +33,14 @@
 namespace kestrava::testing {
 namespace {
 
-class MatchScene : public HeadlessWorld {
+class MatchScene : public MatchStory {
 protected:
-    MatchScene() {
-        Common::Reset();
-        Common::Attach(world);
-        RegisterScenes(world);
-    }
-    ~MatchScene() override { Common::Reset(); }
-
-    void SaveHeroLevel(int level) {
-        Common::Init();
-        Common::SetUserDataValue("test", SaveKeys::HeroLevel, level);
-        Common::SaveUserData();
-    }
-
-    // Loads the scene by name, as the loading screen does, and runs its first frames.
-    void Load(std::string_view scene, int frames = 2) {
-        world.Scenes().LoadScene(scene);
-        runner.RunFrames(frames);
-        arena = Arena::instance;
-        director = CameraManager::instance;
-        ASSERT_NE(arena, nullptr);
-        ASSERT_NE(director, nullptr);
-        hero = arena->Hero->GetComponent<HeroScript>();
-        input = arena->Hero->GetComponent<HeroInputController>();
-        tiger = arena->Tiger->GetComponent<Tiger>();
-        ASSERT_NE(hero, nullptr);
-        ASSERT_NE(input, nullptr);
-        ASSERT_NE(tiger, nullptr);
-    }
-
-    // A finger put down mid-screen, moved by `by` pixels over one frame and lifted.
-    void Swipe(Vec2 by) {
-        const Vec2 from{960.0f, 540.0f};
-        const int finger = runner.FingerDown(from);
-        runner.RunFrames(1);
-        runner.FingerMove(finger, {from.x + by.x, from.y + by.y});
-        runner.RunFrames(1);
-        runner.FingerUp(finger);
-        runner.RunFrames(1);
-    }
-
-    // Whether the log holds lines containing each fragment, in this order (others between).
-    static bool LogInOrder(std::initializer_list<std::string_view> fragments) {
-        const auto& lines = Log::Lines();
-        auto at = lines.begin();
-        for (std::string_view fragment : fragments) {
-            at = std::find_if(at, lines.end(), [&](const std::string& line) {
-                return line.find(fragment) != std::string::npos;
-            });
-            if (at == lines.end()) {
-                return false;
-            }
-            ++at;
-        }
-        return true;
-    }
-
-    // Lines that tell of a fault in the scene's wiring: a message nobody took, a routine or a
-    // delayed call that could not run, a graph that did not load.
-    static std::vector<std::string> FaultLines() {
-        std::vector<std::string> faults;
-        for (const std::string& line : Log::Lines()) {
-            for (std::string_view fault : {"has no receiver", "SendMessage '", "Routine not started",
-                                           "Invoke:", "not loaded", "error", "Error"}) {
-                if (line.find(fault) != std::string::npos) {
-                    faults.push_back(line);
-                    break;
-                }
-            }
-        }
-        return faults;
-    }
-
     // Runs until the tiger's leap is over and both fighters stand idle again after the restart.
     bool UntilBothAreIdleAgain() {
-        return runner.RunUntil(
+        return Play(
             [&] { return Log::Contains("Hero => idle") && hero->State == "idle" && tiger->State == "idle"; },
             60 * 20);
     }
-
-    Arena* arena = nullptr;
-    CameraManager* director = nullptr;
-    HeroScript* hero = nullptr;
-    HeroInputController* input = nullptr;
-    Tiger* tiger = nullptr;
 };
 
 class EitherMatchScene : public MatchScene, public ::testing::WithParamInterface<const char*> {};
@@ -374,6 +297,80 @@ TEST_F(TigerAttack, WithoutASwipeTheLeapHurtsTheHeroThroughTheArenaAndBothAreRes
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
+// The same leap told message by message, in the order the fighters and the arena pass it on: the
+// tiger decides and tells the hero, its crouch tells the hero to get ready, the dodge view comes
+// 0.11 s later and the dodge window 0.5 s after that, the leap starts, and after the recovery both
+// fighters report ready and the arena restarts the hero, then the tiger.
+class TigerAttackInOrder : public TigerAttack {
+protected:
+    // Plays the attack up to the dodge window, noting when the crouch reached the hero, when the
+    // camera left its shoulder follow for the dodge view and when the window opened.
+    void UntilTheDodgeWindow() {
+        SaveHeroLevel(1);
+        Load(SceneNames::Game);
+        EchoMessages();
+        tiger->AttackFrequency = 1.0f;
+        ASSERT_TRUE(Play(
+            [&] {
+                const double now = world.Clock().time;
+                if (preparingAt < 0.0 && Log::Contains("Hero heard TigerPreparingAttack")) {
+                    preparingAt = now;
+                }
+                if (preparingAt >= 0.0 && dodgeViewAt < 0.0 &&
+                    !director->IdleCameraShoulderScript->IsEnabled()) {
+                    dodgeViewAt = now;
+                }
+                return input->SwipeDodgeEnabled;
+            },
+            60 * 15));
+        windowAt = world.Clock().time;
+        ASSERT_GE(preparingAt, 0.0);
+        ASSERT_GE(dodgeViewAt, 0.0);
+        EXPECT_NEAR(dodgeViewAt - preparingAt, 0.11, 1.5 / 60.0);
+        EXPECT_NEAR(windowAt - preparingAt, 0.61, 1.5 / 60.0);
+        EXPECT_TRUE(LogInOrder({"Hero heard TigerStateChanged(attacking)", "Tiger => attacking",
+                                "Hero heard TigerPreparingAttack", DodgeWindowOpens}))
+            << LogFrom("Tiger => attacking");
+    }
+
+    double preparingAt = -1.0;
+    double dodgeViewAt = -1.0;
+    double windowAt = -1.0;
+};
+
+TEST_F(TigerAttackInOrder, ADodgedLeapPassesItsMessagesInTheOrderOfTheExchange) {
+    UntilTheDodgeWindow();
+    SwipeRight();
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_TRUE(LogInOrder({DodgeWindowOpens, "Hero => dodging", "Hero heard TigerAttackStart",
+                            "Tiger heard JumpAttack_Start", DodgeWindowCloses, "Tiger heard JumpAttack_End",
+                            "Tiger reset", "Hero heard RestartAI", "Tiger heard RestartAI"}))
+        << LogFrom("Hero heard TigerStateChanged(attacking)");
+    EXPECT_FALSE(Log::Contains("HeroHurt"));
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(TigerAttackInOrder, AnUndodgedLeapHurtsTheHeroThroughTheArenaFourTenthsOfASecondIntoIt) {
+    UntilTheDodgeWindow();
+    double leapAt = -1.0;
+    ASSERT_TRUE(Play(
+        [&] {
+            if (leapAt < 0.0 && Log::Contains("Hero heard TigerAttackStart")) {
+                leapAt = world.Clock().time;
+            }
+            return hero->State == "hurting";
+        },
+        60 * 5));
+    EXPECT_NEAR(world.Clock().time - leapAt, 0.4, 1.5 / 60.0);
+    ASSERT_TRUE(UntilBothAreIdleAgain());
+    EXPECT_TRUE(LogInOrder({DodgeWindowOpens, "Hero heard TigerAttackStart", "Tiger heard JumpAttack_Start",
+                            DodgeWindowCloses, "Hero => hurting", "HeroHurt", HeroHealthNote(79),
+                            "Tiger heard JumpAttack_End", "Tiger reset", "Hero heard RestartAI",
+                            "Tiger heard RestartAI"}))
+        << LogFrom("Hero heard TigerStateChanged(attacking)");
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
 // One hero strike, end to end, from an upward swipe.
 TEST_F(MatchScene, AnUpwardSwipeAtFullPowerStrikesAndWoundsATigerThatDoesNotDodge) {
     SaveHeroLevel(1);
@@ -397,6 +394,47 @@ TEST_F(MatchScene, AnUpwardSwipeAtFullPowerStrikesAndWoundsATigerThatDoesNotDodg
     // The slash went by itself.
     EXPECT_EQ(slashesShown(), 0);
     EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+// The same strike told message by message: the hero tells the tiger it strikes and the tiger turns
+// cautious, time slows to 0.01 for one real second, the blow lands on the still cautious tiger
+// through the arena, the hero rolls away and places the tiger opposite, and both are restarted.
+class StrikeInOrder : public MatchScene {
+protected:
+    // Strikes at the given power against a tiger that never dodges by skill, and plays until both
+    // stand idle again, counting the frames of the slow motion (each is 1/60 s of real time).
+    void StrikeAndPlayTheExchange(float power) {
+        SaveHeroLevel(1);
+        Load(SceneNames::Game);
+        EchoMessages();
+        tiger->AttackFrequency = 0.0f;
+        tiger->DodgeSkill = 0.0f;
+        ASSERT_TRUE(Play([&] { return input->MovementEnabled && hero->CurrentPower >= 1.0f; }, 60 * 10));
+        hero->CurrentPower = power;
+        Log::Clear();
+        SwipeUp();
+        ASSERT_TRUE(Play(
+            [&] {
+                slowFrames += world.Clock().timeScale == 0.01f ? 1 : 0;
+                return Log::Contains("Tiger heard RestartAI") && hero->State == "idle";
+            },
+            60 * 20));
+    }
+
+    int slowFrames = 0;
+};
+
+TEST_F(StrikeInOrder, ALandedStrikePassesItsMessagesInTheOrderOfTheExchange) {
+    StrikeAndPlayTheExchange(1.0f);
+    EXPECT_EQ(arena->TigerHealth, 100 - MatchSceneValues::TigerDamage);
+    EXPECT_NEAR(slowFrames, 60, 1);
+    EXPECT_TRUE(
+        LogInOrder({"Hero => attacking", "Tiger => cautious", "Tiger heard PlayerStateChanged(attacking)",
+                    TimeScaleNote(0.01f), TimeScaleNote(1.0f), "Tiger => hurt", TigerHealthNote(79),
+                    "Tiger heard PlaceAtOppositePosition", "Hero Reset", "Tiger reset",
+                    "Hero heard RestartAI", "Tiger heard RestartAI"}))
+        << LogFrom("Hero => attacking");
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
@@ -438,6 +476,19 @@ TEST_F(MatchScene, AWeakStrikeIsAlwaysDodged) {
     ASSERT_TRUE(runner.RunUntil([&] { return tiger->State == "dodging"; }, 60 * 10));
     ASSERT_TRUE(UntilBothAreIdleAgain());
     EXPECT_EQ(arena->TigerHealth, 100);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(StrikeInOrder, AWeakStrikeIsDodgedBeforeTheSlowMotionAndWoundsNobody) {
+    StrikeAndPlayTheExchange(0.3f);
+    EXPECT_EQ(arena->TigerHealth, 100);
+    EXPECT_NEAR(slowFrames, 60, 1);
+    EXPECT_TRUE(
+        LogInOrder({"Hero => attacking", "Tiger => cautious", "Tiger heard PlayerStateChanged(attacking)",
+                    "Tiger => dodging", TimeScaleNote(0.01f), TimeScaleNote(1.0f),
+                    "Tiger heard PlaceAtOppositePosition", "Hero heard RestartAI", "Tiger heard RestartAI"}))
+        << LogFrom("Hero => attacking");
+    EXPECT_FALSE(Log::Contains("Tiger => hurt"));
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 

@@ -1,0 +1,221 @@
+#include "app/PlayCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string_view>
+
+#include "arena/Arena.h"
+#include "bot/BotPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/World.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/audio/OpenAlAudio.h"
+#include "platform/desktop/render/GlRenderer.h"
+#include "save/Common.h"
+#include "scenes/Scenes.h"
+
+namespace kestrava {
+namespace {
+
+constexpr int MaxWindowSide = 16384;
+
+// "1280x720" as a width and a height, each 1 to MaxWindowSide; false for anything else.
+bool ParseWindowSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) {
+        return false;
+    }
+    auto number = [](std::string_view digits, int& value) {
+        if (digits.empty() || digits.size() > 5) {
+            return false;
+        }
+        value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            value = value * 10 + (c - '0');
+        }
+        return value >= 1 && value <= MaxWindowSide;
+    };
+    return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+}
+
+// The picture format a screenshot's file name asks for, or none for an extension we do not write.
+std::optional<ImageFormat> FormatOf(std::string_view path) {
+    auto endsWith = [&](std::string_view suffix) {
+        if (path.size() < suffix.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < suffix.size(); ++i) {
+            const char c = path[path.size() - suffix.size() + i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != suffix[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (endsWith(".png")) {
+        return ImageFormat::Png;
+    }
+    if (endsWith(".jpg") || endsWith(".jpeg")) {
+        return ImageFormat::Jpeg;
+    }
+    return std::nullopt;
+}
+
+// Keeps a bot playing in every match: each match scene gets one once it has started, as a
+// player would join it.
+struct BotSeat {
+    static constexpr int SceneStartFrames = 2;
+    const Arena* arena = nullptr;  // the match the bot was seated for
+    int framesInMatch = 0;
+
+    void KeepPlaying(World& world, FingerScript& fingers) {
+        if (Arena::instance != arena) {
+            arena = Arena::instance;
+            framesInMatch = 0;
+        }
+        if (arena == nullptr || ++framesInMatch != SceneStartFrames || world.Find("Bot") != nullptr) {
+            return;
+        }
+        world.CreateObject("Bot").AddComponent<BotPlayer>().Fingers = &fingers;
+    }
+};
+
+void PrintNoDisplay(const std::string& reason) {
+    std::fprintf(stderr,
+                 "kestrava: %s.\n"
+                 "The game needs a display for its window. Start it from a desktop session, or give it a\n"
+                 "virtual display:  xvfb-run -a kestrava [options]   (Debian package: xvfb)\n",
+                 reason.c_str());
+}
+
+}  // namespace
+
+void PlayCommand::Register(CLI::App& app) {
+    app.add_option("--scene", scene, "Scene to start in")->default_val(scene);
+    app.add_option("--data-dir", dataDir, "Data folder for the saved progress (default: the game's own)");
+    app.add_option("--window", window, "Window size in pixels, WxH")
+        ->default_val(window)
+        ->check([](const std::string& text) {
+            int width = 0;
+            int height = 0;
+            return ParseWindowSize(text, width, height)
+                       ? std::string()
+                       : "'" + text + "' is not a window size: give WxH, each side 1 to " +
+                             std::to_string(MaxWindowSide) + ", as in 1280x720";
+        });
+    app.add_flag("--fullscreen", fullScreen, "Fill the whole screen");
+    app.add_option("--seed", seed, "Seed of the game's random numbers (default: a fresh one each run)");
+    app.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::Range(1, 100000000));
+    app.add_option("--screenshot", screenshot,
+                   "Write the last frame to this PNG or JPEG file (needs --frames)")
+        ->check([](const std::string& path) {
+            return FormatOf(path) ? std::string() : "'" + path + "' must end in .png, .jpg or .jpeg";
+        });
+    app.add_flag("--bot", bot, "Let the bot player play");
+    app.add_option("--frame-times", frameTimes,
+                   "Write each frame's time in milliseconds to this file, one line a frame");
+}
+
+int PlayCommand::Run() const {
+    const auto started = std::chrono::steady_clock::now();
+    if (!screenshot.empty() && frames <= 0) {
+        std::fprintf(stderr,
+                     "kestrava: --screenshot needs --frames N: the picture is of the last of N frames\n");
+        return 2;
+    }
+    int width = 0;
+    int height = 0;
+    ParseWindowSize(window, width, height);
+
+    // Declared in this order so they go in the reverse one: the world (and its services, which
+    // read the renderer's frames) first, then the renderer, while the window's context still
+    // stands, then the window.
+    DesktopWindow desktopWindow;
+    std::unique_ptr<GlRenderer> renderer;
+    World world(seed ? *seed : std::random_device{}());
+    RegisterScenes(world);
+    if (!world.Scenes().Has(scene)) {
+        std::fprintf(stderr, "kestrava: there is no scene '%s' in the game\n", scene.c_str());
+        return 2;
+    }
+
+    std::string error;
+    if (!desktopWindow.Open({width, height, fullScreen, "Kestrava"}, error)) {
+        PrintNoDisplay(error);
+        return 1;
+    }
+    renderer = std::make_unique<GlRenderer>();  // needs the window's context from its start
+    if (!renderer->Initialise(error)) {
+        std::fprintf(stderr, "kestrava: the picture cannot be drawn here: %s\n", error.c_str());
+        return 1;
+    }
+
+    DesktopServices services =
+        MakeDesktopServices(dataDir, world, desktopWindow, [&renderer] { return renderer->LastFrame(); });
+    DesktopApplication& application = *services.application;
+    DesktopScreenCapture& capture = *services.screenCapture;
+    world.SetServices(std::move(services.services));
+    world.SetAudio(OpenDesktopAudio(world.Clock()));
+
+    Common::Reset();
+    Common::Attach(world);
+    Common::Init();
+    world.LoadSceneNow(scene);
+
+    DesktopRunner runner(world, desktopWindow, *renderer, application, capture);
+    BotSeat botSeat;
+    const std::optional<ImageFormat> screenshotFormat = FormatOf(screenshot);
+    // The screenshot is of the last frame: asked for before it runs, written once it is drawn.
+    if (screenshotFormat && frames == 1) {
+        capture.CaptureToFile(screenshot, *screenshotFormat);
+    }
+    runner.AfterEachFrame([&](int framesRun) {
+        if (bot) {
+            botSeat.KeepPlaying(world, runner.Fingers());
+        }
+        if (screenshotFormat && framesRun == frames - 1) {
+            capture.CaptureToFile(screenshot, *screenshotFormat);
+        }
+    });
+    runner.Run(frames);
+
+    int status = 0;
+    if (!screenshot.empty()) {
+        if (capture.HasPending()) {
+            std::fprintf(stderr, "kestrava: the window closed before frame %d: no picture written\n", frames);
+            status = 1;
+        } else if (!capture.LastError().empty()) {
+            std::fprintf(stderr, "kestrava: %s\n", capture.LastError().c_str());
+            status = 1;
+        }
+    }
+    if (!frameTimes.empty()) {
+        const double firstFrame =
+            std::chrono::duration<double, std::milli>(runner.FirstFrameShown() - started).count();
+        if (std::string written = WriteFrameTimes(frameTimes, runner.FrameTimes(), firstFrame,
+                                                  runner.FirstFrameShownOnCalendar());
+            !written.empty()) {
+            std::fprintf(stderr, "kestrava: %s\n", written.c_str());
+            status = 1;
+        }
+    }
+    // The bot's fingers go with the runner: it must not lift them on the way out.
+    if (GameObject* stillPlaying = world.FindIncludingInactive("Bot")) {
+        stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
+    }
+    Common::Reset();
+    return status;
+}
+
+}  // namespace kestrava

@@ -1,0 +1,33 @@
+// How fast the balance tool plays: one whole normal match, headless, on one core.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "app/Simulation.h"
+
+namespace kestrava {
+namespace {
+
+// A level 3 match played by the bot with its usual settings; a new seed each time, so the
+// figure is a mean over many different duels rather than one story repeated.
+void BM_SimulateNormalMatch(benchmark::State& state) {
+    SimulationSettings settings;
+    settings.level = 3;
+    settings.errorRate = 0.2f;
+    int index = 0;
+    double played = 0.0;
+    for (auto _ : state) {
+        const MatchOutcome match = SimulateMatch(settings, index++);
+        played += match.PlaySeconds();
+        benchmark::DoNotOptimize(match.frames);
+    }
+    // Seconds of play per second of real time: the multiple of real time.
+    state.counters["xRealTime"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+    state.counters["playSeconds"] = benchmark::Counter(played / index);
+}
+BENCHMARK(BM_SimulateNormalMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace
+}  // namespace kestrava
+
+BENCHMARK_MAIN();

@@ -1,0 +1,215 @@
+#include "platform/desktop/DesktopInput.h"
+
+#include <SDL2/SDL_mouse.h>
+#include <SDL2/SDL_touch.h>
+
+#include <algorithm>
+
+namespace kestrava {
+
+void DesktopInput::SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+    windowSize_ = {static_cast<float>(std::max(windowWidth, 1)),
+                   static_cast<float>(std::max(windowHeight, 1))};
+    pixelSize_ = {static_cast<float>(std::max(pixelWidth, 1)), static_cast<float>(std::max(pixelHeight, 1))};
+}
+
+// Mouse positions count whole window units from the top left; a click on the top row lands on
+// the top row of pixels, just below the picture's height.
+Vec2 DesktopInput::FromWindow(int x, int y) const {
+    const float scaleX = pixelSize_.x / windowSize_.x;
+    const float scaleY = pixelSize_.y / windowSize_.y;
+    return {static_cast<float>(x) * scaleX, (windowSize_.y - 1.0f - static_cast<float>(y)) * scaleY};
+}
+
+// Touch positions are fractions of the window from the top left.
+Vec2 DesktopInput::FromNormalised(float x, float y) const {
+    return {x * pixelSize_.x, (1.0f - y) * pixelSize_.y};
+}
+
+void DesktopInput::Feed(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_FINGERDOWN: {
+            // A touch device that stands for the mouse repeats what the mouse already reported.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                return;
+            }
+            const int id = FingerDown(FromNormalised(event.tfinger.x, event.tfinger.y));
+            deviceFingers_[{event.tfinger.touchId, event.tfinger.fingerId}] = id;
+            return;
+        }
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const auto it = deviceFingers_.find({event.tfinger.touchId, event.tfinger.fingerId});
+            if (it == deviceFingers_.end()) {
+                return;
+            }
+            FingerMove(it->second, FromNormalised(event.tfinger.x, event.tfinger.y));
+            if (event.type == SDL_FINGERUP) {
+                FingerUp(it->second);
+                deviceFingers_.erase(it);
+            }
+            return;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            // SDL also reports every touch as a mouse; those touches arrive as fingers already.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                mouseFinger_ >= 0) {
+                return;
+            }
+            mouseFinger_ = FingerDown(FromWindow(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && mouseFinger_ >= 0) {
+                FingerMove(mouseFinger_, FromWindow(event.motion.x, event.motion.y));
+            }
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                mouseFinger_ < 0) {
+                return;
+            }
+            FingerMove(mouseFinger_, FromWindow(event.button.x, event.button.y));
+            FingerUp(mouseFinger_);
+            mouseFinger_ = -1;
+            return;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                wheel_ += sign * event.wheel.preciseY;
+            }
+            return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            SetKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
+            return;
+        case SDL_WINDOWEVENT:
+            // Keys and buttons released in another window are never reported to this one: let go of
+            // everything rather than walk on forever.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                CancelAll();
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void DesktopInput::SetKey(SDL_Keycode code, bool held) {
+    Key key = Key::Count;
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            break;
+        case SDLK_LEFT:
+            key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            break;
+        case SDLK_UP:
+            key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            key = Key::Down;
+            break;
+        default:
+            return;
+    }
+    KeyState& state = keys_[static_cast<std::size_t>(key)];
+    if (held) {
+        state.pressedSinceFill = !state.held || state.pressedSinceFill;
+        state.held = true;
+        state.releaseNext = false;
+    } else if (state.pressedSinceFill) {
+        // A press quicker than a frame still goes down before it goes up, in the next frame.
+        state.releaseNext = true;
+    } else {
+        state.held = false;
+    }
+}
+
+void DesktopInput::CancelAll() {
+    for (auto& [id, finger] : fingers_) {
+        finger.canceled = true;
+    }
+    deviceFingers_.clear();
+    mouseFinger_ = -1;
+    keys_.fill(KeyState{});
+}
+
+int DesktopInput::FingerDown(Vec2 position) {
+    const int id = nextFingerId_++;
+    fingers_[id] = Finger{position, position};
+    order_.push_back(id);
+    return id;
+}
+
+void DesktopInput::FingerMove(int fingerId, Vec2 position) {
+    if (auto it = fingers_.find(fingerId); it != fingers_.end() && !it->second.lifted) {
+        it->second.position = position;
+    }
+}
+
+void DesktopInput::FingerUp(int fingerId) {
+    if (auto it = fingers_.find(fingerId); it != fingers_.end()) {
+        it->second.lifted = true;
+    }
+}
+
+void DesktopInput::Fill(Input& input) {
+    input.SetDpi(dpi_);
+    input.SetScreenSize(pixelSize_);
+    std::vector<Touch> touches;
+    std::vector<int> gone;
+    for (int id : order_) {
+        Finger& finger = fingers_[id];
+        Touch touch;
+        touch.fingerId = id;
+        touch.position = finger.position;
+        touch.deltaPosition = finger.began ? Vec2{} : finger.position - finger.reported;
+        if (finger.canceled) {
+            touch.phase = TouchPhase::Canceled;
+            gone.push_back(id);
+        } else if (finger.began) {
+            // A tap quicker than a frame still begins before it ends, in the next frame.
+            touch.phase = TouchPhase::Began;
+        } else if (finger.lifted) {
+            touch.phase = TouchPhase::Ended;
+            gone.push_back(id);
+        } else if (finger.position == finger.reported) {
+            touch.phase = TouchPhase::Stationary;
+        } else {
+            touch.phase = TouchPhase::Moved;
+        }
+        finger.began = false;
+        finger.reported = finger.position;
+        touches.push_back(touch);
+    }
+    // The primary pointer follows the first finger; lifting it releases the pointer.
+    if (!touches.empty()) {
+        const Touch& first = touches.front();
+        const bool held = first.phase != TouchPhase::Ended && first.phase != TouchPhase::Canceled;
+        input.SetPointer(held, first.position);
+    } else {
+        input.SetPointer(false, input.PointerPosition());
+    }
+    for (int id : gone) {
+        fingers_.erase(id);
+        order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
+    }
+    input.SetTouches(std::move(touches));
+    input.SetScrollWheel(wheel_);
+    wheel_ = 0.0f;
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+        KeyState& state = keys_[k];
+        input.SetKey(static_cast<Key>(k), state.held);
+        state.pressedSinceFill = false;
+        if (state.releaseNext) {
+            state.held = false;
+            state.releaseNext = false;
+        }
+    }
+}
+
+}  // namespace kestrava

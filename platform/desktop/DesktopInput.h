@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL2/SDL_events.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/FingerScript.h"
+#include "engine/Input.h"
+
+namespace kestrava {
+
+// Turns the window's events into the engine's input model. Real touches (each SDL finger with its
+// own id), the mouse acting as one finger (the left button held is a finger on the screen) and
+// scripted fingers (the bot) all become the same list of touches, with the phases a touch screen
+// reports: Began, then Moved or Stationary each frame, then Ended or Canceled. Positions are in
+// pixels of the drawn picture, origin bottom left; the first finger down drives the primary
+// pointer. The arrow keys and Escape are the keys. It needs no window: a test feeds it events.
+class DesktopInput final : public FingerScript {
+public:
+    // Screen dots per inch when the system reports none.
+    static constexpr float FallbackDpi = 160.0f;
+
+    // The window's size in its own units (where mouse events are measured) and the size of the
+    // picture drawn into it in pixels (where touches are reported); equal unless the screen scales.
+    void SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+    // The screen's dots per inch; 0 or less means unknown and the fallback is used.
+    void SetDpi(float dpi) { dpi_ = dpi > 0.0f ? dpi : FallbackDpi; }
+
+    // Takes one event of the window; events it has no use for are ignored.
+    void Feed(const SDL_Event& event);
+    // Writes this frame's touches, pointer, keys and wheel into `input` (after its BeginFrame).
+    void Fill(Input& input);
+
+    // Scripted fingers, reported exactly as touches are.
+    int FingerDown(Vec2 position) override;
+    void FingerMove(int fingerId, Vec2 position) override;
+    void FingerUp(int fingerId) override;
+    Vec2 ScreenSize() const override { return pixelSize_; }
+
+private:
+    struct Finger {
+        Vec2 position;
+        Vec2 reported;  // position reported in the last frame
+        bool began = true;
+        bool lifted = false;
+        bool canceled = false;
+    };
+    using DeviceFinger = std::pair<std::int64_t, std::int64_t>;  // SDL's touch device and finger ids
+
+    Vec2 FromWindow(int x, int y) const;
+    Vec2 FromNormalised(float x, float y) const;
+    void CancelAll();
+    void SetKey(SDL_Keycode code, bool held);
+
+    std::map<int, Finger> fingers_;
+    std::vector<int> order_;  // finger ids in order of touching
+    std::map<DeviceFinger, int> deviceFingers_;
+    int mouseFinger_ = -1;
+    int nextFingerId_ = 0;
+    struct KeyState {
+        bool held = false;
+        bool pressedSinceFill = false;  // went down since the last frame's input
+        bool releaseNext = false;       // let go before a frame saw it down: up in the next frame
+    };
+    std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+    float wheel_ = 0.0f;
+    float dpi_ = FallbackDpi;
+    Vec2 windowSize_{1280.0f, 720.0f};
+    Vec2 pixelSize_{1280.0f, 720.0f};
+};
+
+}  // namespace kestrava

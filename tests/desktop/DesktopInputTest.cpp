@@ -1,0 +1,191 @@
+#include "platform/desktop/DesktopInput.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_touch.h>
+
+#include "engine/Input.h"
+
+// The window's events, made by hand (no window is needed), as the game's input model sees them.
+namespace kestrava {
+namespace {
+
+SDL_Event MouseButton(bool down, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.which = which;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.which = which;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = device;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event KeyEvent(bool down, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event FocusLost() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    return event;
+}
+
+// A window of 640×360 units drawn at 1280×720 pixels (a screen that scales by two).
+class WindowInput : public ::testing::Test {
+protected:
+    WindowInput() { desktop.SetWindowSize(640, 360, 1280, 720); }
+
+    // One frame: the events since the last one, then what the game reads.
+    const Input& Frame(std::initializer_list<SDL_Event> events = {}) {
+        for (const SDL_Event& event : events) {
+            desktop.Feed(event);
+        }
+        input.BeginFrame();
+        desktop.Fill(input);
+        return input;
+    }
+
+    DesktopInput desktop;
+    Input input;
+};
+
+TEST_F(WindowInput, AMouseDragIsOneFingerInPixelsFromTheBottomLeft) {
+    const Input& down = Frame({MouseButton(true, 100, 59)});
+    ASSERT_EQ(down.TouchCount(), 1u);
+    EXPECT_EQ(down.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(down.GetTouch(0).position, (Vec2{200.0f, 600.0f}));
+    EXPECT_TRUE(down.PointerDown());
+    EXPECT_EQ(down.ScreenSize(), (Vec2{1280.0f, 720.0f}));
+    const int finger = down.GetTouch(0).fingerId;
+
+    // Upwards on the screen is downwards in window units.
+    const Input& moved = Frame({MouseMotion(105, 49), MouseMotion(110, 39)});
+    ASSERT_EQ(moved.TouchCount(), 1u);
+    EXPECT_EQ(moved.GetTouch(0).fingerId, finger);
+    EXPECT_EQ(moved.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(moved.GetTouch(0).deltaPosition, (Vec2{20.0f, 40.0f}));
+    EXPECT_EQ(moved.PointerDelta(), (Vec2{20.0f, 40.0f}));
+    EXPECT_TRUE(moved.PointerHeld());
+
+    EXPECT_EQ(Frame().GetTouch(0).phase, TouchPhase::Stationary);
+
+    const Input& up = Frame({MouseButton(false, 110, 39)});
+    ASSERT_EQ(up.TouchCount(), 1u);
+    EXPECT_EQ(up.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(up.PointerUp());
+    EXPECT_EQ(Frame().TouchCount(), 0u);
+
+    // Moving the mouse with no button held touches nothing; nor does the right button.
+    EXPECT_EQ(Frame({MouseMotion(300, 300), MouseButton(true, 300, 300, 0, SDL_BUTTON_RIGHT)}).TouchCount(),
+              0u);
+}
+
+TEST_F(WindowInput, RealFingersKeepTheirOwnIdsAndTheMouseSDLMakesOfThemIsIgnored) {
+    const Input& first = Frame(
+        {FingerEvent(SDL_FINGERDOWN, 11, 0.25f, 0.75f), MouseButton(true, 160, 270, SDL_TOUCH_MOUSEID)});
+    ASSERT_EQ(first.TouchCount(), 1u);
+    EXPECT_EQ(first.GetTouch(0).position, (Vec2{320.0f, 180.0f}));
+    const int a = first.GetTouch(0).fingerId;
+
+    const Input& second = Frame({FingerEvent(SDL_FINGERDOWN, 12, 0.75f, 0.25f)});
+    ASSERT_EQ(second.TouchCount(), 2u);
+    EXPECT_EQ(second.GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(second.GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_NE(second.GetTouch(1).fingerId, a);
+    EXPECT_EQ(second.PointerPosition(), (Vec2{320.0f, 180.0f}));  // the first finger leads
+
+    const Input& lifted =
+        Frame({FingerEvent(SDL_FINGERMOTION, 11, 0.30f, 0.75f), MouseMotion(190, 270, SDL_TOUCH_MOUSEID),
+               FingerEvent(SDL_FINGERUP, 11, 0.30f, 0.75f)});
+    ASSERT_EQ(lifted.TouchCount(), 2u);
+    EXPECT_EQ(lifted.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(lifted.GetTouch(0).deltaPosition.x, 64.0f);
+    EXPECT_TRUE(lifted.PointerUp());
+
+    const Input& after = Frame();
+    ASSERT_EQ(after.TouchCount(), 1u);
+    EXPECT_EQ(after.GetTouch(0).position, (Vec2{960.0f, 540.0f}));
+}
+
+TEST_F(WindowInput, AClickOrAKeyPressQuickerThanAFrameStillGoesDownBeforeItGoesUp) {
+    const Input& down = Frame({MouseButton(true, 10, 10), MouseButton(false, 10, 10), KeyEvent(true, SDLK_UP),
+                               KeyEvent(false, SDLK_UP)});
+    ASSERT_EQ(down.TouchCount(), 1u);
+    EXPECT_EQ(down.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(down.PointerDown());
+    EXPECT_TRUE(down.KeyDown(Key::Up));
+
+    const Input& up = Frame();
+    ASSERT_EQ(up.TouchCount(), 1u);
+    EXPECT_EQ(up.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(up.PointerUp());
+    EXPECT_TRUE(up.KeyUp(Key::Up));
+    EXPECT_FALSE(up.KeyHeld(Key::Up));
+}
+
+TEST_F(WindowInput, ArrowsAndEscapeAreHeldUntilReleasedAndLosingTheWindowLetsGoOfEverything) {
+    const Input& pressed =
+        Frame({KeyEvent(true, SDLK_LEFT), KeyEvent(true, SDLK_ESCAPE), KeyEvent(true, SDLK_a)});
+    EXPECT_TRUE(pressed.KeyDown(Key::Left));
+    EXPECT_TRUE(pressed.KeyDown(Key::Escape));
+    EXPECT_FALSE(pressed.KeyHeld(Key::Right));
+
+    const Input& held = Frame({KeyEvent(false, SDLK_ESCAPE), MouseButton(true, 20, 20)});
+    EXPECT_TRUE(held.KeyHeld(Key::Left));
+    EXPECT_FALSE(held.KeyDown(Key::Left));
+    EXPECT_TRUE(held.KeyUp(Key::Escape));
+
+    // The player switches to another window with the arrow and the button still down.
+    const Input& lost = Frame({FocusLost()});
+    EXPECT_TRUE(lost.KeyUp(Key::Left));
+    ASSERT_EQ(lost.TouchCount(), 1u);
+    EXPECT_EQ(lost.GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_FALSE(lost.PointerHeld());
+    // The release that comes back later belongs to no finger.
+    EXPECT_EQ(Frame({MouseButton(false, 20, 20)}).TouchCount(), 0u);
+}
+
+TEST_F(WindowInput, ScriptedFingersArriveBesideTheMouseAndTheScreenSaysItsDotsPerInch) {
+    desktop.SetDpi(0.0f);
+    const int bot = desktop.FingerDown({900.0f, 100.0f});
+    const Input& both = Frame({MouseButton(true, 10, 10)});
+    ASSERT_EQ(both.TouchCount(), 2u);
+    EXPECT_EQ(both.GetTouch(0).fingerId, bot);
+    EXPECT_EQ(both.Dpi(), DesktopInput::FallbackDpi);
+    desktop.FingerMove(bot, {900.0f, 300.0f});
+    desktop.FingerUp(bot);
+    const Input& swiped = Frame();
+    EXPECT_EQ(swiped.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(swiped.GetTouch(0).deltaPosition, (Vec2{0.0f, 200.0f}));
+
+    desktop.SetDpi(96.0f);
+    EXPECT_EQ(Frame().Dpi(), 96.0f);
+    EXPECT_EQ(desktop.ScreenSize(), (Vec2{1280.0f, 720.0f}));
+}
+
+}  // namespace
+}  // namespace kestrava
