@@ -125,7 +125,6 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
 
     s.post.Composite(target, vignette, smoothness, vignetteColor);
     s.ui.Draw(world, width, height);
-    s.post.Present();
 }
 
 Picture GlRenderer::LastFrame() const {
@@ -138,7 +137,9 @@ Picture GlRenderer::LastFrame() const {
     picture.height = s.post.Height();
     const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
     picture.rgba.resize(row * static_cast<std::size_t>(picture.height));
+    // The window's picture is read before it is shown (the caller swaps after it has read).
     s.post.BindFrame();
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

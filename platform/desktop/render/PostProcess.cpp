@@ -72,8 +72,6 @@ void MakeColorTarget(GLuint& fbo, GLuint& texture, int width, int height) {
 PostProcess::~PostProcess() {
     glDeleteFramebuffers(2, sceneFbo_);
     glDeleteTextures(2, sceneColor_);
-    glDeleteFramebuffers(1, &frameFbo_);
-    glDeleteTextures(1, &frameColor_);
     glDeleteRenderbuffers(1, &sceneDepth_);
     glDeleteVertexArrays(1, &emptyVao_);
 }
@@ -110,11 +108,8 @@ void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height)
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
         }
     }
-    if (width != width_ || height != height_) {
-        width_ = width;
-        height_ = height;
-        MakeColorTarget(frameFbo_, frameColor_, width, height);
-    }
+    width_ = width;
+    height_ = height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -153,15 +148,8 @@ void PostProcess::Composite(int from, float vignette, float smoothness, Color vi
 }
 
 void PostProcess::BindFrame() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
-    glViewport(0, 0, width_, height_);
-}
-
-void PostProcess::Present() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
 }
 
 }  // namespace kestrava
