@@ -12,10 +12,14 @@ namespace kestrava {
 
 namespace {
 
-constexpr int AtlasWidth = PictureLibrary::Cell * PictureLibrary::Columns;
-constexpr int AtlasHeight = PictureLibrary::Cell * PictureLibrary::Rows;
-// Half a pixel of a cell, in cell units: edges are smoothed over about this much.
-constexpr float Pixel = 1.0f / static_cast<float>(PictureLibrary::Cell);
+constexpr int AtlasWidth = PictureLibrary::Width;
+constexpr int AtlasHeight = PictureLibrary::Height;
+// A pixel of a small cell, in cell units: edges are smoothed over about this much.
+constexpr float Pixel = 1.0f / static_cast<float>(PictureLibrary::SmallCell);
+// The pictures shown big, which get the large cells.
+bool IsLarge(std::string_view name) {
+    return name == "ClawMark" || name == "BiteMark" || name == "Slash" || name == "Panel";
+}
 
 // A picture as a function of the point (x, y), both 0..1 across the cell, y up.
 using Painter = std::function<Color(float x, float y)>;
@@ -216,20 +220,28 @@ void PictureLibrary::Build() {
     // slowest picture rather than for all of them.
     std::vector<std::future<void>> painting;
     painting.reserve(pictures.size());
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
-        const int cellX = static_cast<int>(index % Columns) * Cell;
-        const int cellY = static_cast<int>(index / Columns) * Cell;
-        const Painter& painter = pictures[index].second;
-        painting.push_back(std::async(std::launch::async, [&pixels, &painter, cellX, cellY] {
-            for (int y = 0; y < Cell; ++y) {
-                for (int x = 0; x < Cell; ++x) {
+    int large = 0;
+    int small = 0;
+    constexpr int SmallColumns = AtlasWidth / SmallCell;
+    for (const auto& [name, painter] : pictures) {
+        const bool big = IsLarge(name);
+        const int cell = big ? LargeCell : SmallCell;
+        const int cellX = big ? large * LargeCell : (small % SmallColumns) * SmallCell;
+        const int cellY = big ? 0 : LargeCell + (small / SmallColumns) * SmallCell;
+        (big ? large : small) += 1;
+        if (cellX + cell > AtlasWidth || cellY + cell > AtlasHeight) {
+            continue;  // no room: the picture draws as the plain block
+        }
+        painting.push_back(std::async(std::launch::async, [&pixels, &painter = painter, cellX, cellY, cell] {
+            for (int y = 0; y < cell; ++y) {
+                for (int x = 0; x < cell; ++x) {
                     // The outermost pixel stays clear so that filtering never borrows from the
                     // neighbouring picture.
-                    const bool border = x == 0 || y == 0 || x == Cell - 1 || y == Cell - 1;
+                    const bool border = x == 0 || y == 0 || x == cell - 1 || y == cell - 1;
                     const Color c = border
                                         ? Color::Clear()
-                                        : painter((static_cast<float>(x) + 0.5f) / static_cast<float>(Cell),
-                                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(Cell));
+                                        : painter((static_cast<float>(x) + 0.5f) / static_cast<float>(cell),
+                                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(cell));
                     const std::size_t at = (static_cast<std::size_t>(cellY + y) * AtlasWidth +
                                             static_cast<std::size_t>(cellX + x)) *
                                            4;
@@ -244,10 +256,10 @@ void PictureLibrary::Build() {
             }
         }));
         const float inset = 1.5f;
-        rects_[pictures[index].first] = {{(static_cast<float>(cellX) + inset) / AtlasWidth,
-                                          (static_cast<float>(cellY) + inset) / AtlasHeight},
-                                         {(static_cast<float>(cellX + Cell) - inset) / AtlasWidth,
-                                          (static_cast<float>(cellY + Cell) - inset) / AtlasHeight}};
+        rects_[name] = {{(static_cast<float>(cellX) + inset) / AtlasWidth,
+                         (static_cast<float>(cellY) + inset) / AtlasHeight},
+                        {(static_cast<float>(cellX + cell) - inset) / AtlasWidth,
+                         (static_cast<float>(cellY + cell) - inset) / AtlasHeight}};
     }
     for (auto& picture : painting) {
         picture.get();

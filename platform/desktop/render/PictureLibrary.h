@@ -35,10 +35,12 @@ public:
     bool Has(std::string_view name) const { return rects_.find(name) != rects_.end(); }
     GLuint Texture() const { return texture_; }
 
-    // The atlas: cells of this many pixels, so many across and down.
-    static constexpr int Cell = 256;
-    static constexpr int Columns = 8;
-    static constexpr int Rows = 4;
+    // The atlas: a row of large cells for the pictures shown big (claw and bite marks, slashes,
+    // panels), then rows of small cells for icons, meters and soft overlays.
+    static constexpr int Width = 1024;
+    static constexpr int Height = 768;
+    static constexpr int LargeCell = 256;
+    static constexpr int SmallCell = 128;
 
 private:
     // Looked up by string_view without making a string each time.
