@@ -122,7 +122,7 @@ std::vector<float> WaveFile::Channel(int channel) const {
         return out;
     }
     const auto step = static_cast<std::size_t>(channels);
-    for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size(); i += step) {
+    for (auto i = static_cast<std::size_t>(channel); i < samples.size(); i += step) {
         out.push_back(samples[i]);
     }
     return out;

@@ -21,8 +21,8 @@ using synth::Swell;
 using synth::TimeAt;
 
 // `seconds` of sound, one sample at a time from `sample(t)`.
-template <typename SampleAt>
-Samples Render(double seconds, SampleAt&& sample) {
+template <typename Seconds, typename SampleAt>
+Samples Render(Seconds seconds, SampleAt&& sample) {
     Samples out(Frames(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = sample(TimeAt(i));
@@ -171,7 +171,10 @@ Samples Bell(float hz, float length) {
     Samples bell(Frames(length));
     const float partials[][3] = {
         {1.0f, 1.0f, 0.8f}, {2.0f, 0.3f, 0.3f}, {3.01f, 0.1f, 0.15f}};  // × hz, gain, decay
-    for (const auto& [ratio, gain, decay] : partials) {
+    for (const auto& partial : partials) {
+        const float ratio = partial[0];
+        const float gain = partial[1];
+        const float decay = partial[2];
         Oscillator tone;
         // The last fifth of a second fades out whatever still rings.
         Slow loudness([&](float t) {

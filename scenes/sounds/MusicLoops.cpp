@@ -30,16 +30,16 @@ constexpr int EighthsPerBar = 8;
 // sixteenths ('x' a hit, 'o' a soft hit, '.' nothing), the same every bar.
 struct Song {
     float bpm = 100.0f;
-    std::array<std::array<float, 3>, Bars> chords{};   // Hz, lowest first
-    std::array<float, Bars * EighthsPerBar> melody{};  // Hz; 0 rests
+    std::array<std::array<float, 3>, Bars> chords{};                            // Hz, lowest first
+    std::array<float, static_cast<std::size_t>(Bars* EighthsPerBar)> melody{};  // Hz; 0 rests
     std::string_view kick;
     std::string_view tom;
     std::string_view shaker;
     std::uint32_t seed = 1;
 };
 
-template <typename SampleAt>
-Samples Render(double seconds, SampleAt&& sample) {
+template <typename Seconds, typename SampleAt>
+Samples Render(Seconds seconds, SampleAt&& sample) {
     Samples out(Frames(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = sample(TimeAt(i));
@@ -87,6 +87,9 @@ Samples Pad(const Song& song, double barSeconds) {
         return Swell(inBar, 0.4f * bar, bar);
     });
     const std::size_t framesPerBar = Frames(barSeconds);
+    if (framesPerBar == 0) {
+        return {};
+    }
     Samples pad(framesPerBar * Bars);
     for (std::size_t i = 0; i < pad.size(); ++i) {
         const auto& chord = song.chords[std::min<std::size_t>(i / framesPerBar, Bars - 1)];

@@ -53,7 +53,7 @@ const std::array<float, SineTableSize + 1> SineTable = [] {
     return values;
 }();
 
-Samples Silence(double seconds) { return Samples(Frames(seconds), 0.0f); }
+Samples Silence(double seconds) { return Samples(Frames(seconds)); }
 
 Pluck::Pluck(float hz, std::uint32_t seed, float brightness)
     : line_(std::max<std::size_t>(2, Frames(1.0 / static_cast<double>(std::max(hz, 20.0f))))),

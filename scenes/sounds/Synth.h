@@ -62,6 +62,7 @@ inline float FastExp(float x) {
 inline std::size_t Frames(double seconds) {
     return seconds <= 0.0 ? 0 : static_cast<std::size_t>(seconds * SampleRate + 0.5);
 }
+inline std::size_t Frames(float seconds) { return Frames(static_cast<double>(seconds)); }
 // Seconds at sample `frame`.
 inline float TimeAt(std::size_t frame) { return static_cast<float>(frame) * SamplePeriod; }
 // A silent buffer `seconds` long.

@@ -226,7 +226,7 @@ TEST(OpenDesktopAudio, GivesTheWorldRealSoundThatSourcesPlayThrough) {
     world.Audio().Clips().Add(GameSound("win"));
     AudioListener::SetVolume(world, 0.5f);
     EXPECT_EQ(world.Audio().ListenerGain(), 0.5f);
-    AudioSource& source = world.CreateObject("Fanfare").AddComponent<AudioSource>();
+    auto& source = world.CreateObject("Fanfare").AddComponent<AudioSource>();
     source.clip = "win";
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
@@ -247,7 +247,7 @@ TEST(OpenDesktopAudio, WithoutASoundDeviceTheWorldPlaysOnInSilenceAndSaysSoOnce)
 
     // Sources play on, timed as if heard.
     world.Audio().Clips().Add(GameSound("stalemate_tap"));
-    AudioSource& tap = world.CreateObject("Tap").AddComponent<AudioSource>();
+    auto& tap = world.CreateObject("Tap").AddComponent<AudioSource>();
     tap.clip = "stalemate_tap";
     tap.Play();
     EXPECT_TRUE(tap.IsPlaying());
