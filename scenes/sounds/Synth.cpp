@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestrava::synth {
 namespace {
@@ -71,16 +72,19 @@ void MixAt(Samples& mix, const Samples& sound, double atSeconds, float gain, boo
     if (mix.empty()) {
         return;
     }
-    const std::size_t start = Frames(atSeconds);
-    for (std::size_t i = 0; i < sound.size(); ++i) {
-        std::size_t at = start + i;
-        if (at >= mix.size()) {
-            if (!wrap) {
-                break;
-            }
-            at %= mix.size();
+    // Straight runs of samples (the compiler turns them into vector adds), wrapping as often as
+    // the sound is longer than the mix.
+    std::size_t at = Frames(atSeconds) % (wrap ? mix.size() : std::numeric_limits<std::size_t>::max());
+    std::size_t from = 0;
+    while (from < sound.size() && at < mix.size()) {
+        const std::size_t run = std::min(sound.size() - from, mix.size() - at);
+        float* out = mix.data() + at;
+        const float* in = sound.data() + from;
+        for (std::size_t i = 0; i < run; ++i) {
+            out[i] += gain * in[i];
         }
-        mix[at] += gain * sound[i];
+        from += run;
+        at = wrap ? 0 : mix.size();
     }
 }
 
@@ -110,9 +114,10 @@ void FinishOneShot(Samples& sound, float peak) {
 }
 
 void FinishLoop(Samples& sound, float peak) {
-    // A first pass settles the blocker on the loop's own end, so the second pass leaves no step
-    // where the end meets the start.
-    Samples settle = sound;
+    // Running the blocker over the loop's last fifth of a second first (many times its settling
+    // time) leaves it as it would be after playing for ever, so the pass over the whole loop makes
+    // no step where the end meets the start.
+    Samples settle(sound.end() - static_cast<std::ptrdiff_t>(std::min(sound.size(), Frames(0.2))), sound.end());
     float lastIn = 0.0f;
     float lastOut = 0.0f;
     BlockDc(settle, lastIn, lastOut);

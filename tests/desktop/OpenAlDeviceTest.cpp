@@ -243,7 +243,9 @@ TEST(OpenDesktopAudio, WithoutASoundDeviceTheWorldPlaysOnInSilenceAndSaysSoOnce)
     EXPECT_NE(dynamic_cast<NullAudioDevice*>(&world.Audio()), nullptr);
     EXPECT_NE(world.Audio().Description().find("Kestrava's missing speaker"), std::string::npos);
     ASSERT_EQ(Log::Lines().size(), 1u);
-    EXPECT_EQ(Log::Lines()[0].rfind("No sound: no sound device", 0), 0u) << Log::Lines()[0];
+    EXPECT_EQ(Log::Lines()[0],
+              "No sound: OpenAL Soft could not open the sound device 'Kestrava's missing speaker'; the game "
+              "plays on in silence");
 
     // Sources play on, timed as if heard.
     world.Audio().Clips().Add(GameSound("stalemate_tap"));

@@ -82,7 +82,7 @@ std::unique_ptr<AudioDevice> OpenAlDevice::OpenOrSilent(const Time& clock, const
     if (device) {
         return device;
     }
-    return std::make_unique<NullAudioDevice>(clock, "no sound device (" + whyNot + ")");
+    return std::make_unique<NullAudioDevice>(clock, whyNot);
 }
 
 OpenAlDevice::OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
