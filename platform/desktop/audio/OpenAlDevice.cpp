@@ -33,8 +33,16 @@ std::uint64_t Fingerprint(const AudioClip& clip) {
     if (clip.samples.empty()) {
         return Fnv1a(&clip.length, sizeof clip.length);
     }
-    const std::uint64_t hash = Fnv1a(&clip.sampleRate, sizeof clip.sampleRate);
-    return Fnv1a(clip.samples.data(), clip.samples.size() * sizeof(float), hash);
+    // Two samples at a time (a clip is fingerprinted at every play: the music is 400 000 samples).
+    std::uint64_t hash = Fnv1a(&clip.sampleRate, sizeof clip.sampleRate) ^ clip.samples.size();
+    const std::size_t pairs = clip.samples.size() / 2;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, clip.samples.data() + 2 * i, sizeof word);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    }
+    return Fnv1a(clip.samples.data() + 2 * pairs, (clip.samples.size() % 2) * sizeof(float), hash);
 }
 
 // The sound of a clip that carries only its name: a soft sine, its pitch (a little below to a
