@@ -420,7 +420,7 @@ Samples Slowmo() {
                                return boom.Sine(pitch.Next()) * boomLoudness.Next() +
                                       air.Low(noise.Next()) * airLoudness.Next();
                            }),
-                    0.7f);
+                    0.45f);
 }
 
 Samples Multislash() {
@@ -437,7 +437,7 @@ Samples Multislash() {
               0.13 * i, 0.8f);
     }
     MixAt(sound, Ring(2300.0f, 0.65f), 0.43, 0.35f);
-    return Finished(std::move(sound), 0.65f);
+    return Finished(std::move(sound), 0.6f);
 }
 
 Samples Win() {
@@ -471,7 +471,7 @@ Samples StalemateTap() {
                                       overtone.Sine(2.72f * hz) * overtoneLoudness.Next() +
                                       click.Band(noise.Next()) * clickLoudness.Next();
                            }),
-                    0.6f);
+                    0.45f);
 }
 
 Samples StalemateLoop() {
@@ -498,7 +498,8 @@ Samples StalemateLoop() {
         MixAt(sound, lub, at, 0.9f, true);
         MixAt(sound, lub, at + 0.26, 0.7f, true);
     }
-    synth::FinishLoop(sound, 0.6f);
+    // A quiet bed: slow motion and the taps sound over it, and together they keep headroom.
+    synth::FinishLoop(sound, 0.35f);
     return sound;
 }
 
@@ -519,7 +520,7 @@ Samples StalemateAfter() {
                                return rise.Sine(pitch.Next()) * riseLoudness.Next() +
                                       air.Band(noise.Next()) * airLoudness.Next();
                            }),
-                    0.6f);
+                    0.4f);
 }
 
 }  // namespace kestrava::sounds

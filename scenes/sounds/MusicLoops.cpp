@@ -170,7 +170,8 @@ Samples Play(const Song& song) {
     }
     MixAt(loop, pad.get(), 0.0, 0.12f, true);
     MixAt(loop, melody.get(), 0.0, 1.0f, true);
-    synth::FinishLoop(loop, 0.5f);
+    // Under the effects: the music leaves them the headroom.
+    synth::FinishLoop(loop, 0.4f);
     return loop;
 }
 

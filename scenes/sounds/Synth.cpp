@@ -117,7 +117,8 @@ void FinishLoop(Samples& sound, float peak) {
     // Running the blocker over the loop's last fifth of a second first (many times its settling
     // time) leaves it as it would be after playing for ever, so the pass over the whole loop makes
     // no step where the end meets the start.
-    Samples settle(sound.end() - static_cast<std::ptrdiff_t>(std::min(sound.size(), Frames(0.2))), sound.end());
+    Samples settle(sound.end() - static_cast<std::ptrdiff_t>(std::min(sound.size(), Frames(0.2))),
+                   sound.end());
     float lastIn = 0.0f;
     float lastOut = 0.0f;
     BlockDc(settle, lastIn, lastOut);
