@@ -105,16 +105,17 @@ public:
     }
 
 private:
-    // The phase before the step, 0..1; kept in double so long notes stay in tune.
+    // The phase before the step, 0..1 (a float keeps any note of the game within a thousandth of
+    // a hertz).
     float Advance(float hz) {
-        const double before = phase_;
-        phase_ += static_cast<double>(hz * SamplePeriod);
-        if (phase_ >= 1.0) {
-            phase_ -= 1.0;
+        const float before = phase_;
+        phase_ += hz * SamplePeriod;
+        if (phase_ >= 1.0f) {
+            phase_ -= 1.0f;
         }
-        return static_cast<float>(before);
+        return before;
     }
-    double phase_ = 0.0;
+    float phase_ = 0.0f;
 };
 
 // A resonant filter (the topology-preserving state-variable form): low-, band- and high-pass at
