@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -87,7 +88,8 @@ const std::vector<AudioClip>& GameSounds() {
 
 void RegisterGameSounds(AudioLibrary& library) {
     for (const AudioClip& clip : GameSounds()) {
-        library.Add(clip);
+        // The clips live as long as the program: every world borrows the same samples.
+        library.Add(std::shared_ptr<const AudioClip>(std::shared_ptr<const void>{}, &clip));
     }
 }
 
