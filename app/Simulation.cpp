@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "arena/Arena.h"
@@ -84,10 +87,22 @@ private:
     bool inStalemate_ = false;
 };
 
+// Where a match's throwaway save goes: memory-backed /dev/shm where there is one, so the store's
+// flushes to disk do not hold the run up; the usual temporary folder otherwise.
+std::string ThrowawayParent() {
+    const char* memory = "/dev/shm";
+    if (::access(memory, W_OK | X_OK) == 0) {
+        return memory;
+    }
+    const char* base = std::getenv("TMPDIR");
+    return (base && base[0] == '/') ? base : "/tmp";
+}
+
 // Keeps the static store and the log of one match from reaching the next.
 class MatchSession {
 public:
-    explicit MatchSession(std::uint64_t seed) : folder_("simulate"), world_(seed), runner_(world_) {
+    explicit MatchSession(std::uint64_t seed)
+        : folder_("simulate", ThrowawayParent()), world_(seed), runner_(world_) {
         Log::SetEchoToStderr(false);
         Log::Clear();
         HeadlessServices services = MakeHeadlessServices(folder_.Path());

@@ -6,8 +6,9 @@
 namespace kestrava {
 
 // A sound the game can play, known by its name. Either it carries its own samples (mono floats
-// in −1..1 at a sample rate), or only a length: then the backend makes the sound itself from the
-// name (the desktop backend synthesizes the game's few sounds) and the length tells when it ends.
+// in −1..1 at a sample rate), or only a length: then the backend makes a stand-in of that length
+// itself (the desktop plays a soft tone told by the name) and the length tells when it ends. The
+// game's own sounds all carry their samples.
 struct AudioClip {
     // The name scenes use for it ("StalemateTap").
     std::string name;

@@ -4,20 +4,26 @@
 
 namespace kestrava {
 
-bool AudioLibrary::Add(AudioClip clip) {
-    const std::string fault = clip.Fault();
-    if (!fault.empty()) {
-        Log::Write("Sound '" + clip.name + "' is not added to the game's sounds: " + fault);
+bool AudioLibrary::Add(AudioClip clip) { return Add(std::make_shared<const AudioClip>(std::move(clip))); }
+
+bool AudioLibrary::Add(std::shared_ptr<const AudioClip> clip) {
+    if (!clip) {
+        Log::Write("A sound that is not there is not added to the game's sounds");
         return false;
     }
-    std::string name = clip.name;
+    const std::string fault = clip->Fault();
+    if (!fault.empty()) {
+        Log::Write("Sound '" + clip->name + "' is not added to the game's sounds: " + fault);
+        return false;
+    }
+    std::string name = clip->name;
     clips_.insert_or_assign(std::move(name), std::move(clip));
     return true;
 }
 
 const AudioClip* AudioLibrary::Find(std::string_view name) const {
     const auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    return it == clips_.end() ? nullptr : it->second.get();
 }
 
 void AudioLibrary::Remove(std::string_view name) {

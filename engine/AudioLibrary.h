@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     // Adds a clip, replacing one of the same name. A clip with a fault is refused with a log line
     // naming the clip and the fault; the result says whether it was added.
     bool Add(AudioClip clip);
+    // The same for a clip made once and shared by every world of the run (the game's own
+    // sounds): its samples are not copied. A null clip is refused.
+    bool Add(std::shared_ptr<const AudioClip> clip);
     // The clip of that name, or null.
     const AudioClip* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -28,7 +32,7 @@ public:
     std::size_t Size() const { return clips_.size(); }
 
 private:
-    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace kestrava

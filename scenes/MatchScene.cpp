@@ -350,8 +350,9 @@ void BuildMatchScene(World& world, bool endless) {
 
     GameObject& arenaObject = world.CreateObject("Arena");
     arenaObject.GetTransform().localPosition = V::ArenaCentre;
+    // The duel's music starts with the arena and loops until the scene ends.
     AudioSource& music = arenaObject.AddComponent<AudioSource>();
-    music.playOnAwake = false;
+    music.playOnAwake = true;
     music.loop = true;
     music.clip = endless ? "endless_music" : "match_music";
     arenaObject.AddComponent<RewardedAdManager>().GameId = std::string(V::RewardedAdGameId);
@@ -372,6 +373,8 @@ void BuildMatchScene(World& world, bool endless) {
     a.StalemateUIObject = &stalematePanel;
     a.StalemateUIImage = &tapMeter;
     a.StalemateSoundSource = &Sound(world, "StalemateSound", {"stalemate_loop"});
+    // The contest's heartbeat runs for as long as the contest, however long the player taps.
+    a.StalemateSoundSource->GetComponent<AudioSource>()->loop = true;
     a.StalemateTapSoundSource = &Sound(world, "StalemateTapSound", {"stalemate_tap"});
     a.StalemateAfterSoundSource = &Sound(world, "StalemateAfterSound", {"stalemate_after"});
     a.StalemateTapSoundPitchMin = V::StalemateTapSoundPitchMin;

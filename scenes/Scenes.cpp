@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "engine/AudioDevice.h"
 #include "engine/World.h"
 #include "save/SceneNames.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MatchScene.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
 
 void RegisterScenes(World& world) {
+    // The scenes name their sounds; the game makes them and gives them to the world's sound output.
+    RegisterGameSounds(world.Audio().Clips());
     SceneManager& scenes = world.Scenes();
     scenes.Register(std::string(SceneNames::Loading), BuildLoadingScene);
     scenes.Register(std::string(SceneNames::Game), BuildGameScene);

@@ -4,7 +4,8 @@ namespace kestrava {
 
 class World;
 
-// Registers the scenes the game has so far by name: "Loading", "Game" and "Endless".
+// Registers the scenes the game has so far by name: "Loading", "Game" and "Endless", and the
+// game's sounds that they play.
 void RegisterScenes(World& world);
 
 }  // namespace kestrava

@@ -21,9 +21,19 @@ int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder(std::string_view label) {
+namespace {
+
+std::string DefaultParent() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = (base && base[0] == '/') ? base : "/tmp";
+    return (base && base[0] == '/') ? base : "/tmp";
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder(std::string_view label) : TemporaryFolder(label, DefaultParent()) {}
+
+TemporaryFolder::TemporaryFolder(std::string_view label, std::string_view parent) {
+    std::string pattern(parent);
     pattern += "/kestrava-" + std::string(label) + "-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');

@@ -11,6 +11,8 @@ class TemporaryFolder {
 public:
     // Creates "<$TMPDIR or /tmp>/kestrava-<label>-XXXXXX"; Path() is empty when that fails (logged).
     explicit TemporaryFolder(std::string_view label = "test");
+    // The same inside `parent` (an absolute folder) instead.
+    TemporaryFolder(std::string_view label, std::string_view parent);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

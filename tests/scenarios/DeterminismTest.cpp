@@ -100,7 +100,7 @@ MatchRecord PlayScriptedMatch() {
 
 // When the game's rules or the bot change on purpose, the story changes with them: run this test,
 // read the hash it reports in its failure message and write it here.
-constexpr std::uint64_t GoldenLogHash = 13362532571027259542ull;
+constexpr std::uint64_t GoldenLogHash = 2382568005275432651ull;
 
 TEST(Determinism, TheSameSeedAndBotSettingsTellTheSameMatchEveryRun) {
     const MatchRecord first = PlayScriptedMatch();

@@ -1,12 +1,11 @@
 #include "platform/desktop/audio/OpenAlAudio.h"
 
-#include "engine/NullAudioDevice.h"
+#include "platform/desktop/audio/OpenAlDevice.h"
 
 namespace kestrava {
 
-// Silent until the OpenAL device is in.
 std::unique_ptr<AudioDevice> OpenDesktopAudio(const Time& clock) {
-    return std::make_unique<NullAudioDevice>(clock, "OpenAL is not built in yet");
+    return OpenAlDevice::OpenOrSilent(clock, nullptr);
 }
 
 }  // namespace kestrava

@@ -1,0 +1,101 @@
+#include "scenes/sounds/GameSounds.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "engine/AudioLibrary.h"
+#include "scenes/sounds/EffectSounds.h"
+#include "scenes/sounds/MusicLoops.h"
+
+namespace kestrava {
+namespace {
+
+// Threads that make the sounds at once, the calling one included.
+constexpr unsigned MaxThreads = 6;
+
+struct Recipe {
+    std::string_view name;
+    synth::Samples (*make)();
+    bool loops = false;
+};
+
+// Every sound by the name the scenes give it, the longest to make first. Where a player picks at
+// random between two clips, the two are two takes of one sound.
+constexpr std::array Recipes{
+    Recipe{"match_music", sounds::MatchMusic, true},
+    Recipe{"endless_music", sounds::EndlessMusic, true},
+    Recipe{"spear_swish_1", [] { return sounds::SpearSwish(1); }},
+    Recipe{"spear_swish_2", [] { return sounds::SpearSwish(2); }},
+    Recipe{"hero_dodge", sounds::HeroDodge},
+    Recipe{"hero_hurt_1", [] { return sounds::HeroHurt(1); }},
+    Recipe{"hero_hurt_2", [] { return sounds::HeroHurt(2); }},
+    Recipe{"slowmo", sounds::Slowmo},
+    Recipe{"multislash", sounds::Multislash},
+    Recipe{"win", sounds::Win},
+    Recipe{"tiger_hit_1", [] { return sounds::TigerHit(1); }},
+    Recipe{"tiger_hit_2", [] { return sounds::TigerHit(2); }},
+    Recipe{"tiger_hurt_1", [] { return sounds::TigerHurt(1); }},
+    Recipe{"tiger_hurt_2", [] { return sounds::TigerHurt(2); }},
+    Recipe{"tiger_growl", sounds::TigerGrowl},
+    Recipe{"tiger_attack_1", [] { return sounds::TigerAttack(1); }},
+    Recipe{"tiger_attack_2", [] { return sounds::TigerAttack(2); }},
+    Recipe{"tiger_roar", sounds::TigerRoar},
+    Recipe{"tiger_multi_hit", sounds::TigerMultiHit},
+    Recipe{"tiger_multi_attack", sounds::TigerMultiAttack},
+    Recipe{"stalemate_tap", sounds::StalemateTap},
+    Recipe{"stalemate_loop", sounds::StalemateLoop, true},
+    Recipe{"stalemate_after", sounds::StalemateAfter},
+};
+
+}  // namespace
+
+std::vector<AudioClip> MakeGameSounds() {
+    // The sounds do not depend on one another: a few threads make them side by side, each taking
+    // the next recipe, and every sound comes out the same whichever thread made it.
+    std::vector<AudioClip> clips(Recipes.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < Recipes.size(); i = next++) {
+            clips[i] =
+                AudioClip::FromSamples(std::string(Recipes[i].name), Recipes[i].make(), synth::SampleRate);
+        }
+    };
+    const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < wanted; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the others share the work
+        }
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return clips;
+}
+
+const std::vector<AudioClip>& GameSounds() {
+    static const std::vector<AudioClip> clips = MakeGameSounds();
+    return clips;
+}
+
+void RegisterGameSounds(AudioLibrary& library) {
+    for (const AudioClip& clip : GameSounds()) {
+        // The clips live as long as the program: every world borrows the same samples.
+        library.Add(std::shared_ptr<const AudioClip>(std::shared_ptr<const void>{}, &clip));
+    }
+}
+
+bool IsLoopingGameSound(std::string_view name) {
+    return std::any_of(Recipes.begin(), Recipes.end(),
+                       [&](const Recipe& recipe) { return recipe.loops && recipe.name == name; });
+}
+
+}  // namespace kestrava

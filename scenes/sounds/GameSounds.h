@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/AudioClip.h"
+
+namespace kestrava {
+
+class AudioLibrary;
+
+// The game's sounds, made by the game itself: every clip the match scenes name, as mono samples at
+// 44100 Hz. They are made once, on first use (a few milliseconds), and shared by every world.
+const std::vector<AudioClip>& GameSounds();
+// Makes the game's sounds anew (what GameSounds does once); for measuring and for tools.
+std::vector<AudioClip> MakeGameSounds();
+// Adds every game sound to `library` (the world's AudioDevice::Clips()) under its name.
+void RegisterGameSounds(AudioLibrary& library);
+// Whether the game sound of that name is made to repeat without a seam (the music, the contest's
+// heartbeat); the others start and end in silence.
+bool IsLoopingGameSound(std::string_view name);
+
+}  // namespace kestrava

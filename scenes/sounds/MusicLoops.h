@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scenes/sounds/Synth.h"
+
+// The game's music: short loops that repeat without a seam, quiet enough to sit under the effects.
+namespace kestrava::sounds {
+
+// The duel's music: four bars in A minor at 100 beats a minute, frame drums, a plucked melody
+// over a soft pad.
+synth::Samples MatchMusic();
+// The endless run's music: four faster bars in D minor with busier drums.
+synth::Samples EndlessMusic();
+
+}  // namespace kestrava::sounds
