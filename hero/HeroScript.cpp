@@ -7,6 +7,7 @@
 #include "camera/CameraManager.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -55,6 +56,9 @@ Routine HeroScript::SceneStart() {
     if (Common::GetHeroLevel() >= 1) {
         CurrentPower = 0.0f;
     }
+    // The meter shows what the hero starts with: the first frame's charging has already drawn
+    // its own small fill, which a full meter would otherwise show until the first strike.
+    PowerFillerUI->SetFillAmount(CurrentPower);
 }
 
 void HeroScript::Update() {

@@ -38,6 +38,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
 #include "hero/AnimationEventHandler.h"
@@ -78,10 +79,22 @@ GameObject& Sound(World& world, const std::string& name, std::initializer_list<c
     return object;
 }
 
-// A control: a picture that catches the tap and a button that calls `operation` on `target`.
+// Lays `object` out in its parent's rectangle (the parent is the canvas or a laid-out panel).
+GameObject& Place(GameObject& object, const V::UiRect& place) {
+    RectTransform& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchor(place.anchor);
+    rect.pivot = place.pivot;
+    rect.sizeDelta = place.size;
+    rect.SetAnchoredPosition(place.position);
+    return object;
+}
+
+// A control: a picture that catches the tap and a button that calls `operation` on `target`,
+// laid out at `place`.
 GameObject& Control(World& world, const std::string& name, GameObject& parent, GameObject* target,
-                    std::string operation) {
+                    std::string operation, const V::UiRect& place) {
     GameObject& object = world.CreateObject(name, &parent);
+    Place(object, place);
     object.AddComponent<Image>();
     Button& button = object.AddComponent<Button>();
     button.operation = std::move(operation);
@@ -404,20 +417,20 @@ void BuildMatchScene(World& world, bool endless) {
     }
 
     // The pause button and the pause panel with its continue and exit controls.
-    GameObject& pauseButton = Control(world, "PauseButton", hud, &arenaObject, "TogglePause");
-    a.PauseUI = &Off(world, "PausePanel", &hud);
+    GameObject& pauseButton = Control(world, "PauseButton", hud, &arenaObject, "TogglePause", V::PauseButtonRect);
+    a.PauseUI = &Place(Off(world, "PausePanel", &hud), V::PausePanelRect);
     a.PauseUI->AddComponent<PauseUI>();
-    Control(world, "PauseContinue", *a.PauseUI, a.PauseUI, "OnContinueClick");
-    Control(world, "PauseExit", *a.PauseUI, a.PauseUI, "OnExitClick");
+    Control(world, "PauseContinue", *a.PauseUI, a.PauseUI, "OnContinueClick", V::PauseContinueRect);
+    Control(world, "PauseExit", *a.PauseUI, a.PauseUI, "OnExitClick", V::PauseExitRect);
 
     // The offer of a second chance and the "saved" panel; its resume control resumes as the
     // pause panel's continue does.
-    a.AdPromptUI = &Off(world, "AdPrompt", &hud);
-    Control(world, "AdPromptWatch", *a.AdPromptUI, &arenaObject, "OnShowAdClick");
-    Control(world, "AdPromptDecline", *a.AdPromptUI, &arenaObject, "OnDontShowAdClick");
-    a.AdSaveUI = &Off(world, "AdSave", &hud);
+    a.AdPromptUI = &Place(Off(world, "AdPrompt", &hud), V::AdPromptRect);
+    Control(world, "AdPromptWatch", *a.AdPromptUI, &arenaObject, "OnShowAdClick", V::AdPromptWatchRect);
+    Control(world, "AdPromptDecline", *a.AdPromptUI, &arenaObject, "OnDontShowAdClick", V::AdPromptDeclineRect);
+    a.AdSaveUI = &Place(Off(world, "AdSave", &hud), V::AdSaveRect);
     a.AdSaveUI->AddComponent<PauseUI>();
-    Control(world, "AdSaveContinue", *a.AdSaveUI, a.AdSaveUI, "OnContinueClick");
+    Control(world, "AdSaveContinue", *a.AdSaveUI, a.AdSaveUI, "OnContinueClick", V::AdSaveContinueRect);
 
     // The endless share panel the back key closes.
     a.EndlessShareObject = &Off(world, "EndlessShare", &hud);
@@ -426,13 +439,13 @@ void BuildMatchScene(World& world, bool endless) {
     c.HideOnGameComplete = {&heroHealth.GetGameObject(), &tigerHealth.GetGameObject(), &pauseButton, &meter};
 
     // The endless game-over panel: the score, its two backgrounds, share and restart.
-    GameObject& panel = Off(world, "EndlessGameOver", &hud);
+    GameObject& panel = Place(Off(world, "EndlessGameOver", &hud), V::EndlessGameOverRect);
     c.EndlessGameOverObject = &panel;
     c.EndlessGameOverScoreBg = &world.CreateObject("EndlessGameOverScoreBg", &panel);
     c.EndlessGameOverNoScoreBg = &world.CreateObject("EndlessGameOverNoScoreBg", &panel);
     c.EndlessGameOverScoreText = &world.CreateObject("EndlessGameOverScore", &panel).AddComponent<Text>();
-    c.EndlessGameOverShareButton = &world.CreateObject("EndlessGameOverShare", &panel);
-    GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, "OnRestartClick");
+    c.EndlessGameOverShareButton = &Place(world.CreateObject("EndlessGameOverShare", &panel), V::EndlessShareRect);
+    GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, "OnRestartClick", V::EndlessRestartRect);
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
     restartControl.ArenaObject = &arenaObject;
     restartControl.DirectorObject = &director;

@@ -134,4 +134,32 @@ inline constexpr Vec3 AttackMeterPosition{100.0f, 50.0f, 0.0f};
 // The locket icon the popup flies to, top right of a 1600 x 900 layout.
 inline constexpr Vec3 LocketIconPosition{800.0f, 450.0f, 0.0f};
 
+// --- Where the controls sit on the 1920 x 1080 canvas ---
+
+// A control's or panel's rectangle: `anchor` is the point of its parent it hangs from (0..1),
+// `pivot` the point of its own that sits there, `position` the pivot's offset in units.
+struct UiRect {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 position;
+    Vec2 size;
+};
+
+// The pause button hangs from the top centre, clear of both health bars, a thumb's size.
+inline constexpr UiRect PauseButtonRect{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {96.0f, 96.0f}};
+// The panels sit in the middle of the screen; their controls are stacked in them, large enough
+// to hit with a thumb (110 units is about 1 cm on a phone).
+inline constexpr UiRect PausePanelRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820.0f, 600.0f}};
+inline constexpr UiRect PauseContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {460.0f, 110.0f}};
+inline constexpr UiRect PauseExitRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -140.0f}, {460.0f, 110.0f}};
+inline constexpr UiRect AdPromptRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1040.0f, 640.0f}};
+inline constexpr UiRect AdPromptWatchRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -50.0f}, {560.0f, 110.0f}};
+inline constexpr UiRect AdPromptDeclineRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -190.0f}, {560.0f, 110.0f}};
+inline constexpr UiRect AdSaveRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 480.0f}};
+inline constexpr UiRect AdSaveContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -90.0f}, {460.0f, 110.0f}};
+inline constexpr UiRect EndlessGameOverRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1100.0f, 760.0f}};
+// Restart on the right, under the thumb of a right-handed player; share beside it.
+inline constexpr UiRect EndlessRestartRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {230.0f, -220.0f}, {400.0f, 110.0f}};
+inline constexpr UiRect EndlessShareRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-230.0f, -220.0f}, {400.0f, 110.0f}};
+
 }  // namespace kestrava::MatchSceneValues
