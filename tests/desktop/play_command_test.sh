@@ -32,6 +32,11 @@ else
     exit 77
 fi
 export LIBGL_ALWAYS_SOFTWARE=1
+# In the sanitizer build: the OpenGL driver is unloaded when the window closes, before the leak
+# check at exit, so what the driver keeps can no longer be told from ours by its library's name.
+# The game's own code is leak-checked in-process by the other suites (the render tests draw the
+# same scenes with the driver loaded); here only memory errors abort.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
 "${run[@]}" "$kestrava" --data-dir "$work/data" --frames 60 --screenshot "$work/x.png" >"$work/out" 2>&1 ||
     fail "60 frames with a screenshot failed: $(tail -5 "$work/out")"
