@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "arena/Arena.h"
 #include "arena/HealthUI.h"
@@ -12,6 +14,8 @@
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
 #include "engine/World.h"
+#include "hero/HeroScript.h"
+#include "platform/desktop/render/FighterFigures.h"
 #include "render/RenderFixture.h"
 
 // The match as a player sees it: pictures of the "Game" scene drawn by the OpenGL renderer on
@@ -170,29 +174,97 @@ TEST_F(MatchPicture, LayeredModeGreysTheArenaAndKeepsTheFightersSharpOnTop) {
     EXPECT_GT(meanSaturation(Draw()), meanSaturation(layered) * 1.5f);
 }
 
-TEST_F(MatchPicture, TheSpearsTrailShinesAlongThePathTheTipTook) {
+TEST_F(MatchPicture, TheSpearsTrailFollowsTheDrawnSpearTipThroughAJumpAttack) {
     auto* trail = world.FindComponent<WeaponTrail>();
+    auto* hero = world.FindComponent<HeroScript>();
     ASSERT_NE(trail, nullptr);
-    Transform& tip = trail->GetTransform();
-    const Transform& model = *tip.Parent();
-    // The tip sweeps from the hero's left to his right in front of him, over a fifth of a second.
-    const Vec3 middle = model.TransformPoint({0.0f, 1.35f, 0.9f});
-    const Picture before = Draw();
-    trail->Activate();
-    for (int i = 0; i <= 12; ++i) {
-        tip.localPosition = {-0.9f + 1.8f * static_cast<float>(i) / 12.0f, 1.45f, 0.9f};
-        runner.RunFrames(1);
-    }
-    ASSERT_GT(trail->Points().size(), 5u);
-    const Picture after = Draw();
-    SavePicture(after, "trail.png");
-    const Vec2 at = OnScreen(middle);
-    EXPECT_GT(MeanBrightness(after, at, 4), MeanBrightness(before, at, 4) + 40.0f)
-        << "at " << at.x << ", " << at.y;
+    ASSERT_NE(hero, nullptr);
+    GameObject& trailObject = trail->GetGameObject();
+    const GameObject& model = *world.Find("HeroModel");
+    // The test poses its own hero figure to know where the spear's tip is drawn each frame.
+    FigureModel figure;
+    BuildHeroFigure(figure);
+    std::vector<PartPose> pose;
+    std::vector<Matrix4> parts;
+    std::map<double, Vec3> tips;
 
-    // Stopped, the ribbon is gone from the picture.
+    // A full-power upward swipe, always the jump attack, which shows the trail as the hero comes
+    // down from the leap. Every frame is drawn, as the game draws them.
+    Arena::instance->WalkTutorialDone = true;
+    hero->AttackTypeVariation = 1.0f;
+    hero->CurrentPower = 1.0f;
+    hero->StartAttackJump();
+    int checked = 0;
+    Picture last, lastWithout;
+    for (int frame = 0; frame < 400 && checked < 4; ++frame) {
+        runner.RunFrames(1);
+        Picture withTrail = Draw();
+        tips[world.Clock().time] = *PosedSpearTip(figure, model, pose, parts);
+        if (!trailObject.ActiveInHierarchy() || trail->Points().size() < 8 || frame % 3 != 0) {
+            continue;
+        }
+        // The last two looks are in layered mode, the fighters drawn over the greyed arena.
+        if (checked == 2) {
+            CameraManager::instance->EnableLayeredCamera();
+            withTrail = Draw();
+        }
+        // The same moment without the ribbon: what differs is the ribbon alone.
+        trailObject.SetActive(false);
+        const Picture without = Draw();
+        trailObject.SetActive(true);
+        SavePicture(withTrail, "trail-" + std::to_string(checked) + ".png");
+        auto ribbonNear = [&](Vec2 at, int radius) {
+            int count = 0;
+            for (int y = -radius; y <= radius; ++y) {
+                for (int x = -radius; x <= radius; ++x) {
+                    const int px = static_cast<int>(at.x) + x, py = static_cast<int>(at.y) + y;
+                    const Rgb a = PixelAt(withTrail, px, py), b = PixelAt(without, px, py);
+                    count += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        // Just below each fresh point's drawn tip the ribbon shines; at the spot on the hero where
+        // the trail laid the point, well away from the blade, it does not.
+        int fresh = 0, alongTheTip = 0, awayFromTheBlade = 0, atTheLaidSpot = 0;
+        for (const WeaponTrail::Point& point : trail->Points()) {
+            ASSERT_TRUE(tips.contains(point.laidAt));
+            const Vec3 tip = tips[point.laidAt];
+            if (point.alpha > 0.5f) {
+                ++fresh;
+                alongTheTip += ribbonNear(OnScreen(tip + Vec3{0.0f, -0.05f, 0.0f}), 2) > 0 ? 1 : 0;
+            }
+            const Vec2 laid = OnScreen(point.position), drawn = OnScreen(tip);
+            if (std::hypot(laid.x - drawn.x, laid.y - drawn.y) > 60.0f) {
+                ++awayFromTheBlade;
+                atTheLaidSpot += ribbonNear(OnScreen(point.position), 3) > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(fresh, 5) << "look " << checked;
+        EXPECT_GE(alongTheTip, fresh * 8 / 10)
+            << "look " << checked << ": " << alongTheTip << " of " << fresh;
+        EXPECT_GT(awayFromTheBlade, 0) << "look " << checked;
+        EXPECT_EQ(atTheLaidSpot, 0) << "look " << checked;
+        last = withTrail;
+        lastWithout = without;
+        ++checked;
+    }
+    ASSERT_EQ(checked, 4) << "the jump attack showed too short a trail";
+
+    // Stopped, the ribbon is gone from the picture: it is the picture without it again.
+    auto differing = [](const Picture& a, const Picture& b) {
+        int count = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                const Rgb p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
+            }
+        }
+        return count;
+    };
     trail->Deactivate();
-    EXPECT_LT(MeanBrightness(Draw(), at, 4), MeanBrightness(before, at, 4) + 10.0f);
+    EXPECT_GT(differing(last, lastWithout), 200);
+    EXPECT_LT(differing(Draw(), lastWithout), 10);
 }
 
 TEST_F(MatchPicture, TheVignetteDarkensTheCornersAndLeavesTheMiddle) {

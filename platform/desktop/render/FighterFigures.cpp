@@ -1,5 +1,9 @@
 #include "platform/desktop/render/FighterFigures.h"
 
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
 namespace kestrava {
 
 namespace {
@@ -68,6 +72,22 @@ void BuildHeroFigure(FigureModel& figure) {
     m.Cylinder({0.0f, -0.96f, 0.0f}, {0.0f, -0.9f, 0.0f}, 0.035f, 0.035f, 6, Steel);
 
     figure.Finish();
+}
+
+std::optional<Vec3> PosedSpearTip(const FigureModel& hero, const GameObject& heroModel,
+                                  std::vector<PartPose>& pose, std::vector<Matrix4>& parts) {
+    const std::size_t spear = hero.FindPart("spear");
+    if (spear >= hero.PartCount()) {
+        return std::nullopt;
+    }
+    pose.clear();
+    if (const Animator* animator = heroModel.GetComponent<Animator>()) {
+        animator->SamplePose(pose);
+    }
+    hero.PartMatrices(pose, parts);
+    const Transform& t = heroModel.GetTransform();
+    const Matrix4 world = Matrix4::TRS(t.Position(), t.Rotation(), t.LossyScale());
+    return (world * parts[spear]).MultiplyPoint(HeroSpearTip);
 }
 
 void BuildTigerFigure(FigureModel& figure) {

@@ -51,6 +51,10 @@ bool GlRenderer::Initialise(std::string& error) {
 
 void GlRenderer::Render(World& world, int width, int height, float renderScale) {
     State& s = *state_;
+    // Noted also for a minimised window, so the spear's trail is whole when it shows again.
+    if (s.ready) {
+        s.scene.NoteSpearTip(world);
+    }
     if (width <= 0 || height <= 0) {
         return;  // a minimised window: nothing to draw into
     }

@@ -166,7 +166,7 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
         }
     }
     if (trail) {
-        AddTrail(trail->GetGameObject());
+        AddTrail(*trail);
     }
     // The small effects switched on by the fighters, drawn as soft glows.
     const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(world.Clock().unscaledTime) * 12.0f);
@@ -215,7 +215,7 @@ void ScenePass::DrawFigure(const FigureModel& figure, const GameObject& object, 
     if (hero) {
         const std::size_t spear = figure.FindPart("spear");
         if (spear < figure.PartCount()) {
-            spearTip_ = (world * partMatrices_[spear]).MultiplyPoint({0.0f, 1.3f, 0.0f});
+            spearTip_ = (world * partMatrices_[spear]).MultiplyPoint(HeroSpearTip);
             heroDrawn_ = true;
         }
     }
@@ -271,11 +271,37 @@ void ScenePass::AddGlow(const View& view, Vec3 at, float size, Color color) {
     }
 }
 
-void ScenePass::AddTrail(const GameObject& object) {
-    const WeaponTrail* trail = object.GetComponent<WeaponTrail>();
-    const auto& points = trail->Points();
+void ScenePass::NoteSpearTip(World& world) {
+    const std::size_t loads = world.Scenes().Requests().size();
+    if (&world != notedWorld_ || loads != notedLoads_) {
+        tipHistory_.Clear();
+        notedWorld_ = &world;
+        notedLoads_ = loads;
+    }
+    const GameObject* model = world.Find(HeroModelName);
+    if (!model) {
+        return;
+    }
+    if (const std::optional<Vec3> tip = PosedSpearTip(hero_, *model, pose_, partMatrices_)) {
+        tipHistory_.Note(world.Clock().time, *tip);
+    }
+    // Only the frames of the ribbon's living points are wanted again.
+    const WeaponTrail* trail = world.FindComponent<WeaponTrail>(true);
+    tipHistory_.ForgetBefore(trail && !trail->Points().empty() ? trail->Points().front().laidAt
+                                                               : world.Clock().time);
+}
+
+void ScenePass::AddTrail(const WeaponTrail& trail) {
+    const auto& points = trail.Points();
     if (points.size() < 2) {
         return;
+    }
+    // Each point is drawn where the posed spear's tip was in the frame that laid it; a point from
+    // a frame that was not drawn stays where the trail laid it.
+    trailScratch_.clear();
+    for (const WeaponTrail::Point& point : points) {
+        const Vec3* tip = tipHistory_.At(point.laidAt);
+        trailScratch_.push_back(tip ? *tip : point.position);
     }
     // A ribbon from each point down towards the spear's shaft, bright white with a golden edge,
     // narrowing and fading as the points age.
@@ -286,7 +312,9 @@ void ScenePass::AddTrail(const GameObject& object) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const WeaponTrail::Point& a = points[i - 1];
         const WeaponTrail::Point& b = points[i];
-        if (Distance(a.position, b.position) > LongestStep) {
+        const Vec3 pa = trailScratch_[i - 1];
+        const Vec3 pb = trailScratch_[i];
+        if (Distance(pa, pb) > LongestStep) {
             continue;
         }
         const Vec3 downA{0.0f, -width * a.alpha, 0.0f};
@@ -294,12 +322,12 @@ void ScenePass::AddTrail(const GameObject& object) {
         const Color ca{1.0f, 0.95f, 0.8f, 0.75f * a.alpha};
         const Color cb{1.0f, 0.95f, 0.8f, 0.75f * b.alpha};
         const Color ea{1.0f, 0.7f, 0.2f, 0.0f};
-        transparentVertices_.push_back(Flat(a.position, ca));
-        transparentVertices_.push_back(Flat(b.position, cb));
-        transparentVertices_.push_back(Flat(b.position + downB, ea));
-        transparentVertices_.push_back(Flat(a.position, ca));
-        transparentVertices_.push_back(Flat(b.position + downB, ea));
-        transparentVertices_.push_back(Flat(a.position + downA, ea));
+        transparentVertices_.push_back(Flat(pa, ca));
+        transparentVertices_.push_back(Flat(pb, cb));
+        transparentVertices_.push_back(Flat(pb + downB, ea));
+        transparentVertices_.push_back(Flat(pa, ca));
+        transparentVertices_.push_back(Flat(pb + downB, ea));
+        transparentVertices_.push_back(Flat(pa + downA, ea));
     }
 }
 

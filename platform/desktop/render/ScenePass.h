@@ -9,11 +9,13 @@
 #include "platform/desktop/render/FigureModel.h"
 #include "platform/desktop/render/GpuMesh.h"
 #include "platform/desktop/render/ShaderProgram.h"
+#include "platform/desktop/render/SpearTipHistory.h"
 
 namespace kestrava {
 
 class Camera;
 class GameObject;
+class WeaponTrail;
 class World;
 
 // Draws what one camera sees of the world: the arena (with its sky, light and fog), the two
@@ -26,6 +28,9 @@ public:
     // Draws `camera`'s view into the bound target of aspect `aspect` (width over height).
     // `withSky` paints the sky first, whatever the camera's layers (a sky clear).
     void DrawCamera(World& world, const Camera& camera, float aspect, bool withSky);
+    // Notes where the posed spear's tip is this frame, once a frame before any camera draws, so
+    // that the spear's trail is drawn along the tip's path. A new world or scene starts afresh.
+    void NoteSpearTip(World& world);
 
 private:
     struct View {
@@ -39,7 +44,7 @@ private:
     void DrawMesh(const GameObject& object);
     void AddShadow(Vec3 at, float radius);
     void AddGlow(const View& view, Vec3 at, float size, Color color);
-    void AddTrail(const GameObject& object);
+    void AddTrail(const WeaponTrail& trail);
     void DrawTransparent();
 
     ShaderProgram lit_;
@@ -55,6 +60,10 @@ private:
     std::vector<PartPose> pose_;
     std::vector<Matrix4> partMatrices_;
     Vec3 spearTip_;
+    SpearTipHistory tipHistory_;
+    const World* notedWorld_ = nullptr;  // the world and scene load the history belongs to
+    std::size_t notedLoads_ = 0;
+    std::vector<Vec3> trailScratch_;
     bool heroDrawn_ = false;
     Color sceneTint_ = Color::White();  // the stalemate darkens the world
 };
