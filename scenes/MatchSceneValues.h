@@ -131,8 +131,9 @@ inline constexpr float EndlessTigerAttackFrequency = 0.9f;
 inline constexpr Vec3 SpearTipPosition{0.3f, 1.2f, 0.5f};
 // The power meter's place on the screen, in pixels from the bottom left.
 inline constexpr Vec3 AttackMeterPosition{100.0f, 50.0f, 0.0f};
-// The locket icon the popup flies to, top right of a 1600 x 900 layout.
-inline constexpr Vec3 LocketIconPosition{800.0f, 450.0f, 0.0f};
+// The locket icon the popup flies to, in canvas units from the centre of the 1920 x 1080 canvas:
+// at the top, under the pause button and left of the endless score, clear of both health bars.
+inline constexpr Vec3 LocketIconPosition{-50.0f, 365.0f, 0.0f};
 
 // --- Where the controls sit on the 1920 x 1080 canvas ---
 

@@ -138,10 +138,10 @@ HudSkin::HudSkin() {
     }
     add("StalemateHelpText", Of({Words("Tap fast to win the clash!", {0.5f, 0.82f}, {}, 64.0f, Gold)}));
 
-    // Endless mode: the score at the top, the locket icon and the popup that flies to it.
-    // The score reads 0 until the run scores.
-    add("ScoreText", Of({Words("0", {0.5f, 1.0f}, {0.0f, -80.0f}, 90.0f, Gold)}));
-    add("ScoreFlare", Of({Words("", {0.5f, 1.0f}, {0.0f, -80.0f}, 90.0f, Gold)}));
+    // Endless mode: the score under the pause button, the locket icon beside it (placed by the
+    // scene) and the popup that flies to it. The score reads 0 until the run scores.
+    add("ScoreText", Of({Words("0", {0.5f, 1.0f}, {40.0f, -175.0f}, 90.0f, Gold)}));
+    add("ScoreFlare", Of({Words("", {0.5f, 1.0f}, {40.0f, -175.0f}, 90.0f, Gold)}));
     {
         LookPiece icon = Picture("Locket", {0.5f, 0.5f}, {}, {90.0f, 90.0f});
         icon.offsetFromTransform = true;
