@@ -46,7 +46,9 @@
 #include "hero/HeroScript.h"
 #include "scenes/Assets.h"
 #include "scenes/EndlessRestartControl.h"
+#include "scenes/HudLayout.h"
 #include "scenes/MatchSceneValues.h"
+#include "scenes/MatchTexts.h"
 #include "tiger/GameBehaviours.h"
 #include "tiger/Tiger.h"
 #include "tiger/TigerAnimationEventHandler.h"
@@ -54,6 +56,7 @@
 namespace kestrava {
 
 namespace V = MatchSceneValues;
+namespace Say = MatchTexts;
 
 namespace {
 
@@ -79,35 +82,51 @@ GameObject& Sound(World& world, const std::string& name, std::initializer_list<c
     return object;
 }
 
-// Lays `object` out in its parent's rectangle (the parent is the canvas or a laid-out panel).
-GameObject& Place(GameObject& object, const V::UiRect& place) {
-    RectTransform& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchor(place.anchor);
-    rect.pivot = place.pivot;
-    rect.sizeDelta = place.size;
-    rect.SetAnchoredPosition(place.position);
-    return object;
-}
-
-// A control: a picture that catches the tap and a button that calls `operation` on `target`,
-// laid out at `place`.
+// A control: a button's picture that catches the tap, reading `label` (none when empty), and a
+// button that calls `operation` on `target`, laid out at `place`.
 GameObject& Control(World& world, const std::string& name, GameObject& parent, GameObject* target,
-                    std::string operation, const V::UiRect& place) {
+                    std::string operation, const V::UiRect& place, std::string_view label) {
     GameObject& object = world.CreateObject(name, &parent);
     Place(object, place);
-    object.AddComponent<Image>();
+    object.AddComponent<Image>().picture = std::string(V::ButtonPicture);
+    if (!label.empty()) {
+        Text& text = object.AddComponent<Text>();
+        text.text = std::string(label);
+        text.fontSize = V::ButtonFontSize;
+    }
     Button& button = object.AddComponent<Button>();
     button.operation = std::move(operation);
     button.target = target;
     return object;
 }
 
-HealthUI& Bar(World& world, const std::string& name, GameObject& hud) {
+// A health bar: its frame with the empty slots, the fighter's name under it, and the lit slots
+// on the empty ones. The hero's counts from the left corner, the tiger's from the right.
+HealthUI& Bar(World& world, const std::string& name, GameObject& hud, bool hero) {
     GameObject& object = world.CreateObject(name, &hud);
+    Place(object, hero ? V::HeroHealthRect : V::TigerHealthRect);
+    Show(object, "Frame");
     HealthUI& bar = object.AddComponent<HealthUI>();
     bar.MaxHealth = V::MaxHealth;
+    const float inward = hero ? 1.0f : -1.0f;
+    auto slot = [&](int i, Color color) {
+        const Vec2 corner{hero ? 0.0f : 1.0f, 1.0f};
+        return V::UiPicture{{corner,
+                             corner,
+                             {inward * (V::HealthBarPadding + V::HealthSlotStep * static_cast<float>(i)),
+                              -V::HealthBarPadding},
+                             V::HealthSlotSize},
+                            "HealthSlot",
+                            color};
+    };
     for (int i = 0; i < V::HealthSlots; ++i) {
-        bar.Slots.push_back(&world.CreateObject(name + "Slot" + std::to_string(i), &object));
+        PictureOf(world, name + "EmptySlot" + std::to_string(i), object, slot(i, V::EmptySlotColor));
+    }
+    LabelOf(world, name + "Name", object, hero ? V::HeroNameLabel : V::TigerNameLabel,
+            hero ? Say::HeroName : Say::TigerName);
+    for (int i = 0; i < V::HealthSlots; ++i) {
+        bar.Slots.push_back(&PictureOf(world, name + "Slot" + std::to_string(i), object,
+                                       slot(i, hero ? V::HeroGreen : V::TigerOrange)));
     }
     return bar;
 }
@@ -144,10 +163,18 @@ constexpr std::string_view WalkHandGraph = R"json({
 // The walk hint: both touch zones and a tapping hand over each, taking turns.
 void WalkHint(World& world, GameObject& indicator) {
     WalkTutorialButton& hint = indicator.AddComponent<WalkTutorialButton>();
-    hint.LeftSquare = &world.CreateObject("WalkLeftZone", &indicator).AddComponent<Image>();
-    hint.RightSquare = &world.CreateObject("WalkRightZone", &indicator).AddComponent<Image>();
-    auto hand = [&](const char* name, std::string_view done) {
+    Stretch(indicator, V::WholeCanvas);
+    auto zone = [&](const char* name, const V::UiArea& area) {
+        GameObject& object = Stretch(world.CreateObject(name, &indicator), area);
+        // The zones are the halves the player holds, so they keep catching the pointer.
+        object.AddComponent<Image>();
+        return &Show(object, V::WalkZonePicture);
+    };
+    hint.LeftSquare = zone("WalkLeftZone", V::WalkLeftZoneArea);
+    hint.RightSquare = zone("WalkRightZone", V::WalkRightZoneArea);
+    auto hand = [&](const char* name, std::string_view done, const V::UiPicture& look) {
         GameObject& object = Off(world, name, &indicator);
+        Paint(object, look);
         object.AddComponent<Animator>().SetGraph(
             AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours()));
         WalkHandAnimationEventListener& listener = object.AddComponent<WalkHandAnimationEventListener>();
@@ -155,8 +182,8 @@ void WalkHint(World& world, GameObject& indicator) {
         listener.CallbackTarget = &indicator;
         return &object;
     };
-    hint.LeftHand = hand("WalkLeftHand", ArenaNames::LeftHandAnimationComplete);
-    hint.RightHand = hand("WalkRightHand", ArenaNames::RightHandAnimationComplete);
+    hint.LeftHand = hand("WalkLeftHand", ArenaNames::LeftHandAnimationComplete, V::WalkLeftHandPicture);
+    hint.RightHand = hand("WalkRightHand", ArenaNames::RightHandAnimationComplete, V::WalkRightHandPicture);
 }
 
 // An overlay picture that hides itself `seconds` of game time after each showing.
@@ -164,6 +191,17 @@ GameObject& Fleeting(World& world, const std::string& name, GameObject& hud, flo
     GameObject& object = Off(world, name, &hud);
     object.AddComponent<AutoDisable>().Timeout = seconds;
     return object;
+}
+
+// A slash over the tiger: the director turns the object, and the stroke inside it is tilted on
+// top of that turn.
+GameObject& Slash(World& world, const std::string& name, GameObject& hud, float seconds,
+                  const V::UiSlash& look) {
+    GameObject& slash = Place(Fleeting(world, name, hud, seconds), look.rect);
+    GameObject& stroke = Stretch(world.CreateObject(name + "Stroke", &slash), V::WholeCanvas);
+    Show(stroke, V::SlashPicture);
+    stroke.GetTransform().localRotation = Quat::AngleAxis(look.tilt, Vec3::Forward());
+    return slash;
 }
 
 // Face `from` towards `to` on the ground.
@@ -245,12 +283,18 @@ void BuildMatchScene(World& world, bool endless) {
     h.DustPuffParticle = &Off(world, "DustPuff", &hero);
     h.SpearGlowParticle = &Off(world, "SpearGlow", &hero);
     h.SpearPowerParticle = &Off(world, "SpearPower", &hero);
+    // The meter slides by its local position, which is its place from the bottom left corner.
     GameObject& meter = world.CreateObject("AttackMeter", &hud);
-    meter.GetTransform().localPosition = V::AttackMeterPosition;
+    Place(meter, V::AttackMeterRect);
+    Show(meter, "Frame");
     h.AttackMeterContainer = &meter;
-    h.PowerFillerUI = &world.CreateObject("PowerFiller", &meter).AddComponent<Image>();
+    LabelOf(world, "PowerLabel", meter, V::PowerLabel, Say::Power);
+    GameObject& filler = world.CreateObject("PowerFiller", &meter);
+    h.PowerFillerUI = &filler.AddComponent<Image>();
+    Paint(filler, V::PowerFillerPicture);
     h.PowerFillerUI->fillMethod = FillMethod::Horizontal;
     h.PowerUIGlow = &Off(world, "PowerGlow", &meter);
+    Paint(*h.PowerUIGlow, V::PowerGlowPicture);
     HeroInputController& input = hero.AddComponent<HeroInputController>();
     GameObject& heroModel = world.CreateObject("HeroModel", &hero);
     heroModel.layer = V::FighterLayer;
@@ -262,26 +306,32 @@ void BuildMatchScene(World& world, bool endless) {
 
     // --- The HUD ---
 
-    HealthUI& heroHealth = Bar(world, "HeroHealth", hud);
-    HealthUI& tigerHealth = Bar(world, "TigerHealth", hud);
+    HealthUI& heroHealth = Bar(world, "HeroHealth", hud, true);
+    HealthUI& tigerHealth = Bar(world, "TigerHealth", hud, false);
 
     // The tap panel: its icon, its percentage picture and the meter that decides the contest.
-    GameObject& stalematePanel = Off(world, "StalematePanel", &hud);
+    GameObject& stalematePanel = Stretch(Off(world, "StalematePanel", &hud), V::WholeCanvas);
     StalemateTapUI& tapPanel = stalematePanel.AddComponent<StalemateTapUI>();
-    tapPanel.Icon = &world.CreateObject("TapIcon", &stalematePanel).AddComponent<Image>();
-    tapPanel.Perc = &world.CreateObject("TapPerc", &stalematePanel).AddComponent<Image>();
-    tapPanel.Perc->color = {0.9f, 0.6f, 0.1f, 0.8f};
-    Image& tapMeter = world.CreateObject("TapMeter", &stalematePanel).AddComponent<Image>();
+    auto tapPicture = [&](const char* name, const V::UiPicture& look) {
+        GameObject& object = world.CreateObject(name, &stalematePanel);
+        object.AddComponent<Image>();
+        return &Paint(object, look);
+    };
+    tapPanel.Icon = tapPicture("TapIcon", V::TapIconPicture);
+    tapPanel.Perc = tapPicture("TapPerc", V::TapPercPicture);
+    Image& tapMeter = *tapPicture("TapMeter", V::TapMeterPicture);
     tapMeter.fillMethod = FillMethod::Radial;
 
     // The endless HUD: the score, the locket icon and the popup that flies to it.
-    GameObject& score = world.CreateObject("EndlessScore", &hud);
+    GameObject& score = Stretch(world.CreateObject("EndlessScore", &hud), V::WholeCanvas);
     EndlessScoreDisplay& scoreDisplay = score.AddComponent<EndlessScoreDisplay>();
-    scoreDisplay.Text1 = &world.CreateObject("ScoreText", &score).AddComponent<Text>();
-    scoreDisplay.Text2 = &world.CreateObject("ScoreFlare", &score).AddComponent<Text>();
-    GameObject& locketIcon = world.CreateObject("LocketIcon", &hud);
-    locketIcon.GetTransform().localPosition = V::LocketIconPosition;
+    scoreDisplay.Text1 = &Write(world.CreateObject("ScoreText", &score), V::ScoreLabel, Say::StartingScore);
+    scoreDisplay.Text2 = &Write(world.CreateObject("ScoreFlare", &score), V::ScoreLabel, "");
+    // The popup flies between the icon's place and its own by their positions on the canvas:
+    // both hang from its middle.
+    GameObject& locketIcon = PictureOf(world, "LocketIcon", hud, V::LocketIconPicture);
     GameObject& locketObject = Off(world, "LocketPopup", &hud);
+    Paint(locketObject, V::LocketPopupPicture);
     locketObject.AddComponent<LocketPopup>().LocketUITransform = &locketIcon.GetTransform();
     if (!endless) {
         score.SetActive(false);
@@ -334,30 +384,37 @@ void BuildMatchScene(World& world, bool endless) {
     c.TigerStalemateCam = &Anchor(world, "TigerStalemateCam", V::TigerStalemateCam);
     c.TigerFailStalemateCam = &Anchor(world, "TigerFailStalemateCam", V::TigerFailStalemateCam);
     // The pictures clear themselves: the overlay fades out, the bite mark goes, the flash blinks.
-    c.HurtOverlay = &Off(world, "HurtOverlay", &hud);
+    c.HurtOverlay = &Stretch(Off(world, "HurtOverlay", &hud), V::WholeCanvas);
+    Show(*c.HurtOverlay, V::HurtOverlayPicture);
     c.HurtOverlay->AddComponent<CanvasGroup>();
     c.HurtOverlay->AddComponent<HurtOverlay>();
     c.ClawMark = &Fleeting(world, "ClawMark", hud, V::ClawMarkSeconds);
+    Paint(*c.ClawMark, V::ClawMarkPicture);
     c.BiteMark = &Off(world, "BiteMark", &hud);
+    Paint(*c.BiteMark, V::BiteMarkPicture);
     c.BiteMark->AddComponent<BiteMark>();
-    c.StalemateFlash = &Off(world, "StalemateFlash", &hud);
-    c.StalemateFlash->AddComponent<Image>().color = Color::Black();
+    c.StalemateFlash = &Stretch(Off(world, "StalemateFlash", &hud), V::WholeCanvas);
+    c.StalemateFlash->AddComponent<Image>();
+    Show(*c.StalemateFlash, V::StalemateFlashPicture, Color::Black());
     auto& flash = c.StalemateFlash->AddComponent<ImageFadeToBlack>();
     flash.AutoFade = true;
     flash.AutoFadeTime = V::StalemateFlashShowTime;
     flash.FadeTime = V::StalemateFlashFadeTime;
     flash.DisableOnFadeOut = true;
-    c.FocusFx = &Off(world, "FocusFx", &hud);
-    for (int i = 0; i < 3; ++i) {
+    c.FocusFx = &Stretch(Off(world, "FocusFx", &hud), V::WholeCanvas);
+    Show(*c.FocusFx, V::FocusFxPicture);
+    for (std::size_t i = 0; i < std::size(V::TigerSlashes); ++i) {
         c.TigerSlashes.push_back(
-            &Fleeting(world, "TigerSlash" + std::to_string(i), hud, V::TigerSlashSeconds));
+            &Slash(world, "TigerSlash" + std::to_string(i), hud, V::TigerSlashSeconds, V::TigerSlashes[i]));
     }
-    for (int i = 0; i < 2; ++i) {
-        c.TigerStalemateSlashes.push_back(
-            &Fleeting(world, "TigerStalemateSlash" + std::to_string(i), hud, V::TigerStalemateSlashSeconds));
+    for (std::size_t i = 0; i < std::size(V::TigerStalemateSlashes); ++i) {
+        c.TigerStalemateSlashes.push_back(&Slash(world, "TigerStalemateSlash" + std::to_string(i), hud,
+                                                 V::TigerStalemateSlashSeconds, V::TigerStalemateSlashes[i]));
     }
     c.GameOverText = &Off(world, "GameOverText", &hud);
+    Write(*c.GameOverText, V::GameOverLabel, Say::GameOver);
     c.GameWinText = &Off(world, "GameWinText", &hud);
+    Write(*c.GameWinText, V::GameWinLabel, Say::GameWin);
 
     // --- The arena, at the centre of the circle ---
 
@@ -409,7 +466,29 @@ void BuildMatchScene(World& world, bool endless) {
                                {&a.StalemateHelpText, "StalemateHelpText"}}) {
         *field = &Off(world, name, &hud);
     }
+    Write(*a.WalkHelpText, V::WalkHelpLabel, Say::WalkHelp);
     WalkHint(world, *a.WalkHelpIndicator);
+    Stretch(*a.AttackHelpIndicator, V::WholeCanvas);
+    LabelOf(world, "AttackHelpText", *a.AttackHelpIndicator, V::AttackHelpLabel, Say::AttackHelp);
+    PictureOf(world, "AttackHelpArrow", *a.AttackHelpIndicator, V::AttackHelpArrowPicture);
+    PictureOf(world, "AttackHelpHand", *a.AttackHelpIndicator, V::AttackHelpHandPicture);
+    Stretch(*a.DodgeHelpIndicator, V::WholeCanvas);
+    LabelOf(world, "DodgeHelpText", *a.DodgeHelpIndicator, V::DodgeHelpLabel, Say::DodgeHelp);
+    PictureOf(world, "DodgeHelpArrowLeft", *a.DodgeHelpIndicator, V::DodgeHelpArrowLeftPicture);
+    PictureOf(world, "DodgeHelpArrowRight", *a.DodgeHelpIndicator, V::DodgeHelpArrowRightPicture);
+    PictureOf(world, "DodgeHelpHand", *a.DodgeHelpIndicator, V::DodgeHelpHandPicture);
+    Write(*a.AttackHelpFeedback, V::AttackHelpFeedbackLabel, Say::AttackHelpFeedback);
+    Write(*a.AttackDisabledFeedback, V::AttackDisabledFeedbackLabel, Say::AttackDisabledFeedback);
+    Stretch(*a.DodgeLeftHelpFeedback, V::WholeCanvas);
+    PictureOf(world, "DodgeLeftHelpArrow", *a.DodgeLeftHelpFeedback, V::DodgeLeftFeedbackArrow);
+    LabelOf(world, "DodgeLeftHelpText", *a.DodgeLeftHelpFeedback, V::DodgeLeftFeedbackLabel,
+            Say::DodgeHelpFeedback);
+    Stretch(*a.DodgeRightHelpFeedback, V::WholeCanvas);
+    PictureOf(world, "DodgeRightHelpArrow", *a.DodgeRightHelpFeedback, V::DodgeRightFeedbackArrow);
+    LabelOf(world, "DodgeRightHelpText", *a.DodgeRightHelpFeedback, V::DodgeRightFeedbackLabel,
+            Say::DodgeHelpFeedback);
+    Write(*a.DodgeMessage, V::DodgeMessageLabel, Say::DodgeMessage);
+    Write(*a.StalemateHelpText, V::StalemateHelpLabel, Say::StalemateHelp);
     // A lesson's feedback goes by itself.
     for (GameObject* feedback : {a.AttackHelpFeedback, a.AttackDisabledFeedback, a.DodgeLeftHelpFeedback,
                                  a.DodgeRightHelpFeedback}) {
@@ -417,35 +496,60 @@ void BuildMatchScene(World& world, bool endless) {
     }
 
     // The pause button and the pause panel with its continue and exit controls.
-    GameObject& pauseButton = Control(world, "PauseButton", hud, &arenaObject, "TogglePause", V::PauseButtonRect);
+    GameObject& pauseButton =
+        Control(world, "PauseButton", hud, &arenaObject, "TogglePause", V::PauseButtonRect, "");
+    pauseButton.GetComponent<Image>()->picture = std::string(V::PauseButtonPicture);
     a.PauseUI = &Place(Off(world, "PausePanel", &hud), V::PausePanelRect);
+    Show(*a.PauseUI, V::PanelPicture);
     a.PauseUI->AddComponent<PauseUI>();
-    Control(world, "PauseContinue", *a.PauseUI, a.PauseUI, "OnContinueClick", V::PauseContinueRect);
-    Control(world, "PauseExit", *a.PauseUI, a.PauseUI, "OnExitClick", V::PauseExitRect);
+    LabelOf(world, "PausePanelTitle", *a.PauseUI, V::PausedLabel, Say::Paused);
+    Control(world, "PauseContinue", *a.PauseUI, a.PauseUI, "OnContinueClick", V::PauseContinueRect,
+            Say::Continue);
+    Control(world, "PauseExit", *a.PauseUI, a.PauseUI, "OnExitClick", V::PauseExitRect, Say::LeaveMatch);
 
     // The offer of a second chance and the "saved" panel; its resume control resumes as the
     // pause panel's continue does.
     a.AdPromptUI = &Place(Off(world, "AdPrompt", &hud), V::AdPromptRect);
-    Control(world, "AdPromptWatch", *a.AdPromptUI, &arenaObject, "OnShowAdClick", V::AdPromptWatchRect);
-    Control(world, "AdPromptDecline", *a.AdPromptUI, &arenaObject, "OnDontShowAdClick", V::AdPromptDeclineRect);
+    Show(*a.AdPromptUI, V::PanelPicture);
+    LabelOf(world, "AdPromptText", *a.AdPromptUI, V::AdPromptLabel, Say::AdPrompt);
+    Control(world, "AdPromptWatch", *a.AdPromptUI, &arenaObject, "OnShowAdClick", V::AdPromptWatchRect,
+            Say::AdPromptWatch);
+    Control(world, "AdPromptDecline", *a.AdPromptUI, &arenaObject, "OnDontShowAdClick",
+            V::AdPromptDeclineRect, Say::AdPromptDecline);
     a.AdSaveUI = &Place(Off(world, "AdSave", &hud), V::AdSaveRect);
+    Show(*a.AdSaveUI, V::PanelPicture);
     a.AdSaveUI->AddComponent<PauseUI>();
-    Control(world, "AdSaveContinue", *a.AdSaveUI, a.AdSaveUI, "OnContinueClick", V::AdSaveContinueRect);
+    LabelOf(world, "AdSaveText", *a.AdSaveUI, V::AdSaveLabel, Say::AdSave);
+    Control(world, "AdSaveContinue", *a.AdSaveUI, a.AdSaveUI, "OnContinueClick", V::AdSaveContinueRect,
+            Say::Continue);
 
     // The endless share panel the back key closes.
-    a.EndlessShareObject = &Off(world, "EndlessShare", &hud);
+    a.EndlessShareObject = &Place(Off(world, "EndlessShare", &hud), V::EndlessShareRect);
+    Show(*a.EndlessShareObject, V::PanelPicture);
+    LabelOf(world, "EndlessShareText", *a.EndlessShareObject, V::EndlessShareLabel, Say::EndlessShare);
 
     // What a finished match hides: the health bars and the match's controls.
     c.HideOnGameComplete = {&heroHealth.GetGameObject(), &tigerHealth.GetGameObject(), &pauseButton, &meter};
 
     // The endless game-over panel: the score, its two backgrounds, share and restart.
     GameObject& panel = Place(Off(world, "EndlessGameOver", &hud), V::EndlessGameOverRect);
+    Show(panel, V::PanelPicture);
+    LabelOf(world, "EndlessGameOverTitle", panel, V::EndlessGameOverLabel, Say::EndlessGameOver);
     c.EndlessGameOverObject = &panel;
-    c.EndlessGameOverScoreBg = &world.CreateObject("EndlessGameOverScoreBg", &panel);
-    c.EndlessGameOverNoScoreBg = &world.CreateObject("EndlessGameOverNoScoreBg", &panel);
-    c.EndlessGameOverScoreText = &world.CreateObject("EndlessGameOverScore", &panel).AddComponent<Text>();
-    c.EndlessGameOverShareButton = &Place(world.CreateObject("EndlessGameOverShare", &panel), V::EndlessShareRect);
-    GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, "OnRestartClick", V::EndlessRestartRect);
+    c.EndlessGameOverScoreBg = &PictureOf(world, "EndlessGameOverScoreBg", panel, V::EndlessScoreGlowPicture);
+    c.EndlessGameOverNoScoreBg =
+        &LabelOf(world, "EndlessGameOverNoScoreBg", panel, V::EndlessNoScoreLabel, Say::EndlessNoScore);
+    c.EndlessGameOverScoreText =
+        &Write(world.CreateObject("EndlessGameOverScore", &panel), V::EndlessScoreLabel, "");
+    // The share button is drawn as a button but shares nothing yet, so it lets taps through.
+    c.EndlessGameOverShareButton =
+        &Place(world.CreateObject("EndlessGameOverShare", &panel), V::EndlessShareButtonRect);
+    Show(*c.EndlessGameOverShareButton, V::ButtonPicture);
+    Text& shareLabel = c.EndlessGameOverShareButton->AddComponent<Text>();
+    shareLabel.text = std::string(Say::Share);
+    shareLabel.fontSize = V::ButtonFontSize;
+    GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, "OnRestartClick",
+                                  V::EndlessRestartRect, Say::FightAgain);
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
     restartControl.ArenaObject = &arenaObject;
     restartControl.DirectorObject = &director;

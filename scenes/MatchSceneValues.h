@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/ui/Text.h"
 
 // Every value the match scenes ("Game" and "Endless") set on their components, in one place,
 // each with the reason it has that value. The components' own defaults stand where nothing here
@@ -129,7 +131,7 @@ inline constexpr float EndlessTigerAttackFrequency = 0.9f;
 
 // The spear tip relative to the hero's model, where the trail is drawn from.
 inline constexpr Vec3 SpearTipPosition{0.3f, 1.2f, 0.5f};
-// The power meter's place on the screen, in pixels from the bottom left.
+// The power meter's place on the canvas, in units from the bottom left (its anchor).
 inline constexpr Vec3 AttackMeterPosition{100.0f, 50.0f, 0.0f};
 // The locket icon the popup flies to, in canvas units from the centre of the 1920 x 1080 canvas:
 // at the top, under the pause button and left of the endless score, clear of both health bars.
@@ -161,6 +163,181 @@ inline constexpr UiRect AdSaveContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -9
 inline constexpr UiRect EndlessGameOverRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1100.0f, 760.0f}};
 // Restart on the right, under the thumb of a right-handed player; share beside it.
 inline constexpr UiRect EndlessRestartRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {230.0f, -220.0f}, {400.0f, 110.0f}};
-inline constexpr UiRect EndlessShareRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {-230.0f, -220.0f}, {400.0f, 110.0f}};
+inline constexpr UiRect EndlessShareButtonRect{
+    {0.5f, 0.5f}, {0.5f, 0.5f}, {-230.0f, -220.0f}, {400.0f, 110.0f}};
+
+// --- The HUD's pictures and labels on the 1920 x 1080 canvas ---
+
+// An element stretched over a share of its parent: anchors at `min` and `max` (0..1), no margin.
+struct UiArea {
+    Vec2 min{0.0f, 0.0f};
+    Vec2 max{1.0f, 1.0f};
+};
+// A picture in its rectangle: the picture's name among the game's pictures and its colour.
+struct UiPicture {
+    UiRect rect;
+    std::string_view picture;
+    Color color = Color::White();
+};
+// A label in its rectangle: line height in units, colour and where the lines sit.
+struct UiLabel {
+    UiRect rect;
+    int fontSize = 40;
+    Color color = Color::White();
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+};
+
+// The HUD's colours: the hero's green and the tiger's orange mark whose news it is; gold is the
+// game's own (power, scores, titles); cream is quiet print.
+inline constexpr Color HeroGreen{0.35f, 0.9f, 0.4f, 1.0f};
+inline constexpr Color TigerOrange{1.0f, 0.55f, 0.1f, 1.0f};
+inline constexpr Color EmptySlotColor{0.15f, 0.12f, 0.1f, 0.75f};
+inline constexpr Color Gold{1.0f, 0.85f, 0.35f, 1.0f};
+inline constexpr Color Cream{1.0f, 0.96f, 0.88f, 1.0f};
+inline constexpr Color DefeatRed{0.95f, 0.2f, 0.12f, 1.0f};
+// Arrows and soft glows are see-through, so the duel shows through them.
+inline constexpr Color ArrowColor{1.0f, 1.0f, 1.0f, 0.8f};
+inline constexpr Color PowerGlowColor{1.0f, 0.85f, 0.35f, 0.7f};
+inline constexpr Color ScoreGlowColor{1.0f, 0.85f, 0.35f, 0.5f};
+
+// Every container of several pieces (a lesson's prompt, the tap contest) covers the canvas, so
+// its pieces hang from the canvas's points.
+inline constexpr UiArea WholeCanvas{};
+
+// The health bars hang from the top corners, 40 units in: a frame with ten slots of 40 x 28
+// units, 46 apart, 8 units inside the frame, and the fighter's name under it. The tiger's mirrors
+// the hero's, so its slots count from the right.
+inline constexpr float HealthBarMargin = 40.0f;
+inline constexpr float HealthBarPadding = 8.0f;
+inline constexpr Vec2 HealthSlotSize{40.0f, 28.0f};
+inline constexpr float HealthSlotStep = 46.0f;
+inline constexpr Vec2 HealthFrameSize{
+    HealthSlotStep * (HealthSlots - 1) + HealthSlotSize.x + 2.0f * HealthBarPadding,
+    HealthSlotSize.y + 2.0f * HealthBarPadding};
+inline constexpr UiRect HeroHealthRect{
+    {0.0f, 1.0f}, {0.0f, 1.0f}, {HealthBarMargin, -HealthBarMargin}, HealthFrameSize};
+inline constexpr UiRect TigerHealthRect{
+    {1.0f, 1.0f}, {1.0f, 1.0f}, {-HealthBarMargin, -HealthBarMargin}, HealthFrameSize};
+// The name sits 4 units under the frame, as wide as it, in small print.
+inline constexpr UiLabel HeroNameLabel{
+    {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -4.0f}, {HealthFrameSize.x, 40.0f}},
+    30,
+    Cream,
+    TextAlignment::UpperLeft};
+inline constexpr UiLabel TigerNameLabel{
+    {{1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -4.0f}, {HealthFrameSize.x, 40.0f}},
+    30,
+    Cream,
+    TextAlignment::UpperRight};
+
+// The power meter: a 420 x 44 frame from its place at the bottom left, its label just above,
+// the filler 8 units inside and the glow of a full meter spilling round it.
+inline constexpr UiRect AttackMeterRect{
+    {0.0f, 0.0f}, {0.0f, 0.0f}, {AttackMeterPosition.x, AttackMeterPosition.y}, {420.0f, 44.0f}};
+inline constexpr UiLabel PowerLabel{
+    {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 48.0f}, {420.0f, 36.0f}}, 28, Cream, TextAlignment::LowerLeft};
+inline constexpr UiPicture PowerFillerPicture{{{0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f, 8.0f}, {404.0f, 28.0f}},
+                                              "PowerFiller"};
+inline constexpr UiPicture PowerGlowPicture{
+    {{0.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, -30.0f}, {500.0f, 104.0f}}, "Glow", PowerGlowColor};
+
+// The tap contest sits low in the middle, under the fighters: a disc, the ring that fills round
+// it, and the tapping hand; its call is high up, clear of the health bars.
+inline constexpr UiPicture TapIconPicture{{{0.5f, 0.3f}, {0.5f, 0.5f}, {0.0f, -10.0f}, {160.0f, 160.0f}},
+                                          "Hand"};
+inline constexpr UiPicture TapPercPicture{
+    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, "Disc", {0.9f, 0.6f, 0.1f, 0.8f}};
+inline constexpr UiPicture TapMeterPicture{{{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, "Ring", Gold};
+inline constexpr UiLabel StalemateHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, Gold};
+
+// Endless mode: the score big under the pause button (its flaring copy on it), the locket icon
+// beside it at its place, and the popup that flies there from the middle.
+inline constexpr UiLabel ScoreLabel{
+    {{0.5f, 1.0f}, {0.5f, 0.5f}, {40.0f, -175.0f}, {1400.0f, 216.0f}}, 90, Gold};
+inline constexpr UiPicture LocketIconPicture{
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {LocketIconPosition.x, LocketIconPosition.y}, {90.0f, 90.0f}}, "Locket"};
+inline constexpr UiPicture LocketPopupPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220.0f, 220.0f}}, "Locket"};
+
+// Overlays of the duel: the wounds' marks big over the middle, the flashes over everything.
+inline constexpr std::string_view HurtOverlayPicture = "HurtOverlay";
+inline constexpr std::string_view FocusFxPicture = "FocusLines";
+inline constexpr std::string_view StalemateFlashPicture = "White";
+inline constexpr UiPicture ClawMarkPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 900.0f}}, "ClawMark"};
+inline constexpr UiPicture BiteMarkPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1300.0f, 900.0f}}, "BiteMark"};
+// The director turns each slash as it shows it (down or across); the stroke inside is tilted a
+// little more, and the three of a normal wound differ in place and tilt so that two in a row do
+// not look the same.
+struct UiSlash {
+    UiRect rect;
+    float tilt;  // degrees anticlockwise, on top of the director's turn
+};
+inline constexpr std::string_view SlashPicture = "Slash";
+inline constexpr UiSlash TigerSlashes[] = {
+    {{{0.5f, 0.5f}, {0.5f, 0.5f}, {-60.0f, 40.0f}, {1400.0f, 260.0f}}, 0.0f},
+    {{{0.5f, 0.5f}, {0.5f, 0.5f}, {40.0f, -30.0f}, {1400.0f, 260.0f}}, 12.0f},
+    {{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {1300.0f, 240.0f}}, -12.0f}};
+inline constexpr UiSlash TigerStalemateSlashes[] = {
+    {{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1600.0f, 300.0f}}, 0.0f},
+    {{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1600.0f, 300.0f}}, 0.0f}};
+// The end of a match, huge above the fighters.
+inline constexpr UiLabel GameOverLabel{{{0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1400.0f, 408.0f}}, 170, DefeatRed};
+inline constexpr UiLabel GameWinLabel{{{0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1400.0f, 408.0f}}, 170, Gold};
+
+// Lessons: the prompt high up, the arrows and the hand showing the gesture in the middle, the
+// feedback in the middle (a dodge's on the side dodged to).
+inline constexpr UiLabel WalkHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}}, 56};
+// The two touch zones are the halves of the screen the player holds to walk.
+inline constexpr std::string_view WalkZonePicture = "Zone";
+inline constexpr UiArea WalkLeftZoneArea{{0.0f, 0.0f}, {0.5f, 1.0f}};
+inline constexpr UiArea WalkRightZoneArea{{0.5f, 0.0f}, {1.0f, 1.0f}};
+inline constexpr UiPicture WalkLeftHandPicture{{{0.25f, 0.4f}, {0.5f, 0.5f}, {}, {200.0f, 200.0f}}, "Hand"};
+inline constexpr UiPicture WalkRightHandPicture{{{0.75f, 0.4f}, {0.5f, 0.5f}, {}, {200.0f, 200.0f}}, "Hand"};
+inline constexpr UiLabel AttackHelpLabel{{{0.5f, 0.74f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
+inline constexpr UiPicture AttackHelpArrowPicture{
+    {{0.5f, 0.45f}, {0.5f, 0.5f}, {}, {240.0f, 240.0f}}, "ArrowUp", ArrowColor};
+inline constexpr UiPicture AttackHelpHandPicture{{{0.5f, 0.35f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}}, "Hand"};
+inline constexpr UiLabel DodgeHelpLabel{{{0.5f, 0.74f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
+inline constexpr UiPicture DodgeHelpArrowLeftPicture{
+    {{0.5f, 0.45f}, {0.5f, 0.5f}, {-220.0f, 0.0f}, {220.0f, 220.0f}}, "ArrowLeft", ArrowColor};
+inline constexpr UiPicture DodgeHelpArrowRightPicture{
+    {{0.5f, 0.45f}, {0.5f, 0.5f}, {220.0f, 0.0f}, {220.0f, 220.0f}}, "ArrowRight", ArrowColor};
+inline constexpr UiPicture DodgeHelpHandPicture{{{0.5f, 0.38f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}}, "Hand"};
+inline constexpr UiLabel AttackHelpFeedbackLabel{
+    {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 192.0f}}, 80, HeroGreen};
+inline constexpr UiLabel AttackDisabledFeedbackLabel{
+    {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, TigerOrange};
+inline constexpr UiPicture DodgeLeftFeedbackArrow{
+    {{0.3f, 0.5f}, {0.5f, 0.5f}, {}, {320.0f, 320.0f}}, "ArrowLeft", HeroGreen};
+inline constexpr UiLabel DodgeLeftFeedbackLabel{
+    {{0.3f, 0.5f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {1400.0f, 153.6f}}, 64, HeroGreen};
+inline constexpr UiPicture DodgeRightFeedbackArrow{
+    {{0.7f, 0.5f}, {0.5f, 0.5f}, {}, {320.0f, 320.0f}}, "ArrowRight", HeroGreen};
+inline constexpr UiLabel DodgeRightFeedbackLabel{
+    {{0.7f, 0.5f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {1400.0f, 153.6f}}, 64, HeroGreen};
+inline constexpr UiLabel DodgeMessageLabel{
+    {{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60, TigerOrange};
+
+// The panels' pictures and titles: a panel's title sits in its upper part, above its buttons;
+// a button's label is white on its picture.
+inline constexpr std::string_view PauseButtonPicture = "Pause";
+inline constexpr std::string_view PanelPicture = "Panel";
+inline constexpr std::string_view ButtonPicture = "Button";
+inline constexpr int ButtonFontSize = 48;
+inline constexpr UiLabel PausedLabel{
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 190.0f}, {1400.0f, 216.0f}}, 90, Gold};
+inline constexpr UiLabel AdPromptLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {1400.0f, 134.4f}}, 56};
+inline constexpr UiLabel AdSaveLabel{
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {1400.0f, 144.0f}}, 60, HeroGreen};
+inline constexpr UiRect EndlessShareRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 360.0f}};
+inline constexpr UiLabel EndlessShareLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}}, 56};
+inline constexpr UiLabel EndlessGameOverLabel{
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 270.0f}, {1400.0f, 230.4f}}, 96, Gold};
+// The run's score, or the word that it scored nothing, in the panel's middle over a gold glow.
+inline constexpr UiPicture EndlessScoreGlowPicture{
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 300.0f}}, "Glow", ScoreGlowColor};
+inline constexpr UiLabel EndlessNoScoreLabel{
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {1400.0f, 144.0f}}, 60, Cream};
+inline constexpr UiLabel EndlessScoreLabel{
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {1400.0f, 360.0f}}, 150, Gold};
 
 }  // namespace kestrava::MatchSceneValues

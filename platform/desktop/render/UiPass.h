@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/desktop/render/FontAtlas.h"
-#include "platform/desktop/render/HudSkin.h"
 #include "platform/desktop/render/PictureLibrary.h"
 #include "platform/desktop/render/UiBatch.h"
 
@@ -14,8 +13,9 @@ class World;
 class Canvas;
 
 // Draws every root canvas of the world over the finished picture, in sort order, each object
-// before its children: images with their colour and fill, labels, and the pieces the HUD skin
-// gives objects that have no picture of their own. Group alphas multiply into everything.
+// before its children: each laid-out element's image with its colour and fill, then its label,
+// where its rectangle says. Group alphas multiply into everything; the HUD's hints move by the
+// motions the desktop gives them.
 class UiPass {
 public:
     bool Initialise(std::string& error);
@@ -32,11 +32,10 @@ private:
         double realTime = 0.0;
     };
     void DrawObject(const GameObject& object, const Frame& frame, int depth);
-    void DrawPiece(const GameObject& object, const LookPiece& piece, const Frame& frame, bool own);
+    void DrawElement(const GameObject& object, const Frame& frame);
 
     PictureLibrary pictures_;
     FontAtlas font_;
-    HudSkin skin_;
     UiBatch batch_;
     std::vector<Canvas*> canvases_;
 };
