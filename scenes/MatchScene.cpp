@@ -105,7 +105,7 @@ GameObject& Control(World& world, const std::string& name, GameObject& parent, G
 HealthUI& Bar(World& world, const std::string& name, GameObject& hud, bool hero) {
     GameObject& object = world.CreateObject(name, &hud);
     Place(object, hero ? V::HeroHealthRect : V::TigerHealthRect);
-    Show(object, "Frame");
+    Show(object, V::FramePicture);
     HealthUI& bar = object.AddComponent<HealthUI>();
     bar.MaxHealth = V::MaxHealth;
     const float inward = hero ? 1.0f : -1.0f;
@@ -116,7 +116,7 @@ HealthUI& Bar(World& world, const std::string& name, GameObject& hud, bool hero)
                              {inward * (V::HealthBarPadding + V::HealthSlotStep * static_cast<float>(i)),
                               -V::HealthBarPadding},
                              V::HealthSlotSize},
-                            "HealthSlot",
+                            V::HealthSlotPicture,
                             color};
     };
     for (int i = 0; i < V::HealthSlots; ++i) {
@@ -163,7 +163,7 @@ constexpr std::string_view WalkHandGraph = R"json({
 // The walk hint: both touch zones and a tapping hand over each, taking turns.
 void WalkHint(World& world, GameObject& indicator) {
     WalkTutorialButton& hint = indicator.AddComponent<WalkTutorialButton>();
-    Stretch(indicator, V::WholeCanvas);
+    Stretch(indicator, V::WholeParent);
     auto zone = [&](const char* name, const V::UiArea& area) {
         GameObject& object = Stretch(world.CreateObject(name, &indicator), area);
         // The zones are the halves the player holds, so they keep catching the pointer.
@@ -198,7 +198,7 @@ GameObject& Fleeting(World& world, const std::string& name, GameObject& hud, flo
 GameObject& Slash(World& world, const std::string& name, GameObject& hud, float seconds,
                   const V::UiSlash& look) {
     GameObject& slash = Place(Fleeting(world, name, hud, seconds), look.rect);
-    GameObject& stroke = Stretch(world.CreateObject(name + "Stroke", &slash), V::WholeCanvas);
+    GameObject& stroke = Stretch(world.CreateObject(name + "Stroke", &slash), V::WholeParent);
     Show(stroke, V::SlashPicture);
     stroke.GetTransform().localRotation = Quat::AngleAxis(look.tilt, Vec3::Forward());
     return slash;
@@ -286,7 +286,7 @@ void BuildMatchScene(World& world, bool endless) {
     // The meter slides by its local position, which is its place from the bottom left corner.
     GameObject& meter = world.CreateObject("AttackMeter", &hud);
     Place(meter, V::AttackMeterRect);
-    Show(meter, "Frame");
+    Show(meter, V::FramePicture);
     h.AttackMeterContainer = &meter;
     LabelOf(world, "PowerLabel", meter, V::PowerLabel, Say::Power);
     GameObject& filler = world.CreateObject("PowerFiller", &meter);
@@ -310,7 +310,7 @@ void BuildMatchScene(World& world, bool endless) {
     HealthUI& tigerHealth = Bar(world, "TigerHealth", hud, false);
 
     // The tap panel: its icon, its percentage picture and the meter that decides the contest.
-    GameObject& stalematePanel = Stretch(Off(world, "StalematePanel", &hud), V::WholeCanvas);
+    GameObject& stalematePanel = Stretch(Off(world, "StalematePanel", &hud), V::WholeParent);
     StalemateTapUI& tapPanel = stalematePanel.AddComponent<StalemateTapUI>();
     auto tapPicture = [&](const char* name, const V::UiPicture& look) {
         GameObject& object = world.CreateObject(name, &stalematePanel);
@@ -323,7 +323,7 @@ void BuildMatchScene(World& world, bool endless) {
     tapMeter.fillMethod = FillMethod::Radial;
 
     // The endless HUD: the score, the locket icon and the popup that flies to it.
-    GameObject& score = Stretch(world.CreateObject("EndlessScore", &hud), V::WholeCanvas);
+    GameObject& score = Stretch(world.CreateObject("EndlessScore", &hud), V::WholeParent);
     EndlessScoreDisplay& scoreDisplay = score.AddComponent<EndlessScoreDisplay>();
     scoreDisplay.Text1 = &Write(world.CreateObject("ScoreText", &score), V::ScoreLabel, Say::StartingScore);
     scoreDisplay.Text2 = &Write(world.CreateObject("ScoreFlare", &score), V::ScoreLabel, "");
@@ -384,7 +384,7 @@ void BuildMatchScene(World& world, bool endless) {
     c.TigerStalemateCam = &Anchor(world, "TigerStalemateCam", V::TigerStalemateCam);
     c.TigerFailStalemateCam = &Anchor(world, "TigerFailStalemateCam", V::TigerFailStalemateCam);
     // The pictures clear themselves: the overlay fades out, the bite mark goes, the flash blinks.
-    c.HurtOverlay = &Stretch(Off(world, "HurtOverlay", &hud), V::WholeCanvas);
+    c.HurtOverlay = &Stretch(Off(world, "HurtOverlay", &hud), V::WholeParent);
     Show(*c.HurtOverlay, V::HurtOverlayPicture);
     c.HurtOverlay->AddComponent<CanvasGroup>();
     c.HurtOverlay->AddComponent<HurtOverlay>();
@@ -393,7 +393,7 @@ void BuildMatchScene(World& world, bool endless) {
     c.BiteMark = &Off(world, "BiteMark", &hud);
     Paint(*c.BiteMark, V::BiteMarkPicture);
     c.BiteMark->AddComponent<BiteMark>();
-    c.StalemateFlash = &Stretch(Off(world, "StalemateFlash", &hud), V::WholeCanvas);
+    c.StalemateFlash = &Stretch(Off(world, "StalemateFlash", &hud), V::WholeParent);
     c.StalemateFlash->AddComponent<Image>();
     Show(*c.StalemateFlash, V::StalemateFlashPicture, Color::Black());
     auto& flash = c.StalemateFlash->AddComponent<ImageFadeToBlack>();
@@ -401,7 +401,7 @@ void BuildMatchScene(World& world, bool endless) {
     flash.AutoFadeTime = V::StalemateFlashShowTime;
     flash.FadeTime = V::StalemateFlashFadeTime;
     flash.DisableOnFadeOut = true;
-    c.FocusFx = &Stretch(Off(world, "FocusFx", &hud), V::WholeCanvas);
+    c.FocusFx = &Stretch(Off(world, "FocusFx", &hud), V::WholeParent);
     Show(*c.FocusFx, V::FocusFxPicture);
     for (std::size_t i = 0; i < std::size(V::TigerSlashes); ++i) {
         c.TigerSlashes.push_back(
@@ -468,22 +468,22 @@ void BuildMatchScene(World& world, bool endless) {
     }
     Write(*a.WalkHelpText, V::WalkHelpLabel, Say::WalkHelp);
     WalkHint(world, *a.WalkHelpIndicator);
-    Stretch(*a.AttackHelpIndicator, V::WholeCanvas);
+    Stretch(*a.AttackHelpIndicator, V::WholeParent);
     LabelOf(world, "AttackHelpText", *a.AttackHelpIndicator, V::AttackHelpLabel, Say::AttackHelp);
     PictureOf(world, "AttackHelpArrow", *a.AttackHelpIndicator, V::AttackHelpArrowPicture);
     PictureOf(world, "AttackHelpHand", *a.AttackHelpIndicator, V::AttackHelpHandPicture);
-    Stretch(*a.DodgeHelpIndicator, V::WholeCanvas);
+    Stretch(*a.DodgeHelpIndicator, V::WholeParent);
     LabelOf(world, "DodgeHelpText", *a.DodgeHelpIndicator, V::DodgeHelpLabel, Say::DodgeHelp);
     PictureOf(world, "DodgeHelpArrowLeft", *a.DodgeHelpIndicator, V::DodgeHelpArrowLeftPicture);
     PictureOf(world, "DodgeHelpArrowRight", *a.DodgeHelpIndicator, V::DodgeHelpArrowRightPicture);
     PictureOf(world, "DodgeHelpHand", *a.DodgeHelpIndicator, V::DodgeHelpHandPicture);
     Write(*a.AttackHelpFeedback, V::AttackHelpFeedbackLabel, Say::AttackHelpFeedback);
     Write(*a.AttackDisabledFeedback, V::AttackDisabledFeedbackLabel, Say::AttackDisabledFeedback);
-    Stretch(*a.DodgeLeftHelpFeedback, V::WholeCanvas);
+    Stretch(*a.DodgeLeftHelpFeedback, V::WholeParent);
     PictureOf(world, "DodgeLeftHelpArrow", *a.DodgeLeftHelpFeedback, V::DodgeLeftFeedbackArrow);
     LabelOf(world, "DodgeLeftHelpText", *a.DodgeLeftHelpFeedback, V::DodgeLeftFeedbackLabel,
             Say::DodgeHelpFeedback);
-    Stretch(*a.DodgeRightHelpFeedback, V::WholeCanvas);
+    Stretch(*a.DodgeRightHelpFeedback, V::WholeParent);
     PictureOf(world, "DodgeRightHelpArrow", *a.DodgeRightHelpFeedback, V::DodgeRightFeedbackArrow);
     LabelOf(world, "DodgeRightHelpText", *a.DodgeRightHelpFeedback, V::DodgeRightFeedbackLabel,
             Say::DodgeHelpFeedback);
@@ -541,7 +541,8 @@ void BuildMatchScene(World& world, bool endless) {
         &LabelOf(world, "EndlessGameOverNoScoreBg", panel, V::EndlessNoScoreLabel, Say::EndlessNoScore);
     c.EndlessGameOverScoreText =
         &Write(world.CreateObject("EndlessGameOverScore", &panel), V::EndlessScoreLabel, "");
-    // The share button is drawn as a button but shares nothing yet, so it lets taps through.
+    // The share button (shown when the run scored) has no operation to call here: it is drawn as a
+    // button and lets taps through.
     c.EndlessGameOverShareButton =
         &Place(world.CreateObject("EndlessGameOverShare", &panel), V::EndlessShareButtonRect);
     Show(*c.EndlessGameOverShareButton, V::ButtonPicture);

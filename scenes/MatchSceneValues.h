@@ -200,9 +200,13 @@ inline constexpr Color ArrowColor{1.0f, 1.0f, 1.0f, 0.8f};
 inline constexpr Color PowerGlowColor{1.0f, 0.85f, 0.35f, 0.7f};
 inline constexpr Color ScoreGlowColor{1.0f, 0.85f, 0.35f, 0.5f};
 
-// Every container of several pieces (a lesson's prompt, the tap contest) covers the canvas, so
-// its pieces hang from the canvas's points.
-inline constexpr UiArea WholeCanvas{};
+// An element over the whole of its parent: the containers of several pieces (a lesson's prompt,
+// the tap contest) cover the canvas, so their pieces hang from the canvas's points; a slash's
+// stroke covers its slash.
+inline constexpr UiArea WholeParent{};
+// The frame behind the health bars and the power meter, and the health slots, lit or empty.
+inline constexpr std::string_view FramePicture = "Frame";
+inline constexpr std::string_view HealthSlotPicture = "HealthSlot";
 
 // The health bars hang from the top corners, 40 units in: a frame with ten slots of 40 x 28
 // units, 46 apart, 8 units inside the frame, and the fighter's name under it. The tiger's mirrors
