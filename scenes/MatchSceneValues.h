@@ -139,8 +139,9 @@ inline constexpr Vec3 LocketIconPosition{-50.0f, 365.0f, 0.0f};
 
 // --- Where the controls sit on the 1920 x 1080 canvas ---
 
-// A control's or panel's rectangle: `anchor` is the point of its parent it hangs from (0..1),
-// `pivot` the point of its own that sits there, `position` the pivot's offset in units.
+// A HUD element's rectangle (a control's, a panel's, a picture's or a label's): `anchor` is the
+// point of its parent it hangs from (0..1), `pivot` the point of its own that sits there,
+// `position` the pivot's offset in units.
 struct UiRect {
     Vec2 anchor{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -66,7 +66,7 @@ protected:
         return nullptr;
     }
 
-    // The controls the player can tap now, and what each reads.
+    // The controls the player can tap now.
     std::vector<const GameObject*> Controls() const {
         std::vector<const GameObject*> controls;
         for (const auto& object : world.Objects()) {
@@ -98,8 +98,8 @@ protected:
                 continue;
             }
             const Rect inner = Area(*control);
-            EXPECT_TRUE(inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-                        inner.max.y <= outer.max.y)
+            EXPECT_TRUE(inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
+                        inner.max.x <= outer.max.x && inner.max.y <= outer.max.y)
                 << control->name << " sticks out of " << panel.name;
             const Text* label = control->GetComponent<Text>();
             read.push_back(label ? label->text : "");
