@@ -19,10 +19,11 @@ function(kestrava_layer target)
     endif()
 endfunction()
 
-# kestrava_test_suite(<label> DIR <folder> LIBS <targets>...)
-# One GoogleTest binary per layer or subsystem; every test it holds gets the label and a timeout.
+# kestrava_test_suite(<label> DIR <folder> LIBS <targets>... [ENVIRONMENT <VAR=value>])
+# One GoogleTest binary per layer or subsystem; every test it holds gets the label and a timeout
+# (and the environment, when given).
 function(kestrava_test_suite label)
-    cmake_parse_arguments(ARG "" "DIR;TIMEOUT" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;TIMEOUT;ENVIRONMENT" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
     if(NOT sources)
         return()
@@ -36,7 +37,11 @@ function(kestrava_test_suite label)
         GTest::gtest_main kestrava_warnings)
     target_compile_definitions(${exe} PRIVATE
         KESTRAVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KESTRAVA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
+    set(environment "")
+    if(ARG_ENVIRONMENT)
+        set(environment ENVIRONMENT "${ARG_ENVIRONMENT}")
+    endif()
     gtest_discover_tests(${exe}
-        PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT}
+        PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT} ${environment}
         DISCOVERY_TIMEOUT 60)
 endfunction()
