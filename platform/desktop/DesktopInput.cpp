@@ -130,75 +130,22 @@ void DesktopInput::SetKey(SDL_Keycode code, bool held) {
 }
 
 void DesktopInput::CancelAll() {
-    for (auto& [id, finger] : fingers_) {
-        finger.canceled = true;
-    }
+    fingers_.CancelAll();
     deviceFingers_.clear();
     mouseFinger_ = -1;
     keys_.fill(KeyState{});
 }
 
-int DesktopInput::FingerDown(Vec2 position) {
-    const int id = nextFingerId_++;
-    fingers_[id] = Finger{position, position};
-    order_.push_back(id);
-    return id;
-}
+int DesktopInput::FingerDown(Vec2 position) { return fingers_.Down(position); }
 
-void DesktopInput::FingerMove(int fingerId, Vec2 position) {
-    if (auto it = fingers_.find(fingerId); it != fingers_.end() && !it->second.lifted) {
-        it->second.position = position;
-    }
-}
+void DesktopInput::FingerMove(int fingerId, Vec2 position) { fingers_.Move(fingerId, position); }
 
-void DesktopInput::FingerUp(int fingerId) {
-    if (auto it = fingers_.find(fingerId); it != fingers_.end()) {
-        it->second.lifted = true;
-    }
-}
+void DesktopInput::FingerUp(int fingerId) { fingers_.Up(fingerId); }
 
 void DesktopInput::Fill(Input& input) {
     input.SetDpi(dpi_);
     input.SetScreenSize(pixelSize_);
-    std::vector<Touch> touches;
-    std::vector<int> gone;
-    for (int id : order_) {
-        Finger& finger = fingers_[id];
-        Touch touch;
-        touch.fingerId = id;
-        touch.position = finger.position;
-        touch.deltaPosition = finger.began ? Vec2{} : finger.position - finger.reported;
-        if (finger.canceled) {
-            touch.phase = TouchPhase::Canceled;
-            gone.push_back(id);
-        } else if (finger.began) {
-            // A tap quicker than a frame still begins before it ends, in the next frame.
-            touch.phase = TouchPhase::Began;
-        } else if (finger.lifted) {
-            touch.phase = TouchPhase::Ended;
-            gone.push_back(id);
-        } else if (finger.position == finger.reported) {
-            touch.phase = TouchPhase::Stationary;
-        } else {
-            touch.phase = TouchPhase::Moved;
-        }
-        finger.began = false;
-        finger.reported = finger.position;
-        touches.push_back(touch);
-    }
-    // The primary pointer follows the first finger; lifting it releases the pointer.
-    if (!touches.empty()) {
-        const Touch& first = touches.front();
-        const bool held = first.phase != TouchPhase::Ended && first.phase != TouchPhase::Canceled;
-        input.SetPointer(held, first.position);
-    } else {
-        input.SetPointer(false, input.PointerPosition());
-    }
-    for (int id : gone) {
-        fingers_.erase(id);
-        order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
-    }
-    input.SetTouches(std::move(touches));
+    fingers_.Report(input);
     input.SetScrollWheel(wheel_);
     wheel_ = 0.0f;
     for (std::size_t k = 0; k < keys_.size(); ++k) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/FingerScript.h"
+#include "engine/FingerTracker.h"
 #include "engine/Input.h"
 
 namespace kestrava {
@@ -42,13 +43,6 @@ public:
     Vec2 ScreenSize() const override { return pixelSize_; }
 
 private:
-    struct Finger {
-        Vec2 position;
-        Vec2 reported;  // position reported in the last frame
-        bool began = true;
-        bool lifted = false;
-        bool canceled = false;
-    };
     using DeviceFinger = std::pair<std::int64_t, std::int64_t>;  // SDL's touch device and finger ids
 
     Vec2 FromWindow(int x, int y) const;
@@ -56,11 +50,9 @@ private:
     void CancelAll();
     void SetKey(SDL_Keycode code, bool held);
 
-    std::map<int, Finger> fingers_;
-    std::vector<int> order_;  // finger ids in order of touching
+    FingerTracker fingers_;
     std::map<DeviceFinger, int> deviceFingers_;
     int mouseFinger_ = -1;
-    int nextFingerId_ = 0;
     struct KeyState {
         bool held = false;
         bool pressedSinceFill = false;  // went down since the last frame's input

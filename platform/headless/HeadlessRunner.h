@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/FingerScript.h"
+#include "engine/FingerTracker.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 
@@ -36,7 +37,8 @@ public:
     int FingerDown(Vec2 position) override;
     // The finger moves to `position`; it reports Moved (with the movement) in the next frame.
     void FingerMove(int fingerId, Vec2 position) override;
-    // The finger lifts; it reports Ended in the next frame and is gone after it.
+    // The finger lifts; it reports Ended in the next frame (in the one after when it went down in
+    // this one: a tap quicker than a frame still begins first) and is gone after it.
     void FingerUp(int fingerId) override;
     // The system takes the touch away; it reports Canceled in the next frame.
     void FingerCancel(int fingerId);
@@ -56,18 +58,8 @@ public:
     void Render(World& world) override;
 
 private:
-    struct Finger {
-        Vec2 position;
-        Vec2 reported;  // position reported in the last frame
-        bool began = true;
-        bool lifted = false;
-        bool canceled = false;
-    };
-
     World& world_;
-    std::map<int, Finger> fingers_;  // finger ids in order of touching
-    std::vector<int> order_;
-    int nextFingerId_ = 0;
+    FingerTracker fingers_;
     std::map<Key, bool> keys_;
     float scroll_ = 0.0f;
     float dpi_ = 160.0f;

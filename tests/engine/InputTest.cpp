@@ -43,5 +43,25 @@ TEST_F(InputTest, ScrollNotchesLastOneFrame) {
     EXPECT_FLOAT_EQ(input.ScrollWheel(), -0.5f);
 }
 
+// Scripted fingers and the desktop's real ones go through the same tracker: a finger put down and
+// lifted between two frames begins in one frame and ends in the next, so a quick tap reaches the UI.
+TEST_F(InputTest, ATapQuickerThanAFrameBeginsInOneFrameAndEndsInTheNext) {
+    const Input& input = world.GetInput();
+    const int finger = runner.FingerDown({100, 200});
+    runner.FingerUp(finger);
+    runner.FingerMove(finger, {400, 400});  // a lifted finger does not move
+    runner.RunFrames(1);
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(input.PointerHeld());
+    runner.RunFrames(1);
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(0).position, (Vec2{100, 200}));
+    EXPECT_FALSE(input.PointerHeld());
+    runner.RunFrames(1);
+    EXPECT_TRUE(input.Touches().empty());
+}
+
 }  // namespace
 }  // namespace kestrava
