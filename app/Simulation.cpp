@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "arena/Arena.h"
@@ -94,8 +93,7 @@ std::string ThrowawayParent() {
     if (::access(memory, W_OK | X_OK) == 0) {
         return memory;
     }
-    const char* base = std::getenv("TMPDIR");
-    return (base && base[0] == '/') ? base : "/tmp";
+    return TemporaryFolder::DefaultParent();
 }
 
 // Keeps the static store and the log of one match from reaching the next.

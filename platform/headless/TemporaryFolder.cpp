@@ -21,14 +21,10 @@ int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
 
 }  // namespace
 
-namespace {
-
-std::string DefaultParent() {
+std::string TemporaryFolder::DefaultParent() {
     const char* base = std::getenv("TMPDIR");
     return (base && base[0] == '/') ? base : "/tmp";
 }
-
-}  // namespace
 
 TemporaryFolder::TemporaryFolder(std::string_view label) : TemporaryFolder(label, DefaultParent()) {}
 

@@ -13,6 +13,8 @@ public:
     explicit TemporaryFolder(std::string_view label = "test");
     // The same inside `parent` (an absolute folder) instead.
     TemporaryFolder(std::string_view label, std::string_view parent);
+    // $TMPDIR when it is an absolute path, else /tmp.
+    static std::string DefaultParent();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
