@@ -41,6 +41,7 @@ struct MatchOutcome {
     std::vector<std::string> stuckLog;
 
     double PlaySeconds() const { return frames / 60.0; }
+    friend bool operator==(const MatchOutcome&, const MatchOutcome&) = default;
 };
 
 // The matches of one run and how fast they went.

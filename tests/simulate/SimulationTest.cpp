@@ -12,13 +12,6 @@
 namespace kestrava::testing {
 namespace {
 
-bool SameStory(const MatchOutcome& a, const MatchOutcome& b) {
-    return a.ended == b.ended && a.stuck == b.stuck && a.won == b.won && a.frames == b.frames &&
-           a.gameSeconds == b.gameSeconds && a.strikes == b.strikes && a.dodges == b.dodges &&
-           a.missedDodges == b.missedDodges && a.hurts == b.hurts && a.tigerWounds == b.tigerWounds &&
-           a.stalematesWon == b.stalematesWon && a.stalematesLost == b.stalematesLost && a.lockets == b.lockets;
-}
-
 TEST(Simulation, ANewPlayersMatchesAllEndAndTheReportAddsUp) {
     SimulationSettings settings;
     settings.matches = 3;
@@ -64,9 +57,9 @@ TEST(Simulation, TheSameSeedPlaysTheSameMatches) {
     const SimulationReport second = Simulate(settings);
     ASSERT_EQ(first.matches.size(), second.matches.size());
     for (std::size_t i = 0; i < first.matches.size(); ++i) {
-        EXPECT_TRUE(SameStory(first.matches[i], second.matches[i])) << "match " << i;
+        EXPECT_TRUE(first.matches[i] == second.matches[i]) << "match " << i;
     }
-    EXPECT_FALSE(SameStory(first.matches[0], first.matches[1])) << "each match has a seed of its own";
+    EXPECT_FALSE(first.matches[0] == first.matches[1]) << "each match has a seed of its own";
 }
 
 // Settings under which matches used to hang for ever: a bot that let the dodge lesson's window
