@@ -1,0 +1,38 @@
+#include "engine/PictureLibrary.h"
+
+#include "engine/Log.h"
+
+namespace kestrava {
+
+bool PictureLibrary::Add(Picture picture) { return Add(std::make_shared<const Picture>(std::move(picture))); }
+
+bool PictureLibrary::Add(std::shared_ptr<const Picture> picture) {
+    if (!picture) {
+        Log::Write("A picture that is not there is not added to the game's pictures");
+        return false;
+    }
+    const std::string fault = picture->Fault();
+    if (!fault.empty()) {
+        Log::Write("Picture '" + picture->name + "' is not added to the game's pictures: " + fault);
+        return false;
+    }
+    std::string name = picture->name;
+    pictures_.insert_or_assign(std::move(name), std::move(picture));
+    return true;
+}
+
+const Picture* PictureLibrary::Find(std::string_view name) const {
+    const auto it = pictures_.find(name);
+    return it == pictures_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> PictureLibrary::Names() const {
+    std::vector<std::string> names;
+    names.reserve(pictures_.size());
+    for (const auto& [name, picture] : pictures_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace kestrava
