@@ -102,6 +102,7 @@ void PrintNoDisplay(const std::string& reason) {
 }  // namespace
 
 void PlayCommand::Register(CLI::App& app) {
+    scene = std::string(FirstScene);
     app.add_option("--scene", scene, "Scene to start in")->default_val(scene);
     app.add_option("--data-dir", dataDir, "Data folder for the saved progress (default: the game's own)");
     app.add_option("--window", window, "Window size in pixels, WxH")

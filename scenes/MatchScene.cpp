@@ -221,8 +221,12 @@ void BuildMatchScene(World& world, bool endless) {
 
     // The controls act on taps before the fighters read the fingers.
     world.CreateObject("EventSystem").AddComponent<UiEvents>();
-    // The match music runs on from the menu; the arena's own source plays the duel's music.
-    // The sound-mute switch reaches the music through the proxy beside it.
+    // The arena's own source plays the duel's music: the menu's music, which runs on through the
+    // loading screen, stops here. Its manager stays, and the sound-mute switch reaches the music
+    // through the proxy beside it.
+    if (MusicManager* running = MusicManager::Find(world)) {
+        running->SetMusic("");
+    }
     GameObject& musicObject = world.CreateObject(std::string(MusicManager::ObjectName));
     musicObject.AddComponent<MusicManager>();
     musicObject.AddComponent<MuteProxy>();

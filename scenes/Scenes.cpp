@@ -5,8 +5,11 @@
 #include "engine/AudioDevice.h"
 #include "engine/World.h"
 #include "save/SceneNames.h"
+#include "scenes/InfoScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MatchScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SplashScene.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
@@ -15,7 +18,10 @@ void RegisterScenes(World& world) {
     // The scenes name their sounds; the game makes them and gives them to the world's sound output.
     RegisterGameSounds(world.Audio().Clips());
     SceneManager& scenes = world.Scenes();
+    scenes.Register(std::string(FirstScene), BuildSplashScene);
     scenes.Register(std::string(SceneNames::Loading), BuildLoadingScene);
+    scenes.Register(std::string(SceneNames::Menu), BuildMenuScene);
+    scenes.Register(std::string(SceneNames::Info), BuildInfoScene);
     scenes.Register(std::string(SceneNames::Game), BuildGameScene);
     scenes.Register(std::string(SceneNames::Endless), BuildEndlessScene);
 }

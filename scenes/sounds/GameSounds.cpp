@@ -29,6 +29,7 @@ struct Recipe {
 constexpr std::array Recipes{
     Recipe{"match_music", sounds::MatchMusic, true},
     Recipe{"endless_music", sounds::EndlessMusic, true},
+    Recipe{FrontendSounds::MenuMusic, sounds::MenuMusic, true},
     Recipe{"spear_swish_1", [] { return sounds::SpearSwish(1); }},
     Recipe{"spear_swish_2", [] { return sounds::SpearSwish(2); }},
     Recipe{"hero_dodge", sounds::HeroDodge},
@@ -50,6 +51,7 @@ constexpr std::array Recipes{
     Recipe{"stalemate_tap", sounds::StalemateTap},
     Recipe{"stalemate_loop", sounds::StalemateLoop, true},
     Recipe{"stalemate_after", sounds::StalemateAfter},
+    Recipe{FrontendSounds::ButtonClick, sounds::ButtonClick},
 };
 
 }  // namespace
