@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/Picture.h"
 #include "engine/PictureLibrary.h"
 #include "scenes/pictures/InfoPictures.h"
 #include "scenes/pictures/SoftBrush.h"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Picture.h"
-
 namespace kestrava {
+
+struct Picture;
 
 class PictureLibrary;
 

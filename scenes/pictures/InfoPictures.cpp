@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/Picture.h"
 #include "scenes/pictures/SoftBrush.h"
 
 namespace kestrava {

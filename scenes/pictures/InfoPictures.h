@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Picture.h"
-
 namespace kestrava {
+
+struct Picture;
 
 // The info screen's gallery: one page a lesson, each a picture of the moment it teaches.
 namespace InfoPictures {

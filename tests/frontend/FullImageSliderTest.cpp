@@ -24,7 +24,9 @@ constexpr float Width = FullImageSlider::ReferenceWidth;
 // by hand.
 class SliderTest : public HeadlessWorld {
 protected:
-    SliderTest() { world.Scenes().Register("Empty", [](World&) {}); }
+    SliderTest() {
+        world.Scenes().Register("Empty", [](World&) {});
+    }
     // Removes the gallery, for a test that builds another.
     void Clear() { world.LoadSceneNow("Empty"); }
 
@@ -302,7 +304,8 @@ TEST_F(SliderTest, RandomGesturesNeverWedgeTheGallery) {
                 ASSERT_LT(slider->CurrentIndex, count);
             }
             if (gesture != 2) {
-                ASSERT_LE(std::abs(slider->CurrentIndex - before), 1) << "round " << round << " step " << step;
+                ASSERT_LE(std::abs(slider->CurrentIndex - before), 1)
+                    << "round " << round << " step " << step;
             }
         }
         if (slider->DragStarted) {
