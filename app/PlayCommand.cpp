@@ -10,16 +10,19 @@
 
 #include "arena/Arena.h"
 #include "bot/BotPlayer.h"
+#include "bot/ButtonPresser.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "frontend/FrontendNames.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/audio/OpenAlAudio.h"
 #include "platform/desktop/render/GlRenderer.h"
 #include "save/Common.h"
+#include "save/SceneNames.h"
 #include "scenes/Scenes.h"
 
 namespace kestrava {
@@ -76,10 +79,19 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
 // player would join it.
 struct BotSeat {
     static constexpr int SceneStartFrames = 2;
+    static constexpr std::string_view MenuBotName = "MenuBot";
     const Arena* arena = nullptr;  // the match the bot was seated for
     int framesInMatch = 0;
 
     void KeepPlaying(World& world, FingerScript& fingers) {
+        // On the menu the bot chooses the duel, through the buttons as a player would.
+        if (world.Scenes().ActiveScene() == SceneNames::Menu && world.Find(MenuBotName) == nullptr) {
+            ButtonPresser& presser =
+                world.CreateObject(std::string(MenuBotName)).AddComponent<ButtonPresser>();
+            presser.Fingers = &fingers;
+            presser.Operations = {std::string(FrontendNames::StartNormalMode),
+                                  std::string(FrontendNames::PlayButtonClicked)};
+        }
         if (Arena::instance != arena) {
             arena = Arena::instance;
             framesInMatch = 0;
@@ -214,6 +226,9 @@ int PlayCommand::Run() const {
     // The bot's fingers go with the runner: it must not lift them on the way out.
     if (GameObject* stillPlaying = world.FindIncludingInactive("Bot")) {
         stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
+    }
+    if (GameObject* onTheMenu = world.FindIncludingInactive(BotSeat::MenuBotName)) {
+        onTheMenu->GetComponent<ButtonPresser>()->Fingers = nullptr;
     }
     Common::Reset();
     return status;
