@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "FrontendStory.h"
+#include "arena/Arena.h"
+#include "bot/BotPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "save/Common.h"
+#include "save/SaveKeys.h"
+#include "save/SceneNames.h"
+
+// The game from launch to quit, played as a person plays it: the menu by taps and keys, the
+// matches by the bot's fingers.
+namespace kestrava::testing {
+namespace {
+
+// Ten minutes of play: far longer than the bot needs for a match.
+constexpr double MatchSeconds = 600.0;
+
+class FullLoop : public FrontendStory {
+protected:
+    ~FullLoop() override {
+        // The runner goes before the world: a bot still playing must not lift its fingers on it.
+        if (GameObject* stillPlaying = world.Find("Bot")) {
+            stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
+        }
+    }
+    // Seats the bot in the match that has just started.
+    void SeatBot() {
+        ASSERT_NE(Arena::instance, nullptr);
+        world.CreateObject("Bot").AddComponent<BotPlayer>().Fingers = &runner;
+    }
+    int Saved(std::string_view key) { return Common::GetUserDataValue(key).value_or(-1); }
+};
+
+// Launch, the menu, a normal match the bot wins, on to the achievements screen.
+TEST_F(FullLoop, FromLaunchThroughAWonMatchToTheAchievementsScreen) {
+    Launch();
+    ASSERT_TRUE(RunUntilScene(SceneNames::Menu, 12.0));
+    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 0);
+    Tap("PlayButton");
+    Tap("NormalModeButton");
+    ASSERT_TRUE(RunUntilScene(SceneNames::Game, 2.0));
+    runner.RunFrames(2);
+    SeatBot();
+    ASSERT_TRUE(
+        runner.RunUntil([&] { return Common::GetNextSceneToLoad() == std::string(SceneNames::Achievements); },
+                        static_cast<int>(MatchSeconds * 60)));
+    EXPECT_TRUE(Common::GameWonLastTime);
+    EXPECT_TRUE(Common::ComingFromGame);
+    // The match itself changes no saved progress: the achievements screen saves it.
+    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 0);
+    EXPECT_EQ(Saved(SaveKeys::Score), 0);
+}
+
+// A match left from the pause panel goes back to the menu, and the menu's quit ends the game.
+TEST_F(FullLoop, PauseExitLeadsBackToTheMenuAndQuitEndsTheGame) {
+    SaveScore(700);
+    Launch(SceneNames::Menu);
+    runner.RunFrames(2);
+    Tap("PlayButton");
+    Tap("NormalModeButton");
+    ASSERT_TRUE(RunUntilScene(SceneNames::Game, 2.0));
+    runner.RunSeconds(2.0);
+    Tap("PauseButton");
+    ASSERT_TRUE(Showing("PausePanel"));
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
+    Tap("PauseExit");
+    // The loading screen waits in game time: leaving the pause sets the time running again.
+    ASSERT_TRUE(RunUntilScene(SceneNames::Menu, 3.0));
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
+    EXPECT_EQ(Saved(SaveKeys::Score), 700);
+    runner.RunFrames(2);
+    Tap("QuitButton");
+    Tap("ExitYesButton");
+    EXPECT_TRUE(services.application->QuitRequested());
+    Common::Init();  // the file as the next launch reads it
+    EXPECT_EQ(Saved(SaveKeys::Score), 700);
+}
+
+}  // namespace
+}  // namespace kestrava::testing
