@@ -1,8 +1,12 @@
 #include "scenes/pictures/FrontendPictures.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "engine/Picture.h"
 #include "engine/PictureLibrary.h"
@@ -14,6 +18,9 @@ namespace kestrava {
 namespace P = FrontendPictures;
 
 namespace {
+
+// Threads that paint the pictures at once, the calling one included.
+constexpr unsigned MaxThreads = 6;
 
 // The front end's colours: the gold of the game's titles, the cream of its print, the dusk of
 // the arena.
@@ -189,36 +196,60 @@ Picture Chevron(std::string_view name, bool right) {
     return b.ToPicture(std::string(name));
 }
 
+// Every painter of the splash's and the menu's pictures.
+constexpr Picture (*Painters[])() = {
+    SplashBackground,
+    StudioLogo,
+    GameLogo,
+    MenuBackground,
+    MenuButton,
+    MenuPanel,
+    SoundOn,
+    SoundOff,
+    InfoIcon,
+    TrophyIcon,
+    LeaderboardIcon,
+    [] { return Chevron(P::ArrowNext, true); },
+    [] { return Chevron(P::ArrowPrev, false); },
+};
+
 }  // namespace
 
 std::vector<Picture> PaintFrontendPictures() {
     std::vector<Picture> pictures;
-    pictures.push_back(SplashBackground());
-    pictures.push_back(StudioLogo());
-    pictures.push_back(GameLogo());
-    pictures.push_back(MenuBackground());
-    pictures.push_back(MenuButton());
-    pictures.push_back(MenuPanel());
-    pictures.push_back(SoundOn());
-    pictures.push_back(SoundOff());
-    pictures.push_back(InfoIcon());
-    pictures.push_back(TrophyIcon());
-    pictures.push_back(LeaderboardIcon());
-    pictures.push_back(Chevron(P::ArrowNext, true));
-    pictures.push_back(Chevron(P::ArrowPrev, false));
+    for (const auto& paint : Painters) {
+        pictures.push_back(paint());
+    }
     return pictures;
 }
 
 const std::vector<std::shared_ptr<const Picture>>& FrontendPictureSet() {
+    // The pictures do not depend on one another: a few threads paint them side by side, and each
+    // comes out the same whichever thread painted it.
     static const std::vector<std::shared_ptr<const Picture>> set = [] {
-        std::vector<Picture> painted = PaintFrontendPictures();
-        std::vector<Picture> pages = PaintInfoPages();
-        painted.insert(painted.end(), std::make_move_iterator(pages.begin()),
-                       std::make_move_iterator(pages.end()));
-        std::vector<std::shared_ptr<const Picture>> all;
-        all.reserve(painted.size());
-        for (Picture& picture : painted) {
-            all.push_back(std::make_shared<const Picture>(std::move(picture)));
+        std::vector<Picture (*)()> painters(std::begin(Painters), std::end(Painters));
+        for (std::size_t page = 0; page < std::size(InfoPictures::Pages); ++page) {
+            painters.push_back(InfoPagePainter(page));
+        }
+        std::vector<std::shared_ptr<const Picture>> all(painters.size());
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t i = next++; i < painters.size(); i = next++) {
+                all[i] = std::make_shared<const Picture>(painters[i]());
+            }
+        };
+        const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
+        std::vector<std::thread> threads;
+        for (unsigned i = 1; i < wanted; ++i) {
+            try {
+                threads.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: the others share the work
+            }
+        }
+        work();
+        for (std::thread& thread : threads) {
+            thread.join();
         }
         return all;
     }();

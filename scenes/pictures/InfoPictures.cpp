@@ -1,6 +1,7 @@
 #include "scenes/pictures/InfoPictures.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -231,16 +232,19 @@ Picture Achievements() {
     return b.ToPicture(std::string(I::Achievements));
 }
 
+// The pages' painters in the gallery's order.
+constexpr Picture (*Painters[])() = {Walk, Strike, Dodge, Contest, Endless, Achievements};
+static_assert(std::size(Painters) == std::size(I::Pages));
+
 }  // namespace
+
+Picture (*InfoPagePainter(std::size_t index))() { return Painters[index]; }
 
 std::vector<Picture> PaintInfoPages() {
     std::vector<Picture> pages;
-    pages.push_back(Walk());
-    pages.push_back(Strike());
-    pages.push_back(Dodge());
-    pages.push_back(Contest());
-    pages.push_back(Endless());
-    pages.push_back(Achievements());
+    for (const auto& paint : Painters) {
+        pages.push_back(paint());
+    }
     return pages;
 }
 

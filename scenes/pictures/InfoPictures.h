@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -34,5 +35,7 @@ inline constexpr int PageHeight = 360;
 
 // Paints the pages, in the gallery's order.
 std::vector<Picture> PaintInfoPages();
+// The painter of page `index` of InfoPictures::Pages (below its size).
+Picture (*InfoPagePainter(std::size_t index))();
 
 }  // namespace kestrava

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace kestrava {
@@ -173,12 +174,15 @@ void SoftBrush::Vignette(float strength) {
 
 Picture SoftBrush::ToPicture(std::string name) const {
     Picture picture = Picture::Blank(std::move(name), width_, height_);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            picture.Set(x, y,
-                        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                                static_cast<std::size_t>(x)]);
-        }
+    auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    std::uint8_t* out = picture.rgba.data();
+    for (const Color& c : pixels_) {
+        *out++ = byte(c.r);
+        *out++ = byte(c.g);
+        *out++ = byte(c.b);
+        *out++ = byte(c.a);
     }
     return picture;
 }
