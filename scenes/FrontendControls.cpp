@@ -20,12 +20,12 @@ GameObject& FrontendButton(World& world, const std::string& name, GameObject& pa
     Place(object, place);
     object.AddComponent<Image>().picture = std::string(picture);
     if (!label.empty()) {
-        Text& text = object.AddComponent<Text>();
+        auto& text = object.AddComponent<Text>();
         text.text = std::string(label);
         text.fontSize = fontSize > 0 ? fontSize : V::ButtonFontSize;
         text.color = V::Cream;
     }
-    Button& button = object.AddComponent<Button>();
+    auto& button = object.AddComponent<Button>();
     button.operation = std::string(operation);
     button.target = target;
     return object;
@@ -35,7 +35,7 @@ GameObject& FrontendPrompt(World& world, const std::string& name, GameObject& ca
                            const V::UiRect& panel) {
     GameObject& prompt = Stretch(world.CreateObject(name, &canvas), V::WholeParent);
     // The dimmed screen is a picture that catches the pointer, so nothing beneath hears a tap.
-    Image& backdrop = prompt.AddComponent<Image>();
+    auto& backdrop = prompt.AddComponent<Image>();
     backdrop.color = V::BackdropColor;
     GameObject& box = Place(world.CreateObject(name + "Panel", &prompt), panel);
     box.AddComponent<Image>().picture = std::string(FrontendPictures::MenuPanel);

@@ -58,14 +58,14 @@ void BuildInfoScene(World& world) {
     // next one behind, the previous one on top (it comes in from the left over the current one).
     GameObject& gallery = Stretch(world.CreateObject("Gallery", &canvas), V::WholeParent);
     gallery.AddComponent<Image>().color = Color::Clear();
-    FullImageSlider& slider = gallery.AddComponent<FullImageSlider>();
+    auto& slider = gallery.AddComponent<FullImageSlider>();
     for (std::string_view page : InfoPictures::Pages) {
         slider.Images.emplace_back(page);
     }
     slider.BackSlide = &Holder(world, "BackSlide", gallery);
     slider.MiddleSlide = &Holder(world, "MiddleSlide", gallery);
     slider.FrontSlide = &Holder(world, "FrontSlide", gallery);
-    PointerTrigger& pointer = gallery.AddComponent<PointerTrigger>();
+    auto& pointer = gallery.AddComponent<PointerTrigger>();
     pointer.onTap = std::string(Names::OnTap);
     pointer.onBeginDrag = std::string(Names::OnBeginDrag);
     pointer.onDrag = std::string(Names::OnDragging);
@@ -77,7 +77,7 @@ void BuildInfoScene(World& world) {
     GameObject& band = Place(world.CreateObject("CaptionBand", &canvas), V::CaptionBandRect);
     Image& bandPicture = Show(band, "");
     bandPicture.color = V::CaptionBandColor;
-    GalleryCaption& caption = band.AddComponent<GalleryCaption>();
+    auto& caption = band.AddComponent<GalleryCaption>();
     caption.Slider = &slider;
     for (std::string_view words : Say::PageCaptions) {
         caption.Captions.emplace_back(words);

@@ -43,11 +43,11 @@ void BuildMenuScene(World& world) {
     BuildMenuMusic(world);
 
     GameObject& menuObject = world.CreateObject("Menu");
-    AudioSource& click = menuObject.AddComponent<AudioSource>();
+    auto& click = menuObject.AddComponent<AudioSource>();
     click.clip = std::string(FrontendSounds::ButtonClick);
     click.playOnAwake = false;
     click.volume = V::ClickVolume;
-    Menu& menu = menuObject.AddComponent<Menu>();
+    auto& menu = menuObject.AddComponent<Menu>();
 
     GameObject& canvas = world.CreateObject("MenuCanvas");
     canvas.AddComponent<Canvas>();
@@ -69,7 +69,7 @@ void BuildMenuScene(World& world) {
     // The sound switch and the studio's logo answer their own buttons.
     GameObject& sound = FrontendButton(world, "SoundButton", canvas, nullptr, Names::Clicked,
                                        V::SoundButtonRect, Pic::SoundOn);
-    SoundToggleButton& toggle = sound.AddComponent<SoundToggleButton>();
+    auto& toggle = sound.AddComponent<SoundToggleButton>();
     toggle.SoundOnTexture = std::string(Pic::SoundOn);
     toggle.SoundOffTexture = std::string(Pic::SoundOff);
     toggle.ClickSource = &click;

@@ -26,7 +26,7 @@ namespace {
 CanvasGroup& Logo(World& world, const std::string& name, GameObject& canvas, std::string_view picture,
                   std::string_view words, std::string_view line) {
     GameObject& logo = Stretch(world.CreateObject(name, &canvas), V::WholeParent);
-    CanvasGroup& group = logo.AddComponent<CanvasGroup>();
+    auto& group = logo.AddComponent<CanvasGroup>();
     group.alpha = 0.0f;
     PictureOf(world, name + "Mark", logo, V::UiPicture{V::LogoRect, picture});
     LabelOf(world, name + "Name", logo, V::LogoNameLabel, words);
@@ -48,10 +48,10 @@ void BuildSplashScene(World& world) {
     background.AddComponent<ImageFadeToBlack>().FadeTime = V::BackgroundFadeTime;
 
     GameObject& splashObject = world.CreateObject("Splash");
-    Splash& splash = splashObject.AddComponent<Splash>();
+    auto& splash = splashObject.AddComponent<Splash>();
     splash.Bg = &background;
     splash.DeleteSaves = V::DeleteSaves;
-    IntroLogoShow& show = splashObject.AddComponent<IntroLogoShow>();
+    auto& show = splashObject.AddComponent<IntroLogoShow>();
     show.Logos = {&Logo(world, "StudioLogo", canvas, FrontendPictures::StudioLogo, Say::StudioName,
                         Say::StudioPresents),
                   &Logo(world, "GameLogo", canvas, FrontendPictures::GameLogo, Say::GameName, {})};

@@ -205,7 +205,7 @@ Picture Achievements() {
     // Six boxes: two opened, four still locked.
     for (int i = 0; i < 6; ++i) {
         const float x = 110.0f + 150.0f * static_cast<float>(i % 3);
-        const float y = 96.0f + 128.0f * static_cast<float>(i / 3);
+        const float y = 96.0f + 128.0f * (i < 3 ? 0.0f : 1.0f);
         const bool open = i < 2;
         b.RoundRect({x, y}, {x + 120.0f, y + 110.0f}, 14.0f, open ? Gold : Color{0.3f, 0.28f, 0.32f, 1.0f});
         b.RoundRect({x + 5.0f, y + 5.0f}, {x + 115.0f, y + 105.0f}, 10.0f,

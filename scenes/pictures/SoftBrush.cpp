@@ -175,7 +175,7 @@ void SoftBrush::Vignette(float strength) {
 Picture SoftBrush::ToPicture(std::string name) const {
     Picture picture = Picture::Blank(std::move(name), width_, height_);
     auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
     };
     std::uint8_t* out = picture.rgba.data();
     for (const Color& c : pixels_) {
