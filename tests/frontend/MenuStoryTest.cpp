@@ -189,7 +189,7 @@ TEST_F(MenuStory, TheLeaderboardOpensOnlyWhereTheServicesAreAndTheLogoOpensTheSt
     EXPECT_FALSE(Log::Contains("no receiver"));
     EXPECT_EQ(Scene(), SceneNames::Menu);
     GameObject& adapter = world.CreateObject(std::string(FrontendNames::GameServicesObject));
-    LeaderboardProbe& probe = adapter.AddComponent<LeaderboardProbe>();
+    auto& probe = adapter.AddComponent<LeaderboardProbe>();
     Tap("LeaderboardButton");
     EXPECT_EQ(probe.Shown, 1);
 
