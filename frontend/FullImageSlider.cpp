@@ -213,19 +213,34 @@ void FullImageSlider::Release() {
     }
 }
 
-void FullImageSlider::OnTap() {
-    if (Busy) {
+void FullImageSlider::Update() {
+    if (!KeysTurnPages) {
         return;
     }
     const Input& input = GetInput();
+    if (input.KeyDown(Key::Right)) {
+        TurnPage(true);
+    } else if (input.KeyDown(Key::Left)) {
+        TurnPage(false);
+    }
+}
+
+void FullImageSlider::OnTap() {
+    const Input& input = GetInput();
     const int halfWidth = static_cast<int>(input.ScreenSize().x) / 2;
-    const float x = static_cast<float>(halfWidth) - input.PointerPosition().x;
+    TurnPage(static_cast<float>(halfWidth) - input.PointerPosition().x <= 0.0f);
+}
+
+void FullImageSlider::TurnPage(bool forward) {
+    if (Busy) {
+        return;
+    }
     if (!Images.empty()) {
-        if (x > 0.0f && !IsFirst()) {
+        if (!forward && !IsFirst()) {
             SetScale(MiddleSlide, TapPreviousScale);
             LastDragDirection = Right;
             Release();
-        } else if (x <= 0.0f && !IsLast()) {
+        } else if (forward && !IsLast()) {
             SetX(MiddleSlideRT, TapNextX);
             LastDragDirection = Left;
             Release();

@@ -74,14 +74,20 @@ public:
     // A slide is running: taps and new drags wait for it.
     bool Busy = false;
     bool DragStarted = false;
+    // The left and right arrow keys turn the pages as taps on the screen's halves do.
+    bool KeysTurnPages = false;
 
     // Takes the holders' groups and rectangles; shows the first picture.
     void Start() override;
+    // With KeysTurnPages, the arrow keys.
+    void Update() override;
     // Puts `picture` in the middle, its neighbours in their places. A picture that is not in the
     // gallery changes nothing.
     void Show(std::string_view picture);
     // Bound to the screen's pointer: a tap on the left half turns back, on the right half forward.
     void OnTap();
+    // What a tap on the right half (forward) or the left half does, without the pointer.
+    void TurnPage(bool forward);
     void OnBeginDrag();
     void OnDragging();
     void OnEndDrag();

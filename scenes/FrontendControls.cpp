@@ -43,6 +43,8 @@ GameObject& FrontendPrompt(World& world, const std::string& name, GameObject& ca
     return prompt;
 }
 
+Button* ButtonOf(GameObject& control) { return control.GetComponent<Button>(); }
+
 GameObject& PanelOf(GameObject& prompt) { return prompt.GetTransform().Children().front()->GetGameObject(); }
 
 }  // namespace kestrava

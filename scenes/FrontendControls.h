@@ -7,6 +7,7 @@
 
 namespace kestrava {
 
+class Button;
 class GameObject;
 class World;
 
@@ -21,6 +22,8 @@ GameObject& FrontendButton(World& world, const std::string& name, GameObject& pa
 // its panel at `panel`. Returns the prompt; its panel is its only child.
 GameObject& FrontendPrompt(World& world, const std::string& name, GameObject& canvas,
                            const FrontendSceneValues::UiRect& panel);
+// The button of a control made by FrontendButton.
+Button* ButtonOf(GameObject& control);
 // The panel of a prompt made by FrontendPrompt.
 GameObject& PanelOf(GameObject& prompt);
 

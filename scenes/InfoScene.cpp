@@ -59,6 +59,7 @@ void BuildInfoScene(World& world) {
     GameObject& gallery = Stretch(world.CreateObject("Gallery", &canvas), V::WholeParent);
     gallery.AddComponent<Image>().color = Color::Clear();
     auto& slider = gallery.AddComponent<FullImageSlider>();
+    slider.KeysTurnPages = true;
     for (std::string_view page : InfoPictures::Pages) {
         slider.Images.emplace_back(page);
     }

@@ -38,6 +38,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
@@ -507,9 +508,13 @@ void BuildMatchScene(World& world, bool endless) {
     Show(*a.PauseUI, V::PanelPicture);
     a.PauseUI->AddComponent<PauseUI>();
     LabelOf(world, "PausePanelTitle", *a.PauseUI, V::PausedLabel, Say::Paused);
-    Control(world, "PauseContinue", *a.PauseUI, a.PauseUI, "OnContinueClick", V::PauseContinueRect,
-            Say::Continue);
-    Control(world, "PauseExit", *a.PauseUI, a.PauseUI, "OnExitClick", V::PauseExitRect, Say::LeaveMatch);
+    GameObject& pauseContinue = Control(world, "PauseContinue", *a.PauseUI, a.PauseUI, "OnContinueClick",
+                                        V::PauseContinueRect, Say::Continue);
+    GameObject& pauseExit =
+        Control(world, "PauseExit", *a.PauseUI, a.PauseUI, "OnExitClick", V::PauseExitRect, Say::LeaveMatch);
+    // The keyboard works the panel too: the arrows choose, Enter presses.
+    a.PauseUI->AddComponent<KeyboardFocus>().Buttons = {pauseContinue.GetComponent<Button>(),
+                                                        pauseExit.GetComponent<Button>()};
 
     // The offer of a second chance and the "saved" panel; its resume control resumes as the
     // pause panel's continue does.

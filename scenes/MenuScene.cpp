@@ -6,7 +6,9 @@
 #include "engine/AudioSource.h"
 #include "engine/MusicManager.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
 #include "frontend/FrontendNames.h"
@@ -55,16 +57,18 @@ void BuildMenuScene(World& world) {
     LabelOf(world, "Title", canvas, V::TitleLabel, Say::Title);
     LabelOf(world, "Tagline", canvas, V::TaglineLabel, Say::Tagline);
 
-    FrontendButton(world, "PlayButton", canvas, &menuObject, Names::PlayButtonClicked, V::PlayButtonRect,
-                   Pic::MenuButton, Say::Play, V::PlayFontSize);
-    FrontendButton(world, "AchievementsButton", canvas, &menuObject, Names::AchievementsClicked,
-                   V::AchievementsButtonRect, Pic::MenuButton, Say::Achievements);
-    FrontendButton(world, "LeaderboardButton", canvas, &menuObject, Names::ShowLeaderboardUI,
-                   V::LeaderboardButtonRect, Pic::MenuButton, Say::Leaderboard);
-    FrontendButton(world, "InfoButton", canvas, &menuObject, Names::MovieInfoClicked, V::InfoButtonRect,
-                   Pic::InfoIcon);
-    FrontendButton(world, "QuitButton", canvas, &menuObject, Names::ShowExitPrompt, V::QuitButtonRect,
-                   Pic::MenuButton, Say::Quit, V::QuitFontSize);
+    GameObject& play = FrontendButton(world, "PlayButton", canvas, &menuObject, Names::PlayButtonClicked,
+                                      V::PlayButtonRect, Pic::MenuButton, Say::Play, V::PlayFontSize);
+    GameObject& achievements =
+        FrontendButton(world, "AchievementsButton", canvas, &menuObject, Names::AchievementsClicked,
+                       V::AchievementsButtonRect, Pic::MenuButton, Say::Achievements);
+    GameObject& leaderboard =
+        FrontendButton(world, "LeaderboardButton", canvas, &menuObject, Names::ShowLeaderboardUI,
+                       V::LeaderboardButtonRect, Pic::MenuButton, Say::Leaderboard);
+    GameObject& info = FrontendButton(world, "InfoButton", canvas, &menuObject, Names::MovieInfoClicked,
+                                      V::InfoButtonRect, Pic::InfoIcon);
+    GameObject& quit = FrontendButton(world, "QuitButton", canvas, &menuObject, Names::ShowExitPrompt,
+                                      V::QuitButtonRect, Pic::MenuButton, Say::Quit, V::QuitFontSize);
 
     // The sound switch and the studio's logo answer their own buttons.
     GameObject& sound = FrontendButton(world, "SoundButton", canvas, nullptr, Names::Clicked,
@@ -83,14 +87,16 @@ void BuildMenuScene(World& world) {
     GameObject& modePrompt = FrontendPrompt(world, "PlayModePrompt", canvas, V::ModePanelRect);
     GameObject& modePanel = PanelOf(modePrompt);
     LabelOf(world, "ModeTitle", modePanel, V::ModeTitleLabel, Say::ChooseMode);
-    FrontendButton(world, "NormalModeButton", modePanel, &menuObject, Names::StartNormalMode,
-                   V::NormalModeRect, Pic::MenuButton, Say::NormalMode);
-    FrontendButton(world, "EndlessModeButton", modePanel, &menuObject, Names::StartEndlessMode,
-                   V::EndlessModeRect, Pic::MenuButton, Say::EndlessMode);
+    GameObject& normal =
+        FrontendButton(world, "NormalModeButton", modePanel, &menuObject, Names::StartNormalMode,
+                       V::NormalModeRect, Pic::MenuButton, Say::NormalMode);
+    GameObject& endless =
+        FrontendButton(world, "EndlessModeButton", modePanel, &menuObject, Names::StartEndlessMode,
+                       V::EndlessModeRect, Pic::MenuButton, Say::EndlessMode);
     GameObject& hint = LabelOf(world, "EndlessModeHint", modePanel, V::EndlessHintLabel, Say::EndlessHint);
     hint.SetActive(false);
-    FrontendButton(world, "ModeBackButton", modePanel, &menuObject, Names::HideModePrompt, V::ModeBackRect,
-                   Pic::MenuButton, Say::Back);
+    GameObject& modeBack = FrontendButton(world, "ModeBackButton", modePanel, &menuObject,
+                                          Names::HideModePrompt, V::ModeBackRect, Pic::MenuButton, Say::Back);
     menu.PlayModePromptObject = &modePrompt;
     menu.EndlessModeHint = &hint;
 
@@ -98,11 +104,21 @@ void BuildMenuScene(World& world) {
     GameObject& exitPrompt = FrontendPrompt(world, "ExitPrompt", canvas, V::ExitPanelRect);
     GameObject& exitPanel = PanelOf(exitPrompt);
     LabelOf(world, "ExitQuestion", exitPanel, V::ExitQuestionLabel, Say::ExitQuestion);
-    FrontendButton(world, "ExitYesButton", exitPanel, &menuObject, Names::QuitApplication, V::ExitYesRect,
-                   Pic::MenuButton, Say::Yes);
-    FrontendButton(world, "ExitNoButton", exitPanel, &menuObject, Names::HideExitPrompt, V::ExitNoRect,
-                   Pic::MenuButton, Say::No);
+    GameObject& yes = FrontendButton(world, "ExitYesButton", exitPanel, &menuObject, Names::QuitApplication,
+                                     V::ExitYesRect, Pic::MenuButton, Say::Yes);
+    GameObject& no = FrontendButton(world, "ExitNoButton", exitPanel, &menuObject, Names::HideExitPrompt,
+                                    V::ExitNoRect, Pic::MenuButton, Say::No);
     menu.ExitPromptObject = &exitPrompt;
+
+    // The keyboard: the arrows choose a button, Enter presses it; a prompt takes the keys while open,
+    // its harmless answer first.
+    auto& keys = menuObject.AddComponent<KeyboardFocus>();
+    keys.Buttons = {ButtonOf(play),  ButtonOf(achievements), ButtonOf(leaderboard), ButtonOf(quit),
+                    ButtonOf(sound), ButtonOf(info),         ButtonOf(logo)};
+    keys.YieldTo = {&modePrompt, &exitPrompt};
+    modePrompt.AddComponent<KeyboardFocus>().Buttons = {ButtonOf(normal), ButtonOf(endless),
+                                                        ButtonOf(modeBack)};
+    exitPrompt.AddComponent<KeyboardFocus>().Buttons = {ButtonOf(no), ButtonOf(yes)};
 }
 
 }  // namespace kestrava

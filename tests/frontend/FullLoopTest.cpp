@@ -5,6 +5,7 @@
 #include "bot/BotPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "frontend/FullImageSlider.h"
 #include "save/Common.h"
 #include "save/SaveKeys.h"
 #include "save/SceneNames.h"
@@ -76,6 +77,59 @@ TEST_F(FullLoop, PauseExitLeadsBackToTheMenuAndQuitEndsTheGame) {
     EXPECT_TRUE(services.application->QuitRequested());
     Common::Init();  // the file as the next launch reads it
     EXPECT_EQ(Saved(SaveKeys::Score), 700);
+}
+
+// The same ways with the keyboard alone: the arrows choose a button, Enter presses it, Escape is
+// back; the info screen's pages turn with the arrows.
+TEST_F(FullLoop, TheKeyboardAloneGoesEveryWay) {
+    Launch();
+    runner.RunSeconds(0.5);
+    runner.PressKey(Key::Confirm);  // any key skips the logos
+    ASSERT_TRUE(RunUntilScene(SceneNames::Menu, 2.0));
+    runner.ReleaseKey(Key::Confirm);
+    runner.RunFrames(2);
+    // The info button is the sixth: play, achievements, leaderboard, quit, sound, info.
+    for (int i = 0; i < 6; ++i) {
+        Press(Key::Down);
+    }
+    Press(Key::Confirm);
+    ASSERT_TRUE(RunUntilScene(SceneNames::Info, 0.1));
+    runner.RunFrames(2);
+    Press(Key::Right);
+    runner.RunFrames(20);
+    Press(Key::Right);
+    runner.RunFrames(20);
+    Press(Key::Left);
+    runner.RunFrames(20);
+    EXPECT_EQ(world.FindComponent<FullImageSlider>()->CurrentIndex, 1);
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntilScene(SceneNames::Menu, 0.1));
+    runner.RunFrames(2);
+
+    Press(Key::Down);  // play
+    Press(Key::Confirm);
+    ASSERT_TRUE(Showing("PlayModePrompt"));
+    Press(Key::Down);  // the duel
+    Press(Key::Confirm);
+    ASSERT_TRUE(RunUntilScene(SceneNames::Game, 2.0));
+    runner.RunSeconds(1.0);
+    Press(Key::Escape);
+    ASSERT_TRUE(Showing("PausePanel"));
+    Press(Key::Down);  // continue
+    Press(Key::Down);  // leave the match
+    Press(Key::Confirm);
+    ASSERT_TRUE(RunUntilScene(SceneNames::Menu, 3.0));
+    runner.RunFrames(2);
+
+    Press(Key::Escape);
+    ASSERT_TRUE(Showing("ExitPrompt"));
+    Press(Key::Down);  // no, the harmless answer first
+    Press(Key::Confirm);
+    EXPECT_FALSE(Showing("ExitPrompt"));
+    Press(Key::Escape);
+    Press(Key::Down);  // the prompt kept its choice of no: one on is yes
+    Press(Key::Confirm);
+    EXPECT_TRUE(services.application->QuitRequested());
 }
 
 }  // namespace
