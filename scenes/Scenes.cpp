@@ -10,6 +10,7 @@
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/pictures/GamePictures.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
@@ -17,6 +18,8 @@ namespace kestrava {
 void RegisterScenes(World& world) {
     // The scenes name their sounds; the game makes them and gives them to the world's sound output.
     RegisterGameSounds(world.Audio().Clips());
+    // And their pictures, painted once for every world.
+    world.SetPictures(GamePictures());
     SceneManager& scenes = world.Scenes();
     scenes.Register(std::string(FirstScene), BuildSplashScene);
     scenes.Register(std::string(SceneNames::Loading), BuildLoadingScene);

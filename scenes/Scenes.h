@@ -10,7 +10,7 @@ class World;
 inline constexpr std::string_view FirstScene = "Splash";
 
 // Registers the game's scenes by name: "Splash", "Loading", "Menu", "Info", "Game" and "Endless",
-// and the game's sounds that they play.
+// and the game's sounds and pictures.
 void RegisterScenes(World& world);
 
 }  // namespace kestrava

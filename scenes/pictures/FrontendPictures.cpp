@@ -256,7 +256,7 @@ const std::vector<std::shared_ptr<const Picture>>& FrontendPictureSet() {
     return set;
 }
 
-void RegisterFrontendPictures(PictureLibrary& library) {
+void AddFrontendPictures(PictureLibrary& library) {
     for (const std::shared_ptr<const Picture>& picture : FrontendPictureSet()) {
         library.Add(picture);
     }

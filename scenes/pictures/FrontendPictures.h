@@ -46,6 +46,6 @@ std::vector<Picture> PaintFrontendPictures();
 // every world of the run.
 const std::vector<std::shared_ptr<const Picture>>& FrontendPictureSet();
 // Adds them all to `library` under their names.
-void RegisterFrontendPictures(PictureLibrary& library);
+void AddFrontendPictures(PictureLibrary& library);
 
 }  // namespace kestrava

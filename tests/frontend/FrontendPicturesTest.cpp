@@ -22,7 +22,7 @@ namespace {
 TEST(FrontendPictures, EveryPictureTheScreensNameIsPainted) {
     Log::SetEchoToStderr(false);
     PictureLibrary library;
-    RegisterFrontendPictures(library);
+    AddFrontendPictures(library);
     for (std::string_view page : InfoPictures::Pages) {
         const Picture* picture = library.Find(page);
         ASSERT_NE(picture, nullptr) << page;
