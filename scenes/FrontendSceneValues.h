@@ -98,11 +98,12 @@ inline constexpr UiPicture NextArrowPicture{{{1.0f, 0.5f}, {1.0f, 0.5f}, {-40.0f
                                             FrontendPictures::ArrowNext};
 inline constexpr UiPicture PrevArrowPicture{{{0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, {150.0f, 150.0f}},
                                             FrontendPictures::ArrowPrev};
-// The caption on a dark band at the bottom, the page count above its right end.
+// The caption on a dark band at the bottom, the page count above its right end; the longest
+// caption fits the band on one line at 34 units.
 inline constexpr UiRect CaptionBandRect{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {1800.0f, 150.0f}};
 inline constexpr Color CaptionBandColor{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr UiLabel CaptionLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {1720.0f, 80.0f}}, 44, Cream};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {1720.0f, 80.0f}}, 34, Cream};
 inline constexpr UiLabel SwipeHintLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -45.0f}, {1720.0f, 50.0f}}, 30, Gold};
 inline constexpr UiLabel PageLabel{
