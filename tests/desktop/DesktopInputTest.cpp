@@ -59,10 +59,18 @@ SDL_Event KeyEvent(bool down, SDL_Keycode key) {
     return event;
 }
 
-SDL_Event FocusLost() {
+SDL_Event WindowEvent(SDL_WindowEventID what) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.event = static_cast<Uint8>(what);
+    return event;
+}
+
+SDL_Event FocusLost() { return WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }
+
+SDL_Event AppEvent(SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
     return event;
 }
 
@@ -179,6 +187,32 @@ TEST_F(WindowInput, ArrowsAndEscapeAreHeldUntilReleasedAndLosingTheWindowLetsGoO
     EXPECT_FALSE(lost.PointerHeld());
     // The release that comes back later belongs to no finger.
     EXPECT_EQ(Frame({MouseButton(false, 20, 20)}).TouchCount(), 0u);
+}
+
+TEST_F(WindowInput, LosingTheFocusOrTheScreenSendsTheGameToTheBackgroundUntilBothAreBack) {
+    const auto away = [](const Input& frame) { return !frame.InForeground(); };
+    EXPECT_FALSE(away(Frame())) << "a new window is in front until it hears otherwise";
+
+    const Input& lost = Frame({FocusLost()});
+    EXPECT_TRUE(lost.WentToBackground());
+    EXPECT_TRUE(away(lost));
+    EXPECT_FALSE(Frame().WentToBackground()) << "it went once";
+    EXPECT_FALSE(away(Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)})));
+
+    // Minimised while away: restoring the window is not enough, the focus must come back too.
+    EXPECT_TRUE(Frame({FocusLost(), WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}).WentToBackground());
+    EXPECT_TRUE(away(Frame({WindowEvent(SDL_WINDOWEVENT_RESTORED)})));
+    EXPECT_FALSE(away(Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)})));
+
+    // Hidden and shown again before a frame saw it: it still went away, for one frame.
+    const Input& blink = Frame({WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_TRUE(blink.WentToBackground());
+    EXPECT_FALSE(away(Frame()));
+
+    // A phone's system sends the whole application away and back.
+    EXPECT_TRUE(Frame({AppEvent(SDL_APP_WILLENTERBACKGROUND)}).WentToBackground());
+    EXPECT_TRUE(away(Frame({AppEvent(SDL_APP_DIDENTERBACKGROUND)})));
+    EXPECT_FALSE(away(Frame({AppEvent(SDL_APP_DIDENTERFOREGROUND)})));
 }
 
 TEST_F(WindowInput, ScriptedFingersArriveBesideTheMouseAndTheScreenSaysItsDotsPerInch) {
