@@ -37,7 +37,8 @@ void Arena::TogglePause() {
 
 bool Arena::PauseInBackground() {
     // Nobody watches a game in the background: the tiger must not go on wounding an idle hero.
-    if (!GetInput().WentToBackground() || GameIsHeld()) {
+    // A match that began, or a hold that ended, while the player was away pauses too.
+    if (GetInput().InForeground() || GameIsHeld()) {
         return false;
     }
     TogglePause();

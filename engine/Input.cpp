@@ -8,7 +8,6 @@ void Input::BeginFrame() {
     pointerUp_ = false;
     pointerDelta_ = Vec2{};
     scrollWheel_ = 0.0f;
-    wentToBackground_ = false;
     for (KeyState& key : keys_) {
         key.down = false;
         key.up = false;
@@ -28,11 +27,6 @@ void Input::SetKey(Key key, bool held) {
     state.down = held && !state.held;
     state.up = !held && state.held;
     state.held = held;
-}
-
-void Input::SetForeground(bool foreground) {
-    wentToBackground_ = foreground_ && !foreground;
-    foreground_ = foreground;
 }
 
 }  // namespace kestrava

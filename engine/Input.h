@@ -47,12 +47,10 @@ public:
     // 0 on a touch screen.
     float ScrollWheel() const { return scrollWheel_; }
 
-    // The application is in front: its window has the focus and is shown. True where the
-    // platform cannot tell.
+    // The application is in front: its window has the focus and is shown. False while the player
+    // is in another window or this one is hidden or minimised (a game in play pauses then); true
+    // where the platform cannot tell.
     bool InForeground() const { return foreground_; }
-    // The application went to the background this frame: it lost the focus, or its window was
-    // hidden or minimised. A game in play pauses on this.
-    bool WentToBackground() const { return wentToBackground_; }
 
     bool KeyDown(Key key) const { return keys_[Index(key)].down; }  // went down this frame
     bool KeyUp(Key key) const { return keys_[Index(key)].up; }      // went up this frame
@@ -71,8 +69,8 @@ public:
     void SetScrollWheel(float notches) { scrollWheel_ = notches; }
     // A key's state this frame; edges are derived from the last frame's.
     void SetKey(Key key, bool held);
-    // Whether the application is in front this frame; the edge is derived from the last frame's.
-    void SetForeground(bool foreground);
+    // Whether the application is in front this frame.
+    void SetForeground(bool foreground) { foreground_ = foreground; }
 
 private:
     struct KeyState {
@@ -92,7 +90,6 @@ private:
     Vec2 pointerDelta_;
     float scrollWheel_ = 0.0f;
     bool foreground_ = true;
-    bool wentToBackground_ = false;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
 };
 

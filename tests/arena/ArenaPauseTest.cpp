@@ -120,6 +120,16 @@ TEST_F(ArenaMatch, GoingToTheBackgroundPausesAsTheBackKeyWouldAndOnlyThePlayerRe
     EXPECT_EQ(TimeScale(), 0.0f);
 }
 
+TEST_F(ArenaMatch, AMatchThatBeginsWhileThePlayerIsAwayPausesAtItsFirstFrame) {
+    SaveHeroLevel(1);
+    runner.SetForeground(false);
+    Build();
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_TRUE(BareArena::On(arena().PauseUI));
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(arena().OldTimeScale, 1.0f);
+}
+
 // What already holds the game when it goes to the background; going away adds no pause to it,
 // and ending the hold in its own way sets the game moving.
 enum class Hold { PausePanel, Offer, WalkLesson, StrikeLesson, DodgeLesson, EndlessGameOver };

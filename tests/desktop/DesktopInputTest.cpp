@@ -190,29 +190,28 @@ TEST_F(WindowInput, ArrowsAndEscapeAreHeldUntilReleasedAndLosingTheWindowLetsGoO
 }
 
 TEST_F(WindowInput, LosingTheFocusOrTheScreenSendsTheGameToTheBackgroundUntilBothAreBack) {
-    const auto away = [](const Input& frame) { return !frame.InForeground(); };
-    EXPECT_FALSE(away(Frame())) << "a new window is in front until it hears otherwise";
+    const auto away = [this](std::initializer_list<SDL_Event> events) {
+        return !Frame(events).InForeground();
+    };
+    EXPECT_FALSE(away({})) << "a new window is in front until it hears otherwise";
 
-    const Input& lost = Frame({FocusLost()});
-    EXPECT_TRUE(lost.WentToBackground());
-    EXPECT_TRUE(away(lost));
-    EXPECT_FALSE(Frame().WentToBackground()) << "it went once";
-    EXPECT_FALSE(away(Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)})));
+    EXPECT_TRUE(away({FocusLost()}));
+    EXPECT_TRUE(away({}));
+    EXPECT_FALSE(away({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}));
 
     // Minimised while away: restoring the window is not enough, the focus must come back too.
-    EXPECT_TRUE(Frame({FocusLost(), WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}).WentToBackground());
-    EXPECT_TRUE(away(Frame({WindowEvent(SDL_WINDOWEVENT_RESTORED)})));
-    EXPECT_FALSE(away(Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)})));
+    EXPECT_TRUE(away({FocusLost(), WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}));
+    EXPECT_TRUE(away({WindowEvent(SDL_WINDOWEVENT_RESTORED)}));
+    EXPECT_FALSE(away({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}));
 
     // Hidden and shown again before a frame saw it: it still went away, for one frame.
-    const Input& blink = Frame({WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)});
-    EXPECT_TRUE(blink.WentToBackground());
-    EXPECT_FALSE(away(Frame()));
+    EXPECT_TRUE(away({WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)}));
+    EXPECT_FALSE(away({}));
 
     // A phone's system sends the whole application away and back.
-    EXPECT_TRUE(Frame({AppEvent(SDL_APP_WILLENTERBACKGROUND)}).WentToBackground());
-    EXPECT_TRUE(away(Frame({AppEvent(SDL_APP_DIDENTERBACKGROUND)})));
-    EXPECT_FALSE(away(Frame({AppEvent(SDL_APP_DIDENTERFOREGROUND)})));
+    EXPECT_TRUE(away({AppEvent(SDL_APP_WILLENTERBACKGROUND)}));
+    EXPECT_TRUE(away({AppEvent(SDL_APP_DIDENTERBACKGROUND)}));
+    EXPECT_FALSE(away({AppEvent(SDL_APP_DIDENTERFOREGROUND)}));
 }
 
 TEST_F(WindowInput, ScriptedFingersArriveBesideTheMouseAndTheScreenSaysItsDotsPerInch) {

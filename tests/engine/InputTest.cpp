@@ -94,22 +94,5 @@ TEST_F(InputTest, AFlickQuickerThanAFrameBeginsWhereItTouchedDownAndEndsWithItsW
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
 }
 
-TEST_F(InputTest, GoingToTheBackgroundIsSaidOnceInTheFrameItHappens) {
-    const Input& input = world.GetInput();
-    runner.RunFrames(1);
-    EXPECT_TRUE(input.InForeground());
-    EXPECT_FALSE(input.WentToBackground());
-    runner.SetForeground(false);
-    runner.RunFrames(1);
-    EXPECT_FALSE(input.InForeground());
-    EXPECT_TRUE(input.WentToBackground());
-    runner.RunFrames(1);
-    EXPECT_FALSE(input.WentToBackground()) << "still away, but it went in the frame before";
-    runner.SetForeground(true);
-    runner.RunFrames(1);
-    EXPECT_TRUE(input.InForeground());
-    EXPECT_FALSE(input.WentToBackground());
-}
-
 }  // namespace
 }  // namespace kestrava
