@@ -9,6 +9,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "save/Common.h"
@@ -36,6 +37,9 @@ public:
             world_.GetServices().dataFolder = DataFolder(dataDir);
         }
         Common::Attach(world_);
+        // As the game does at its start: a folder that is not there yet is made, and what
+        // interrupted writes left in it is cleared away.
+        world_.GetServices().dataFolder.Ensure();
     }
     ~StoreSession() { Common::Reset(); }
     StoreSession(const StoreSession&) = delete;
@@ -92,7 +96,8 @@ int SaveCommand::Dump() const {
         return 1;
     }
     for (const SaveEntry& entry : table.entries) {
-        std::printf("%s ==> %d\n", entry.key.c_str(), entry.value);
+        // Keys come from the file: escaped, so none can clear the terminal or forge a line.
+        std::printf("%s ==> %d\n", Printable(entry.key).c_str(), entry.value);
     }
     return 0;
 }
@@ -103,16 +108,17 @@ int SaveCommand::Set() const {
         known = known || k == key;
     }
     if (!known) {
-        std::fprintf(stderr, "'%s' is not a save key; the keys are: %s\n", key.c_str(), ValidKeys().c_str());
+        std::fprintf(stderr, "'%s' is not a save key; the keys are: %s\n", Printable(key).c_str(),
+                     ValidKeys().c_str());
         return 2;
     }
     std::int32_t number = 0;
     const char* end = value.data() + value.size();
     const auto [ptr, error] = std::from_chars(value.data(), end, number);
     if (error != std::errc{} || ptr != end) {
-        std::fprintf(stderr, "'%s' is not a 32-bit integer (%d to %d); the keys are: %s\n", value.c_str(),
-                     std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                     ValidKeys().c_str());
+        std::fprintf(stderr, "'%s' is not a 32-bit integer (%d to %d); the keys are: %s\n",
+                     Printable(value).c_str(), std::numeric_limits<std::int32_t>::min(),
+                     std::numeric_limits<std::int32_t>::max(), ValidKeys().c_str());
         return 2;
     }
     StoreSession session(dataDir);

@@ -2,14 +2,15 @@
 
 #include <ctime>
 
+#include "effects/MuteProxy.h"
 #include "engine/AudioListener.h"
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/services/Analytics.h"
-#include "effects/MuteProxy.h"
 #include "save/SaveKeys.h"
 #include "save/SceneNames.h"
 
@@ -118,7 +119,8 @@ std::string Common::DescribeTable(std::string_view title) {
     std::string text(title);
     if (UserData) {
         for (const SaveEntry& entry : UserData->Data) {
-            text += entry.key + " ==> " + std::to_string(entry.value) + "\n";
+            // A key from the file is printed escaped: it cannot clear the terminal or forge a line.
+            text += Printable(entry.key) + " ==> " + std::to_string(entry.value) + "\n";
         }
     }
     return text;

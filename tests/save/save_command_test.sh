@@ -66,5 +66,26 @@ check dump-reset 0 "$kestrava" save dump --data-dir "$work/data"
 expect_line dump-reset "Score ==> 0"
 check missing 1 "$kestrava" save dump --data-dir "$work/none"
 
+# A folder that is not there yet: reset makes it, as set does.
+check reset-new-folder 0 "$kestrava" save reset --data-dir "$work/new/kestrava"
+[ "$(stat -c %s "$work/new/kestrava/save.dat")" -eq 567 ] || { echo "FAIL reset-new-folder: no 567-byte file"; failures=$((failures + 1)); }
+
+# Two processes on one folder, as `save set` while the game is open: each start must leave the
+# other's write in progress alone. Every run succeeds, the file is whole, nothing is left over.
+loop() {  # loop KEY: sets KEY 150 times, prints how many runs failed
+    local key=$1 failed=0 i
+    for i in $(seq 150); do
+        "$kestrava" save set "$key" "$i" --data-dir "$work/shared" >/dev/null 2>>"$work/shared-err" || failed=$((failed + 1))
+    done
+    echo "$failed" >"$work/failed-$key"
+}
+loop HeroXP & loop Score & wait
+for key in HeroXP Score; do
+    [ "$(cat "$work/failed-$key")" -eq 0 ] || { echo "FAIL two-writers: $(cat "$work/failed-$key") runs setting $key failed:"; head -5 "$work/shared-err"; failures=$((failures + 1)); }
+done
+check dump-two-writers 0 "$kestrava" save dump --data-dir "$work/shared"
+[ "$(wc -l <"$work/out")" -eq 10 ] || { echo "FAIL two-writers: the file is not whole"; failures=$((failures + 1)); }
+[ -z "$(ls "$work/shared" | grep kestrava-tmp)" ] || { echo "FAIL two-writers: temporaries left"; failures=$((failures + 1)); }
+
 echo "$failures failures"
 [ "$failures" -eq 0 ]
