@@ -1,5 +1,7 @@
 #include "app/PlayCommand.h"
 
+#include "app/CommandLineChecks.h"
+
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include "bot/BotPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -103,7 +106,8 @@ void PrintNoDisplay(const std::string& reason) {
 
 void PlayCommand::Register(CLI::App& app) {
     app.add_option("--scene", scene, "Scene to start in")->default_val(scene);
-    app.add_option("--data-dir", dataDir, "Data folder for the saved progress (default: the game's own)");
+    app.add_option("--data-dir", dataDir, "Data folder for the saved progress (default: the game's own)")
+        ->check(CommandLineChecks::NotEmpty());
     app.add_option("--window", window, "Window size in pixels, WxH")
         ->default_val(window)
         ->check([](const std::string& text) {
@@ -115,8 +119,10 @@ void PlayCommand::Register(CLI::App& app) {
                              std::to_string(MaxWindowSide) + ", as in 1280x720";
         });
     app.add_flag("--fullscreen", fullScreen, "Fill the whole screen");
-    app.add_option("--seed", seed, "Seed of the game's random numbers (default: a fresh one each run)");
-    app.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::Range(1, 100000000));
+    app.add_option("--seed", seed, "Seed of the game's random numbers (default: a fresh one each run)")
+        ->check(CommandLineChecks::Seed());
+    app.add_option("--frames", frames, "Run this many frames, then exit")
+        ->check(CommandLineChecks::WholeNumber(1, 100000000));
     app.add_option("--screenshot", screenshot,
                    "Write the last frame to this PNG or JPEG file (needs --frames)")
         ->check([](const std::string& path) {
@@ -124,7 +130,8 @@ void PlayCommand::Register(CLI::App& app) {
         });
     app.add_flag("--bot", bot, "Let the bot player play");
     app.add_option("--frame-times", frameTimes,
-                   "Write each frame's time in milliseconds to this file, one line a frame");
+                   "Write each frame's time in milliseconds to this file, one line a frame")
+        ->check(CommandLineChecks::NotEmpty());
 }
 
 int PlayCommand::Run() const {
@@ -146,7 +153,13 @@ int PlayCommand::Run() const {
     World world(seed ? *seed : std::random_device{}());
     RegisterScenes(world);
     if (!world.Scenes().Has(scene)) {
-        std::fprintf(stderr, "kestrava: there is no scene '%s' in the game\n", scene.c_str());
+        std::string names;
+        for (const std::string& name : world.Scenes().Names()) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        std::fprintf(stderr,
+                     "kestrava: there is no scene '%s' in the game; the scenes are: %s (as written)\n",
+                     Printable(scene).c_str(), names.c_str());
         return 2;
     }
 

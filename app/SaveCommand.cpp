@@ -1,5 +1,7 @@
 #include "app/SaveCommand.h"
 
+#include "app/CommandLineChecks.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -65,22 +67,45 @@ private:
 
 void SaveCommand::Register(CLI::App& app, int& exitCode) {
     CLI::App* save = app.add_subcommand("save", "Look at or change the saved progress (save.dat)");
-    save->require_subcommand(1);
+    // A word that names no command is caught here, to be named in the message; the commands
+    // themselves take every word after their own name.
+    save->require_subcommand(0, 1);
+    save->add_option("COMMAND", unknownCommand, "dump, set or reset, with the command's own options after it")
+        ->check(CLI::Validator(
+            [](const std::string& word) {
+                return "'" + Printable(word) + "' is not a save command; they are: dump, set, reset";
+            },
+            ""));
+    save->callback([this, save, &exitCode] {
+        if (save->get_subcommands().empty()) {
+            exitCode = NoSuchCommand();
+        }
+    });
 
     CLI::App* dump = save->add_subcommand("dump", "Print the saved values as 'key ==> value', in file order");
-    auto* dirOption = dump->add_option("--data-dir", dataDir, "Data folder holding save.dat");
-    dump->add_option("--file", file, "Read this save file instead")->excludes(dirOption);
+    auto* dirOption = dump->add_option("--data-dir", dataDir, "Data folder holding save.dat")
+                          ->check(CommandLineChecks::NotEmpty());
+    dump->add_option("--file", file, "Read this save file instead")
+        ->excludes(dirOption)
+        ->check(CommandLineChecks::NotEmpty());
     dump->callback([this, &exitCode] { exitCode = Dump(); });
 
     CLI::App* set = save->add_subcommand("set", "Set one saved value and save");
     set->add_option("KEY", key, "One of: " + ValidKeys())->required();
     set->add_option("VALUE", value, "A 32-bit integer")->required();
-    set->add_option("--data-dir", dataDir, "Data folder holding save.dat");
+    set->add_option("--data-dir", dataDir, "Data folder holding save.dat")
+        ->check(CommandLineChecks::NotEmpty());
     set->callback([this, &exitCode] { exitCode = Set(); });
 
     CLI::App* reset = save->add_subcommand("reset", "Start the progress over from the defaults");
-    reset->add_option("--data-dir", dataDir, "Data folder holding save.dat");
+    reset->add_option("--data-dir", dataDir, "Data folder holding save.dat")
+        ->check(CommandLineChecks::NotEmpty());
     reset->callback([this, &exitCode] { exitCode = Reset(); });
+}
+
+int SaveCommand::NoSuchCommand() const {
+    std::fprintf(stderr, "kestrava save: say what to do: dump, set or reset (kestrava save --help)\n");
+    return 2;
 }
 
 int SaveCommand::Dump() const {

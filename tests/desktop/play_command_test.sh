@@ -15,12 +15,22 @@ status=$?
 grep -q "xvfb-run" "$work/out" || fail "without a display the message does not say how to get one: $(cat "$work/out")"
 
 # Wrong values: a usage error, before any window opens.
-for wrong in "--window 1280" "--window 0x720" "--frames 0" "--screenshot shot.gif --frames 2" "--scene Nowhere"; do
+for wrong in "--window 1280" "--window 0x720" "--frames 0" "--frames abc" "--seed -1" "--seed 99999999999999999999" \
+    "--screenshot shot.gif --frames 2" "--scene Nowhere"; do
     # shellcheck disable=SC2086
     "$kestrava" $wrong --data-dir "$work/data" >"$work/out" 2>&1
     status=$?
     [ "$status" -eq 2 ] || fail "'$wrong' exits with $status, not 2: $(cat "$work/out")"
 done
+
+# A scene's name is exact: the message lists the scenes there are.
+"$kestrava" --scene game --data-dir "$work/data" >"$work/out" 2>&1
+grep -q "the scenes are: .*Game" "$work/out" || fail "'--scene game' does not list the scenes: $(cat "$work/out")"
+# An empty folder name (an unset variable) is refused, not taken for the player's own folder.
+HOME="$work/home" XDG_DATA_HOME="" "$kestrava" --data-dir "" --frames 1 >"$work/out" 2>&1
+status=$?
+[ "$status" -eq 2 ] || fail "--data-dir '' exits with $status, not 2: $(cat "$work/out")"
+[ ! -e "$work/home" ] || fail "--data-dir '' touched the default folder"
 
 # A display: the one we run on, else a virtual one.
 if [ -n "${DISPLAY:-}" ]; then

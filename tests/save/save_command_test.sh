@@ -51,6 +51,19 @@ grep -q "HeroLevel, HeroXP, Score" "$work/err" || { echo "FAIL bad-key: keys not
 check bad-value 2 "$kestrava" save set Score 2147483648 --data-dir "$work/data"
 check bad-value-text 2 "$kestrava" save set Score 12abc --data-dir "$work/data"
 check no-subcommand 2 "$kestrava" save
+grep -q "dump, set or reset" "$work/err" || { echo "FAIL no-subcommand: commands not named"; failures=$((failures + 1)); }
+check unknown-subcommand 2 "$kestrava" save frob
+grep -q "'frob' is not a save command; they are: dump, set, reset" "$work/err" || { echo "FAIL unknown-subcommand: $(cat "$work/err")"; failures=$((failures + 1)); }
+
+# An empty folder name (an unset variable in a script) is refused: it must not mean the player's
+# real folder, where a reset would wipe the progress.
+mkdir -p "$work/home/data/kestrava" && cp "$work/data/save.dat" "$work/home/data/kestrava/save.dat"
+for command in "reset" "set Score 1" "dump"; do
+    # shellcheck disable=SC2086
+    HOME="$work/home" XDG_DATA_HOME="$work/home/data" check "empty-data-dir-$command" 2 "$kestrava" save $command --data-dir ""
+done
+HOME="$work/home" XDG_DATA_HOME="$work/home/data" check empty-file 2 "$kestrava" save dump --file ""
+cmp -s "$work/data/save.dat" "$work/home/data/kestrava/save.dat" || { echo "FAIL empty-data-dir: the default folder's save changed"; failures=$((failures + 1)); }
 
 # A damaged file: dump says why and fails; set recovers it and keeps the damaged copy.
 head -c 300 "$fixture" >"$work/data/save.dat"
