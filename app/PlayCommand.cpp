@@ -12,8 +12,10 @@
 
 #include "arena/Arena.h"
 #include "bot/BotPlayer.h"
+#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -129,6 +131,9 @@ void PlayCommand::Register(CLI::App& app) {
             return FormatOf(path) ? std::string() : "'" + path + "' must end in .png, .jpg or .jpeg";
         });
     app.add_flag("--bot", bot, "Let the bot player play");
+    app.add_flag(
+        "--verbose", verbose,
+        "Show every line of the log on the terminal, not only warnings and errors (all go to kestrava.log)");
     app.add_option("--frame-times", frameTimes,
                    "Write each frame's time in milliseconds to this file, one line a frame")
         ->check(CommandLineChecks::NotEmpty());
@@ -144,6 +149,19 @@ int PlayCommand::Run() const {
     int width = 0;
     int height = 0;
     ParseWindowSize(window, width, height);
+
+    // The log of this run goes to the data folder, the last run's beside it; the terminal shows
+    // warnings and errors only, unless asked for everything. The file outlives everything below,
+    // whose going may still write a line.
+    Log::SetTerminalLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+    LogFile logFile;
+    if (DataFolder folder(dataDir); folder.Ensure()) {
+        if (const std::string error =
+                logFile.Open(folder.Path(), LogFile::Start::NewRun, "Kestrava " + Common::buildVersion);
+            !error.empty()) {
+            Log::Warning(error);
+        }
+    }
 
     // Declared in this order so they go in the reverse one: the world (and its services, which
     // read the renderer's frames) first, then the renderer, while the window's context still

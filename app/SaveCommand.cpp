@@ -11,6 +11,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -29,11 +30,13 @@ std::string ValidKeys() {
     return keys;
 }
 
-// Runs Common against the chosen data folder, with the store's own log lines kept quiet.
+// Runs Common against the chosen data folder. The store's warnings and errors (a damaged file
+// kept aside, a failed write) reach the terminal; all of its lines go on the end of the folder's
+// log, beside the game's own if it is running.
 class StoreSession {
 public:
-    explicit StoreSession(const std::string& dataDir) {
-        Log::SetEchoToStderr(false);
+    StoreSession(const std::string& dataDir, std::string_view title, bool verbose) {
+        Log::SetTerminalLevel(verbose ? Log::Level::Info : Log::Level::Warning);
         Common::Reset();
         if (!dataDir.empty()) {
             world_.GetServices().dataFolder = DataFolder(dataDir);
@@ -41,25 +44,23 @@ public:
         Common::Attach(world_);
         // As the game does at its start: a folder that is not there yet is made, and what
         // interrupted writes left in it is cleared away.
-        world_.GetServices().dataFolder.Ensure();
+        DataFolder& folder = world_.GetServices().dataFolder;
+        if (folder.Ensure()) {
+            if (const std::string error = log_.Open(folder.Path(), LogFile::Start::Append, title);
+                !error.empty()) {
+                Log::Warning(error);
+            }
+        }
     }
     ~StoreSession() { Common::Reset(); }
     StoreSession(const StoreSession&) = delete;
     StoreSession& operator=(const StoreSession&) = delete;
 
-    // Lines the store wrote about trouble (a damaged file kept aside, a failed write).
-    static void ReportTrouble() {
-        for (const std::string& line : Log::Lines()) {
-            if (line.find("cannot be read") != std::string::npos ||
-                line.find("not saved") != std::string::npos || line.find("Cannot") != std::string::npos) {
-                std::fprintf(stderr, "%s\n", line.c_str());
-            }
-        }
-    }
     // Whether the last save failed (an earlier one that failed and was retried does not count).
     static bool SaveFailed() { return Common::HasUnsavedChanges(); }
 
 private:
+    LogFile log_;  // closed after the world, whose going may still write a line
     World world_;
 };
 
@@ -95,11 +96,13 @@ void SaveCommand::Register(CLI::App& app, int& exitCode) {
     set->add_option("VALUE", value, "A 32-bit integer")->required();
     set->add_option("--data-dir", dataDir, "Data folder holding save.dat")
         ->check(CommandLineChecks::NotEmpty());
+    set->add_flag("--verbose", verbose, "Show every line of the log, not only warnings and errors");
     set->callback([this, &exitCode] { exitCode = Set(); });
 
     CLI::App* reset = save->add_subcommand("reset", "Start the progress over from the defaults");
     reset->add_option("--data-dir", dataDir, "Data folder holding save.dat")
         ->check(CommandLineChecks::NotEmpty());
+    reset->add_flag("--verbose", verbose, "Show every line of the log, not only warnings and errors");
     reset->callback([this, &exitCode] { exitCode = Reset(); });
 }
 
@@ -146,11 +149,10 @@ int SaveCommand::Set() const {
                      std::numeric_limits<std::int32_t>::max(), ValidKeys().c_str());
         return 2;
     }
-    StoreSession session(dataDir);
+    StoreSession session(dataDir, "kestrava save set " + key + " " + value, verbose);
     Common::Init();
     Common::SetUserDataValue("kestrava save set", key, number);
     Common::SaveUserData();
-    StoreSession::ReportTrouble();
     if (StoreSession::SaveFailed()) {
         return 1;
     }
@@ -159,11 +161,10 @@ int SaveCommand::Set() const {
 }
 
 int SaveCommand::Reset() const {
-    StoreSession session(dataDir);
+    StoreSession session(dataDir, "kestrava save reset", verbose);
     Common::Initialized = true;  // not a first start: keep nothing from the old file
     Common::CreateSaveFiles();
     Common::UpdateValues();
-    StoreSession::ReportTrouble();
     if (StoreSession::SaveFailed()) {
         return 1;
     }

@@ -347,7 +347,7 @@ bool IsTemporaryName(std::string_view fileName) { return TemporaryWriter(fileNam
 int RemoveStaleTemporaries(const std::string& folder) {
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) {
-        Log::Write(Failure("look for unfinished writes in", folder, errno));
+        Log::Warning(Failure("look for unfinished writes in", folder, errno));
         return 0;
     }
     std::vector<std::string> stale;
@@ -375,7 +375,7 @@ int RemoveStaleTemporaries(const std::string& folder) {
             Log::Write("Removed the remains of an interrupted write: " + path);
             ++removed;
         } else {
-            Log::Write(Failure("remove the remains of an interrupted write", path, errno));
+            Log::Warning(Failure("remove the remains of an interrupted write", path, errno));
         }
     }
     return removed;

@@ -21,7 +21,7 @@ std::vector<std::string> SceneManager::Names() const {
 void SceneManager::LoadScene(std::string_view name) {
     requests_.emplace_back(name);
     if (!Has(name)) {
-        Log::Write("Scene '" + std::string(name) +
+        Log::Error("Scene '" + std::string(name) +
                    "' cannot be loaded: no such scene is built into the game; staying in '" + active_ + "'");
         return;
     }

@@ -56,9 +56,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 [ "$(head -c 24 "$work/x.png" | tail -c 8 | od -An -tx1 | tr -d ' \n')" = "00000500000002d0" ] ||
     fail "x.png is not 1280x720"
 
+# The log: all of it in the data folder's kestrava.log, only warnings and errors on the terminal.
+grep -q "=== Saved data ===" "$work/data/kestrava.log" || fail "kestrava.log holds no save block"
+! grep -q "=== Saved data ===" "$work/out" || fail "the terminal shows the store's information lines: $(head -5 "$work/out")"
+
 # The bot plays, and a JPEG is written the same way.
 "${run[@]}" "$kestrava" --data-dir "$work/data" --bot --seed 3 --frames 30 --screenshot "$work/bot.jpg" \
     --frame-times "$work/times.txt" >"$work/out" 2>&1 || fail "the bot's frames failed: $(tail -5 "$work/out")"
 [ "$(head -c 3 "$work/bot.jpg" | od -An -tx1 | tr -d ' \n')" = "ffd8ff" ] || fail "bot.jpg is not a JPEG"
 [ "$(grep -vc '^#' "$work/times.txt")" -eq 30 ] || fail "times.txt does not hold 30 frame times"
+# The first run's log is kept beside the second's; --verbose shows every line on the terminal.
+grep -q "=== Kestrava" "$work/data/kestrava.previous.log" || fail "the last run's log was not kept"
+"${run[@]}" "$kestrava" --data-dir "$work/data" --frames 2 --verbose >"$work/out" 2>&1 || fail "--verbose failed"
+grep -q "=== Saved data ===" "$work/out" || fail "--verbose does not show the information lines"
 echo "ok"

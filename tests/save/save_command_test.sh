@@ -33,6 +33,11 @@ expect_line dump-dotnet "Score ==> 5200"
 
 # set writes a complete file; dump reads it back.
 check set 0 "$kestrava" save set HeroXP 1234 --data-dir "$work/data"
+# The terminal shows warnings and errors only; the store's load and save blocks go to the log file.
+[ ! -s "$work/err" ] || { echo "FAIL set: the terminal shows more than warnings:"; cat "$work/err"; failures=$((failures + 1)); }
+grep -q "=== Saved data ===" "$work/data/kestrava.log" || { echo "FAIL set: no save block in kestrava.log"; failures=$((failures + 1)); }
+check set-verbose 0 "$kestrava" save set HeroXP 1234 --data-dir "$work/data" --verbose
+grep -q "=== Saved data ===" "$work/err" || { echo "FAIL set --verbose: the log is not shown"; failures=$((failures + 1)); }
 check dump-after-set 0 "$kestrava" save dump --data-dir "$work/data"
 expect_line dump-after-set "HeroXP ==> 1234"
 expect_line dump-after-set "lorry ==> 0"
@@ -70,6 +75,8 @@ head -c 300 "$fixture" >"$work/data/save.dat"
 check dump-damaged 1 "$kestrava" save dump --data-dir "$work/data"
 grep -q "not a readable save file" "$work/err" || { echo "FAIL dump-damaged: no reason"; failures=$((failures + 1)); }
 check set-recovers 0 "$kestrava" save set Score 5000 --data-dir "$work/data"
+grep -q "cannot be read" "$work/err" || { echo "FAIL set-recovers: the damaged file is not reported"; failures=$((failures + 1)); }
+grep -q "warning: Save file .* cannot be read" "$work/data/kestrava.log" || { echo "FAIL set-recovers: not in the log"; failures=$((failures + 1)); }
 ls "$work/data" | grep -q '^save.dat.corrupt-' || { echo "FAIL set-recovers: damaged copy not kept"; failures=$((failures + 1)); }
 check dump-recovered 0 "$kestrava" save dump --data-dir "$work/data"
 expect_line dump-recovered "Score ==> 5000"

@@ -46,7 +46,7 @@ bool UiPass::Initialise(std::string& error) {
     pictures_.Build();
     std::string fontError;
     if (!font_.Open(fontError)) {
-        Log::Write(fontError);
+        Log::Warning(fontError);
     }
     return true;
 }
