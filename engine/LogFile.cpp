@@ -97,8 +97,9 @@ std::string LogFile::Open(const std::string& folder, Start start, std::string_vi
         MoveToPrevious();
     }
     if (!OpenFile()) {
-        const std::string error = "The log cannot be kept in " + path_ + ": " + std::strerror(errno) +
-                                  "; it goes to the terminal only";
+        const int reason = errno;
+        std::string error = "The log cannot be kept in " + path_ + ": " + std::strerror(reason) +
+                            "; it goes to the terminal only";
         path_.clear();
         return error;
     }

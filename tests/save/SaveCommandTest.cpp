@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,9 +121,16 @@ TEST(SaveCommand, SetKeepsAPrivateSaveAndALinkedOneWhereThePlayerPutThem) {
     EXPECT_EQ(read.entries[0], (SaveEntry{"HeroLevel", 4}));
     EXPECT_NE(std::find(read.entries.begin(), read.entries.end(), SaveEntry{"Score", 5200}),
               read.entries.end());
-    // Nothing was left beside either the link or the file.
-    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    // Nothing was left beside either the link (but the tool's log) or the file.
+    const auto names = [](const std::string& path) {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path)) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    };
+    EXPECT_EQ(names(data), (std::set<std::string>{"save.dat", "kestrava.log"}));
+    EXPECT_EQ(names(elsewhere), std::set<std::string>{"kestrava-save.dat"});
 }
 
 }  // namespace
