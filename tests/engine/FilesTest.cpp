@@ -216,6 +216,15 @@ TEST(Files, ATemporaryOfAProcessThatStillRunsIsLeftAloneUnlessItIsOld) {
         pause();
         _exit(0);
     }
+    // However the test ends, the stand-in for the other game goes with it.
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            if (kill(pid, SIGKILL) == 0) {
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } reaper{running};
     const std::string live = "save.dat.kestrava-tmp-" + std::to_string(running) + "-3";
     const std::string liveButOld = "save.dat.kestrava-tmp-" + std::to_string(running) + "-4";
     const std::string ended = "save.dat.kestrava-tmp-" + std::to_string(EndedProcess()) + "-1";
@@ -230,8 +239,8 @@ TEST(Files, ATemporaryOfAProcessThatStillRunsIsLeftAloneUnlessItIsOld) {
 
     EXPECT_EQ(Files::RemoveStaleTemporaries(folder.Path()), 3);
     EXPECT_EQ(Listing(folder.Path()), std::set<std::string>{live});
-    kill(running, SIGKILL);
-    waitpid(running, nullptr, 0);
+    ASSERT_EQ(kill(running, SIGKILL), 0);
+    ASSERT_EQ(waitpid(running, nullptr, 0), running);
     EXPECT_EQ(Files::RemoveStaleTemporaries(folder.Path()), 1) << "its process has gone";
 }
 
