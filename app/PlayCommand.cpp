@@ -155,7 +155,8 @@ int PlayCommand::Run() const {
     // whose going may still write a line.
     Log::SetTerminalLevel(verbose ? Log::Level::Info : Log::Level::Warning);
     LogFile logFile;
-    if (DataFolder folder(dataDir); folder.Ensure()) {
+    DataFolder folder(dataDir);
+    if (folder.Ensure()) {
         if (const std::string error =
                 logFile.Open(folder.Path(), LogFile::Start::NewRun, "Kestrava " + Common::buildVersion);
             !error.empty()) {
@@ -194,6 +195,8 @@ int PlayCommand::Run() const {
 
     DesktopServices services =
         MakeDesktopServices(dataDir, world, desktopWindow, [&renderer] { return renderer->LastFrame(); });
+    // The folder the log is in, made and tidied once: a folder that cannot be made says so once.
+    services.services->dataFolder = folder;
     DesktopApplication& application = *services.application;
     DesktopScreenCapture& capture = *services.screenCapture;
     world.SetServices(std::move(services.services));
