@@ -1,5 +1,7 @@
 #include "save/Common.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -172,8 +174,10 @@ TEST_F(SaveStore, AStaleTemporaryFromAnInterruptedWriteIsIgnoredAndRemoved) {
     Common::Init();
     Common::SetUserDataValue("test", "Score", 5000);
     Common::SaveUserData();
-    const std::string stale = SavePath() + std::string(Files::TemporaryMarker) + "999-1";
-    WriteBytes(stale, {0, 1, 0});  // half of a write the power cut short
+    // Half of a write the power cut short, in an earlier run that had this run's process number.
+    const std::string stale =
+        SavePath() + std::string(Files::TemporaryMarker) + std::to_string(getpid()) + "-999";
+    WriteBytes(stale, {0, 1, 0});
     Restart();
     World fresh;
     fresh.GetServices().dataFolder = DataFolder(folder.Path());
