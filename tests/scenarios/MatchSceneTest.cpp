@@ -249,10 +249,18 @@ TEST_F(MatchScene, ThePausePanelsExitGoesToTheMenuThroughTheLoadingScreen) {
     Load(SceneNames::Game);
     ASSERT_TRUE(Press(world, "PauseButton"));
     runner.RunFrames(1);
+    // Until the menu is built, a bare stand-in shows where the exit leads.
+    if (!world.Scenes().Has(SceneNames::Menu)) {
+        world.Scenes().Register(std::string(SceneNames::Menu), [](World&) {});
+    }
     ASSERT_TRUE(Press(world, "PauseExit"));
     runner.RunFrames(1);
     EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
-    EXPECT_EQ(world.Scenes().Requests().back(), SceneNames::Loading);
+    EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Loading);
+    EXPECT_FALSE(SceneStillRuns()) << "the match is gone";
+    ASSERT_TRUE(runner.RunUntil([&] { return world.Scenes().ActiveScene() != SceneNames::Loading; }, 3 * 60));
+    EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Menu);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
 TEST_F(MatchScene, ALostStalematesSecondClawShowsMirroredForItsOwnSecondAtEveryFrameAlignment) {
