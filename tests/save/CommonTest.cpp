@@ -261,10 +261,13 @@ TEST_F(SaveStore, TheMuteSwitchSilencesTheListenerAndTellsTheMusic) {
     Common::CheckSoundMute();  // no music object: only the listener
     EXPECT_EQ(AudioListener::Volume(world), 0.0f);
     auto& relay = world.CreateObject(std::string(Common::MusicManagerObjectName)).AddComponent<MusicRelay>();
-    Common::SoundMuted = false;
-    Common::CheckSoundMute();
-    EXPECT_EQ(AudioListener::Volume(world), 1.0f);
-    EXPECT_EQ(relay.told, std::vector<bool>{false});
+    // Each switch silences or restores the listener and tells the music which it was.
+    for (const bool muted : {true, false, true, false}) {
+        Common::SoundMuted = muted;
+        Common::CheckSoundMute();
+        EXPECT_EQ(AudioListener::Volume(world), muted ? 0.0f : 1.0f);
+    }
+    EXPECT_EQ(relay.told, (std::vector<bool>{true, false, true, false}));
 
     // The player mutes and the progress is saved; the next run still starts with sound, and the
     // save holds only the ten progress keys.
