@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/ui/Backdrop.h"
 
 // Arena: pause and the rewarded continue. A pause freezes the game (time scale 0) behind a panel
 // and resumes at the time scale it began with, slow motion included. The offer of a second chance
@@ -21,8 +22,17 @@ void Arena::TogglePause() {
                 panel->SetActive(false);
             }
         }
-        Clock().timeScale = OldTimeScale;
+        // The speed the game would have now: the one saved or set for the resume, unless something
+        // has already set the game moving again behind the panel.
+        if (Clock().timeScale <= 0.0f) {
+            Clock().timeScale = OldTimeScale;
+        }
         GamePaused = false;
+        return;
+    }
+    // After an endless game over there is nothing to pause: its panel already froze the game, and
+    // only its restart may bring time back.
+    if (EndlessModeGameOver) {
         return;
     }
     if (!PauseUI->ActiveSelf()) {
@@ -32,6 +42,17 @@ void Arena::TogglePause() {
     Clock().timeScale = 0.0f;
     GamePaused = true;
 }
+
+void Arena::SetGameSpeed(float timeScale) {
+    // Held by a panel, the game stays frozen: the new speed is the one the resume brings back.
+    if (GamePaused) {
+        OldTimeScale = timeScale;
+        return;
+    }
+    Clock().timeScale = timeScale;
+}
+
+bool Arena::PanelHoldsGame() const { return GamePaused || Backdrop::HoldsScreen(GetWorld()); }
 
 void Arena::OfferRewardedContinue() {
     // A second wound while the offer already holds the game still (the two wounds of a lost
