@@ -120,11 +120,12 @@ public:
     void Start() override;
     // A gust: the wind blows for 7 s of game time, then the 10 s countdown runs again.
     virtual Routine EnableWind();
-    // The back key (pause, or closing the endless share panel), the wind countdown, the tap meter.
+    // The back key (pause, declining the offer, or closing the endless share panel), the wind
+    // countdown, the tap meter.
     void Update() override;
     // Pauses (time scale 0, pause panel) or resumes at the speed the game would have now: the time
     // scale the pause began with, or the one the game set for itself meanwhile (SetGameSpeed).
-    // Nothing is paused after an endless game over.
+    // Nothing is paused after an endless game over, and nothing changes while a video is shown.
     virtual void TogglePause();
     // The walk lesson: the hint stays up and the tiger waits until the hero walks. A routine.
     virtual Routine ShowWalkTutorial();

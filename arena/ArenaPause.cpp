@@ -16,6 +16,10 @@
 namespace kestrava {
 
 void Arena::TogglePause() {
+    // A video being shown owns the screen until it reports how it ended: its result decides.
+    if (GetComponent<RewardedAdManager>()->IsShowing()) {
+        return;
+    }
     if (GamePaused) {
         for (GameObject* panel : {PauseUI, AdSaveUI, AdPromptUI}) {
             if (panel->ActiveSelf()) {
@@ -75,7 +79,10 @@ void Arena::OnShowAdClick() {
 }
 
 void Arena::OnDontShowAdClick() {
-    TogglePause();
+    // Resumes only a game the offer holds: a decline heard without one must not pause the match.
+    if (GamePaused) {
+        TogglePause();
+    }
     AdPromptUI->SetActive(false);
     LoseWithoutContinue();
 }
@@ -92,7 +99,9 @@ void Arena::OnAdSuccess() {
 }
 
 void Arena::OnAdError() {
-    TogglePause();
+    if (GamePaused) {
+        TogglePause();
+    }
     LoseWithoutContinue();
 }
 

@@ -188,20 +188,57 @@ INSTANTIATE_TEST_SUITE_P(Arena, RewardedOffer,
                              return testing::StoryName(param.param.story);
                          });
 
-TEST_F(ArenaMatch, TheBackKeyDuringTheOfferResumesWithoutADecision) {
+class BackOnTheOffer : public ArenaMatch, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BackOnTheOffer, IsADeclineAndNoSecondChanceIsLeftStanding) {
+    const bool endless = GetParam();
     services.rewardedVideo->SetReady("rewardedVideo", true);
-    Build();
-    arena().HeroHealth = 21;
+    Build(endless);
+    if (!endless) {
+        arena().HeroHealth = 21;
+    }
     arena().HeroHurt();
     ASSERT_TRUE(BareArena::On(arena().AdPromptUI));
     PressBackKey();
     EXPECT_FALSE(BareArena::On(arena().AdPromptUI));
-    EXPECT_EQ(TimeScale(), 1.0f);
-    EXPECT_FALSE(journal().Has("Hero: Die"));
-    EXPECT_EQ(arena().GetHeroHealth(), 0);
-    // The next wound asks again.
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_EQ(services.rewardedVideo->Playing(), 0u);
+    if (endless) {
+        // The run ends as at "no": the game-over panel, frozen behind it.
+        EXPECT_TRUE(arena().EndlessModeGameOver);
+        EXPECT_TRUE(BareArena::On(CameraManager::instance->EndlessGameOverObject));
+        EXPECT_EQ(TimeScale(), 0.0f);
+    } else {
+        // The hero dies at the speed the wound came at, as at "no".
+        EXPECT_EQ(journal().Count("Hero: Die"), 1u);
+        EXPECT_EQ(TimeScale(), 1.0f);
+        EXPECT_EQ(arena().GetHeroHealth(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, BackOnTheOffer, ::testing::Values(false, true),
+                         [](const auto& mode) { return std::string(mode.param ? "Endless" : "Normal"); });
+
+TEST_F(ArenaMatch, WhileTheVideoPlaysNeitherTheBackKeyNorThePauseMovesTheGame) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    services.rewardedVideo->HoldResults(true);
+    Build();
+    arena().HeroHealth = 21;
     arena().HeroHurt();
-    EXPECT_TRUE(BareArena::On(arena().AdPromptUI));
+    arena().OnShowAdClick();
+    PressBackKey();
+    arena().TogglePause();
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_FALSE(BareArena::On(arena().PauseUI));
+    EXPECT_EQ(TimeScale(), 0.0f);
+    // The video's end decides, and the "saved" panel's resume brings the game back.
+    ASSERT_TRUE(services.rewardedVideo->Complete(VideoResult::Finished));
+    EXPECT_TRUE(BareArena::On(arena().AdSaveUI));
+    PressBackKey();
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_FALSE(BareArena::On(arena().AdSaveUI));
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_EQ(arena().GetHeroHealth(), 21);
 }
 
 TEST_F(ArenaMatch, ALessonEndedUnderThePauseResumesAtNormalSpeed) {

@@ -184,6 +184,30 @@ TEST_F(PanelsHoldTheGame, APanelsBackdropTakesTheTapsBesideItsControlsAndAHeldWa
     EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
 }
 
+TEST_F(PanelsHoldTheGame, BackOnTheEndlessOfferEndsTheRunAsItsNoDoesAndTheRunStartsOver) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    services.rewardedVideo->HoldResults(true);
+    SaveHeroLevel(3);
+    Load(SceneNames::Endless);
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(Play([&] { return arena->AdPromptUI->ActiveSelf(); }, MatchFrames));
+    const int health = arena->HeroHealth;
+    PressBackKey();
+    // No free second chance: the run is over, with the wound that ended it.
+    EXPECT_FALSE(arena->AdPromptUI->ActiveSelf());
+    EXPECT_TRUE(arena->EndlessModeGameOver);
+    EXPECT_TRUE(director->EndlessGameOverObject->ActiveSelf());
+    EXPECT_EQ(arena->HeroHealth, health);
+    EXPECT_EQ(services.rewardedVideo->Playing(), 0u);
+    EXPECT_FLOAT_EQ(world.Clock().timeScale, 0.0f);
+    // The back key on the game-over panel does nothing; its restart fights on.
+    PressBackKey();
+    EXPECT_FALSE(arena->GamePaused);
+    ASSERT_TRUE(Tap("EndlessGameOverRestart"));
+    EXPECT_TRUE(TimeMovesOver(60));
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
 TEST_F(PanelsHoldTheGame, TapsOnThePausePanelDuringAContestAreNoTapsOfTheContest) {
     SaveHeroLevel(1);
     Load(SceneNames::Game, 30);
