@@ -198,7 +198,7 @@ protected:
 
     int Draw(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
 
-    void Remember(std::string what) { moves_.push_back({played_, std::move(what)}); }
+    void Remember(std::string what) { moves_.emplace_back(played_, std::move(what)); }
 
     // How the run came to its freeze: the moves from a second before it began.
     std::string Story() const {
