@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "arena/Arena.h"
 #include "common/MatchStory.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "hero/HeroScript.h"
 #include "save/SceneNames.h"
 #include "tiger/Tiger.h"
