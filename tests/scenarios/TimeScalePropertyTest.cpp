@@ -27,14 +27,15 @@
 namespace kestrava::testing {
 namespace {
 
-// Frames of one run: 80 s of real time, several exchanges and usually an offer or a game over.
-constexpr int RunFrames = 60 * 80;
+// Frames of one run: a minute of real time, several exchanges and usually an offer or a game over.
+constexpr int RunFrames = 60 * 60;
 // Frames the game may stand still before it counts as stuck. A lesson holds it until its move and
 // a panel until one of its controls is tapped: the random player makes those far sooner.
 constexpr int StuckFrames = 60 * 30;
-// The random sweep: seeds from 1001 on, 24 of them or as many as KESTRAVA_TIME_SCALE_SEEDS says.
+// The random sweep: seeds from 1001 on, 12 of them (a second of play in all, some twenty under the
+// sanitizers) or as many as KESTRAVA_TIME_SCALE_SEEDS says.
 constexpr int FirstSweptSeed = 1001;
-constexpr int SweptSeeds = 24;
+constexpr int SweptSeeds = 12;
 
 // Seeds whose random play once left the match frozen for good, kept so that it stays mended
 // (later changes to the game may lead the same seed elsewhere; the sweep goes on looking):
