@@ -32,8 +32,8 @@ constexpr int RunFrames = 60 * 60;
 // Frames the game may stand still before it counts as stuck. A lesson holds it until its move and
 // a panel until one of its controls is tapped: the random player makes those far sooner.
 constexpr int StuckFrames = 60 * 30;
-// The random sweep: seeds from 1001 on, 12 of them (a second of play in all, some twenty under the
-// sanitizers) or as many as KESTRAVA_TIME_SCALE_SEEDS says.
+// The random sweep: seeds from 1001 on, 12 of them (with the kept seeds about a second in all,
+// eight under the sanitizers) or as many as KESTRAVA_TIME_SCALE_SEEDS says.
 constexpr int FirstSweptSeed = 1001;
 constexpr int SweptSeeds = 12;
 
