@@ -540,11 +540,6 @@ void BuildMatchScene(World& world, bool endless) {
     Control(world, "AdSaveContinue", savedBox, a.AdSaveUI, "OnContinueClick", V::AdSaveContinueRect,
             Say::Continue);
 
-    // The endless share panel the back key closes.
-    GameObject& shareBox = Panel(world, "EndlessShare", hud, V::EndlessShareRect);
-    a.EndlessShareObject = &Holder(shareBox);
-    LabelOf(world, "EndlessShareText", shareBox, V::EndlessShareLabel, Say::EndlessShare);
-
     // What a finished match hides: the health bars and the match's controls.
     c.HideOnGameComplete = {&heroHealth.GetGameObject(), &tigerHealth.GetGameObject(), &pauseButton, &meter};
 
@@ -571,6 +566,12 @@ void BuildMatchScene(World& world, bool endless) {
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
     restartControl.ArenaObject = &arenaObject;
     restartControl.DirectorObject = &director;
+
+    // The endless share panel the back key closes. It opens over the game-over panel, so it comes
+    // after it: drawn on top, its backdrop over the game-over panel's.
+    GameObject& shareBox = Panel(world, "EndlessShare", hud, V::EndlessShareRect);
+    a.EndlessShareObject = &Holder(shareBox);
+    LabelOf(world, "EndlessShareText", shareBox, V::EndlessShareLabel, Say::EndlessShare);
 }
 
 }  // namespace kestrava

@@ -58,6 +58,16 @@ TEST_F(PanelsHoldTheGame, AnEndlessRunThatIsOverCannotBePausedAndItsRestartFight
     EXPECT_FALSE(arena->GamePaused);
     EXPECT_FALSE(arena->PauseUI->ActiveSelf());
 
+    // A share panel opened over the game-over panel lies on top of it and takes its taps, until
+    // the back key closes it.
+    const std::optional<Vec2> restart = MiddleOf("EndlessGameOverRestart");
+    ASSERT_TRUE(restart.has_value());
+    arena->EndlessShareObject->SetActive(true);
+    arena->EndlessSharingPopup = true;
+    EXPECT_EQ(UiEvents::Raycast(world, *restart), arena->EndlessShareObject);
+    PressBackKey();
+    EXPECT_FALSE(arena->EndlessShareObject->ActiveSelf());
+
     // The restart brings the duel back at full speed, and it stays moving: no pause panel was
     // left behind whose continue would bring back the game-over's frozen 0.
     ASSERT_TRUE(Tap("EndlessGameOverRestart"));
