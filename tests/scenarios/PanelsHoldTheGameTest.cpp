@@ -175,6 +175,17 @@ TEST_F(PanelsHoldTheGame, APanelsBackdropTakesTheTapsBesideItsControlsAndAHeldWa
     ASSERT_TRUE(arena->GamePaused);
     EXPECT_EQ(hero->State, "idle");
     runner.FingerUp(finger);
+    // The backdrop covers the screen to its corners whatever the screen's shape.
+    for (const Vec2 screen : {Vec2{1920.0f, 1080.0f}, Vec2{1024.0f, 768.0f}, Vec2{2400.0f, 1080.0f}}) {
+        runner.SetScreenSize(screen);
+        Play([] { return false; }, 1);
+        for (const Vec2 corner : {Vec2{2.0f, 2.0f}, Vec2{screen.x - 2.0f, 2.0f}, Vec2{2.0f, screen.y - 2.0f},
+                                  Vec2{screen.x - 2.0f, screen.y - 2.0f}}) {
+            EXPECT_EQ(UiEvents::Raycast(world, corner), arena->PauseUI)
+                << corner.x << ", " << corner.y << " of " << screen.x << " x " << screen.y;
+        }
+    }
+    runner.SetScreenSize({1920.0f, 1080.0f});
     // A tap on the pause button, beneath the pause panel's backdrop, does not resume.
     const std::optional<Vec2> pauseButton = MiddleOf("PauseButton");
     ASSERT_TRUE(pauseButton.has_value());
