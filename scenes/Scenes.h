@@ -4,7 +4,7 @@ namespace kestrava {
 
 class World;
 
-// Registers the scenes the game has so far by name: "Loading", "Game" and "Endless", and the
+// Registers the scenes the game has so far by name: "Loading", "Game", "Endless" and "Achievements", and the
 // game's sounds that they play.
 void RegisterScenes(World& world);
 

@@ -16,14 +16,6 @@
 
 namespace kestrava {
 
-namespace AchievementPictureNames {
-
-std::string Art(std::string_view id) { return "AchievementArt_" + std::string(id); }
-std::string Caption(std::string_view id) { return "AchievementCaption_" + std::string(id); }
-std::string Subtitle(std::string_view id) { return "AchievementSubtitle_" + std::string(id); }
-
-}  // namespace AchievementPictureNames
-
 namespace {
 
 namespace Names = AchievementPictureNames;

@@ -23,11 +23,11 @@ inline constexpr std::string_view BarFrame = "XpBarFrame";
 inline constexpr std::string_view BarFill = "XpBarFill";
 
 // The art of achievement `id` ("knife"): "AchievementArt_knife".
-std::string Art(std::string_view id);
+inline std::string Art(std::string_view id) { return "AchievementArt_" + std::string(id); }
 // Its caption medallion: "AchievementCaption_knife".
-std::string Caption(std::string_view id);
+inline std::string Caption(std::string_view id) { return "AchievementCaption_" + std::string(id); }
 // Its subtitle ribbon: "AchievementSubtitle_knife".
-std::string Subtitle(std::string_view id);
+inline std::string Subtitle(std::string_view id) { return "AchievementSubtitle_" + std::string(id); }
 
 }  // namespace AchievementPictureNames
 
