@@ -439,3 +439,29 @@ TEST_F(AchievementsScreen, RandomTapsAndEscapesNeverLeaveAWonMatchUnsaved) {
 
 }  // namespace
 }  // namespace kestrava::testing
+
+namespace kestrava::testing {
+namespace {
+
+// The demo player on the screen: it reads the unlock dialog, taps OK, then the next match, so
+// `kestrava --bot` goes on from match to match with the progress saved.
+TEST_F(AchievementsScreen, TheBotTapsOkOnTheDialogThenGoesOnToTheNextMatch) {
+    SaveProgress(0, 0, 0);
+    LastMatch(true, true);
+    Open();
+    BotPlayer& bot = world.CreateObject("Bot").AddComponent<BotPlayer>();
+    bot.Fingers = &runner;
+    ASSERT_TRUE(RunUntil([&] { return DialogOpen(); }, 5.0));
+    // It reads the dialog before it taps.
+    const double dialogAt = world.Clock().time;
+    ASSERT_TRUE(RunUntil([&] { return !DialogOpen(); }, 5.0));
+    EXPECT_NEAR(world.Clock().time - dialogAt, bot.ScreenReadTime, 4.0 / 60.0);
+    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 1);
+    EXPECT_EQ(Saved(SaveKeys::Poster1), 1);
+    ASSERT_TRUE(RunUntil([] { return Arena::instance != nullptr; }, 6.0));
+    EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Game);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kestrava::testing
