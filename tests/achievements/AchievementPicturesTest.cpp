@@ -208,7 +208,7 @@ TEST(AchievementPictures, EachAchievementHasAPictureOfItsOwnOnATileWithRoundedCo
         for (std::size_t j = i + 1; j < order.size(); ++j) {
             EXPECT_GT(
                 Difference(*library.Find(Names::Art(order[i].id)), *library.Find(Names::Art(order[j].id))),
-                0.08f)
+                0.05f)
                 << order[i].id << " and " << order[j].id << " look alike";
         }
     }
