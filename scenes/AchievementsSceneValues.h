@@ -82,26 +82,25 @@ inline constexpr Color LockedShade{0.0f, 0.0f, 0.0f, 0.62f};
 // 1080 at 16:9, 1440 on a tablet), so the top band hangs from the top, the buttons stand on the
 // bottom and the grid sits between them in a single row that fits every shape ---
 
-inline constexpr UiLabel TitleLabel{
-    {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {1000.0f, 110.0f}}, 84, Gold};
-// The level at the top left, the total score at the top right, big.
+inline constexpr UiLabel TitleLabel{{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {760.0f, 110.0f}}, 84, Gold};
+// The level at the top left, the total score at the top right, big, clear of the title between them.
 inline constexpr UiLabel LevelCaption{
-    {{0.0f, 1.0f}, {0.0f, 1.0f}, {80.0f, -40.0f}, {460.0f, 50.0f}}, 38, Cream, TextAlignment::UpperLeft};
+    {{0.0f, 1.0f}, {0.0f, 1.0f}, {80.0f, -40.0f}, {400.0f, 50.0f}}, 38, Cream, TextAlignment::UpperLeft};
 inline constexpr UiLabel LevelLabel{
-    {{0.0f, 1.0f}, {0.0f, 1.0f}, {80.0f, -90.0f}, {460.0f, 130.0f}}, 110, Gold, TextAlignment::UpperLeft};
+    {{0.0f, 1.0f}, {0.0f, 1.0f}, {80.0f, -90.0f}, {400.0f, 130.0f}}, 110, Gold, TextAlignment::UpperLeft};
 inline constexpr UiPicture LevelSparkle{{{0.0f, 1.0f}, {0.5f, 0.5f}, {150.0f, -150.0f}, {360.0f, 360.0f}},
                                         AchievementPictureNames::Sparkle};
 inline constexpr UiLabel TotalScoreCaption{
-    {{1.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, -40.0f}, {560.0f, 50.0f}}, 38, Cream, TextAlignment::UpperRight};
+    {{1.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, -40.0f}, {400.0f, 50.0f}}, 38, Cream, TextAlignment::UpperRight};
 inline constexpr UiLabel TotalScoreLabel{
-    {{1.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, -90.0f}, {560.0f, 130.0f}}, 110, Gold, TextAlignment::UpperRight};
+    {{1.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, -90.0f}, {400.0f, 130.0f}}, 110, Gold, TextAlignment::UpperRight};
 
 // The experience bar under the title: a frame, the gold fill 10 units inside it, its caption
 // above and "experience / target" under it.
 inline constexpr UiLabel ExperienceCaption{
-    {{0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -175.0f}, {1100.0f, 50.0f}}, 34, Cream};
-inline constexpr UiRect BarRect{{0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -240.0f}, {1100.0f, 80.0f}};
-inline constexpr UiRect BarFillRect{{0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, {1080.0f, 60.0f}};
+    {{0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -175.0f}, {900.0f, 50.0f}}, 34, Cream};
+inline constexpr UiRect BarRect{{0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -240.0f}, {900.0f, 80.0f}};
+inline constexpr UiRect BarFillRect{{0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, {880.0f, 60.0f}};
 inline constexpr UiPicture BarSparkle{{{1.0f, 0.5f}, {0.5f, 0.5f}, {-10.0f, 0.0f}, {300.0f, 300.0f}},
                                       AchievementPictureNames::Sparkle};
 inline constexpr UiLabel ExperienceLabel{
