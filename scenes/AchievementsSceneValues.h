@@ -108,9 +108,6 @@ inline constexpr UiLabel ExperienceLabel{
 inline constexpr UiLabel OfLabel{{{0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -320.0f}, {60.0f, 70.0f}}, 56, Cream};
 inline constexpr UiLabel TargetLabel{
     {{0.5f, 1.0f}, {0.0f, 0.5f}, {30.0f, -320.0f}, {500.0f, 70.0f}}, 56, Cream, TextAlignment::MiddleLeft};
-// Shown in the bar's place once every achievement is unlocked.
-inline constexpr UiLabel AllUnlockedLabel{
-    {{0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -240.0f}, {1600.0f, 70.0f}}, 44, Cream};
 
 // The grid: six tiles of 230 units in one row, 270 apart, a little below the middle; each with its
 // name and the level it opens at beneath.

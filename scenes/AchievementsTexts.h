@@ -13,8 +13,6 @@ inline constexpr std::string_view Level = "HERO LEVEL";
 inline constexpr std::string_view TotalScore = "TOTAL SCORE";
 inline constexpr std::string_view Experience = "EXPERIENCE TO THE NEXT LEVEL";
 inline constexpr std::string_view Of = "/";
-inline constexpr std::string_view AllUnlocked =
-    "Every achievement is yours: each win still adds 1000 to your score";
 
 // --- Buttons ---
 inline constexpr std::string_view Back = "Back";
