@@ -167,6 +167,7 @@ void Achievements::Setup() {
         return;
     }
     // Every achievement is unlocked: no bar to fill, the match still adds to the total score.
+    // Last one first. NOLINTNEXTLINE(modernize-loop-convert): a range-for would go first to last.
     for (auto it = HideItemsOnAchievementOverflow.rbegin(); it != HideItemsOnAchievementOverflow.rend();
          ++it) {
         SetActive(*it, false);
@@ -310,7 +311,7 @@ Routine Achievements::ShowEndlessUnlocked() {
     ScoreBelowEndlessThreshold = false;
     SetActive(EndlessUnlockedDialog, true);
     SetActive(EndlessUnlockAppearFX, true);
-    co_await Seconds(EndlessDialogSeconds);
+    co_await Seconds(static_cast<double>(EndlessDialogSeconds));
     SetActive(EndlessUnlockedDialog, false);
     SetActive(EndlessUnlockAppearFX, false);
     EnableInteractions();
@@ -357,7 +358,7 @@ void Achievements::BackToMenu() {
     // Until the menu exists: the way back leads into the next match instead, so the player is
     // never left on the loading screen. The menu's own work removes this.
     if (!GetWorld().Scenes().Has(SceneNames::Menu)) {
-        Log::Write("Achievements: there is no \"Menu\" scene yet; going to \"Game\" instead");
+        Log::Write(R"(Achievements: there is no "Menu" scene yet; going to "Game" instead)");
         Common::ShowLoadingAndSwitchTo(SceneNames::Game);
         return;
     }

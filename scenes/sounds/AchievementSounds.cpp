@@ -115,7 +115,8 @@ Samples EndlessUnlock() {
               0.2f + 0.02f * static_cast<float>(i));
     }
     // The horns: two saws through a closing filter, a fifth apart, the upper one a beat later.
-    for (const auto& [hz, at] : {std::pair{220.0f, 1.05}, std::pair{329.63f, 1.3}}) {
+    for (const auto& horn : {std::pair{220.0f, 1.05}, std::pair{329.63f, 1.3}}) {
+        const float hz = horn.first;
         Oscillator saw;
         Filter body;
         Slow loudness([](float t) { return Swell(t, 0.15f, 1.25f); });
@@ -125,7 +126,7 @@ Samples EndlessUnlock() {
                          body.Set(1800.0f, 0.8f);
                          return body.Low(saw.Saw(hz)) * loudness.Next();
                      }),
-              at, 0.35f);
+              horn.second, 0.35f);
     }
     return Finished(std::move(sound), 0.7f);
 }
