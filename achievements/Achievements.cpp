@@ -282,6 +282,10 @@ void Achievements::UnlockAchievement() {
         }
     }
     Common::SendAnalytics(Names::AnalyticsFrom, Names::AnalyticsEvent, id);
+    // The service and analytics have heard of the unlock: the save file hears of it now too, so a
+    // game closed (or crashed) while the dialog waits keeps it. The OK saves again, as always.
+    StoreProgress();
+    Common::SaveUserData();
 }
 
 void Achievements::AchievementOkButtonClicked() {
@@ -317,8 +321,7 @@ Routine Achievements::ShowEndlessUnlocked() {
     EnableInteractions();
 }
 
-void Achievements::SaveData() {
-    Common::ComingFromGame = false;
+void Achievements::StoreProgress() const {
     if (SelectedAchievementBox) {
         const std::string id = SelectedBoxId();
         if (!id.empty()) {
@@ -328,6 +331,11 @@ void Achievements::SaveData() {
     Common::SetUserDataValue(Names::SaveCaller, SaveKeys::HeroLevel, CurrentLevel);
     Common::SetUserDataValue(Names::SaveCaller, SaveKeys::HeroXP, RemainingXP);
     Common::SetUserDataValue(Names::SaveCaller, SaveKeys::Score, TotalScoreTweenUpdateTargetScore);
+}
+
+void Achievements::SaveData() {
+    Common::ComingFromGame = false;
+    StoreProgress();
     Log::Write("Saving score = " + std::to_string(TotalScoreTweenUpdateTargetScore));
     if (GameObject* services = GameServicesObject(GetWorld())) {
         services->SendMessage(Names::PostScore, TotalScoreTweenUpdateTargetScore,

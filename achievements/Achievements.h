@@ -132,7 +132,7 @@ public:
     void UpdateBar(float v);
     // The bar is filled: a full bar levels up, any other saves.
     void BarTweenComplete();
-    // Raises the level, shows the unlock dialog and reports the unlock.
+    // Raises the level, shows the unlock dialog, reports the unlock and writes it to the save file.
     void UnlockAchievement();
     // The dialog's OK: the dialog goes, the box plays its unlock, the buttons come, the game saves.
     void AchievementOkButtonClicked();
@@ -167,6 +167,8 @@ private:
     // experience / target; a target of 0 or less counts as a full bar.
     static float FillFor(int experience, int target);
     std::string SelectedBoxId() const;
+    // Puts the unlocked box, the level, the experience and the total score into the save table.
+    void StoreProgress() const;
     static GameObject* GameServicesObject(World& world);
 };
 

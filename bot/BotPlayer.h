@@ -33,7 +33,7 @@ public:
     int Dodges = 0;               // sideways swipes made
     int MissedDodges = 0;         // dodge windows let pass on purpose (the error rate)
     int Taps = 0;                 // stalemate taps made
-    float ScreenReadTime = 1.5f;  // real seconds the bot looks at a dialog or a screen before tapping
+    float ScreenReadTime = 3.0f;  // real seconds the bot looks at a dialog or a screen before tapping
 
     // Plays one frame: finishes a gesture under way, else picks the next one.
     void Update() override;

@@ -121,10 +121,16 @@ TEST_F(AchievementsScreen, ANewPlayersFirstWonMatchGoesThroughLoadingAndUnlocksT
     ASSERT_EQ(services.analytics->Events().size(), 1u);
     EXPECT_EQ(services.analytics->Events()[0].name, "achievement");
     EXPECT_TRUE(Log::Contains("Sending Analytics from Achievements UnlockAchievement"));
-    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 0);
+    // What they heard is on the disk at once: closing the game on the dialog loses nothing.
+    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 1);
+    EXPECT_EQ(Saved(SaveKeys::Poster1), 1);
+    EXPECT_EQ(Saved(SaveKeys::Score), 1000);
+    EXPECT_FALSE(Log::Contains("Saving score = "));
+    EXPECT_TRUE(Common::ComingFromGame);
     EXPECT_TRUE(screen->Busy);
 
-    // OK: the dialog goes, the tile plays its unlock, the buttons come and the progress is saved.
+    // OK: the dialog goes, the tile plays its unlock, the buttons come and the progress is saved
+    // again, with the score posted.
     Tap(Object("DialogOkButton"));
     EXPECT_FALSE(DialogOpen());
     EXPECT_TRUE(Object("UnlockEffect_poster1").ActiveSelf());
@@ -354,7 +360,7 @@ TEST_F(AchievementsScreen, WhileTheBarFillsOrTheDialogWaitsTapsOnTilesAndEscapeD
     runner.RunFrames(5);
     EXPECT_TRUE(DialogOpen());
     EXPECT_EQ(Common::GetNextSceneToLoad(), std::nullopt);
-    // The experience is saved with the OK, and only then can the player leave.
+    // Only after the OK can the player leave, with everything saved.
     Tap(Object("DialogOkButton"));
     EXPECT_EQ(Saved(SaveKeys::HeroLevel), 2);
     EXPECT_EQ(Saved(SaveKeys::Knife), 1);
