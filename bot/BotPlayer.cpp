@@ -146,7 +146,8 @@ void BotPlayer::Update() {
 void BotPlayer::PlayAchievementsScreen(const Achievements& screen) {
     // The unlock dialog first, then the way on: the next match after one, play from the menu.
     const GameObject* control = nullptr;
-    if (screen.DialogContainer && screen.DialogContainer->ActiveInHierarchy()) {
+    const bool dialog = screen.DialogContainer && screen.DialogContainer->ActiveInHierarchy();
+    if (dialog) {
         const Button* ok = screen.DialogContainer->GetComponentInChildren<Button>();
         control = ok ? &ok->GetGameObject() : nullptr;
     } else if (!screen.Busy) {
@@ -165,7 +166,7 @@ void BotPlayer::PlayAchievementsScreen(const Achievements& screen) {
         return;
     }
     readWait_ += GetWorld().Clock().unscaledDeltaTime;
-    if (readWait_ >= ScreenReadTime) {
+    if (readWait_ >= (dialog ? DialogReadTime : ScreenReadTime)) {
         TapOn(*control);
         reading_ = nullptr;
     }

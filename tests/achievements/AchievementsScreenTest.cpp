@@ -460,11 +460,12 @@ TEST_F(AchievementsScreen, TheBotTapsOkOnTheDialogThenGoesOnToTheNextMatch) {
     ASSERT_TRUE(RunUntil([&] { return DialogOpen(); }, 5.0));
     // It reads the dialog before it taps.
     const double dialogAt = world.Clock().time;
-    ASSERT_TRUE(RunUntil([&] { return !DialogOpen(); }, 5.0));
-    EXPECT_NEAR(world.Clock().time - dialogAt, bot.ScreenReadTime, 4.0 / 60.0);
+    ASSERT_TRUE(RunUntil([&] { return !DialogOpen(); }, 10.0));
+    EXPECT_NEAR(world.Clock().time - dialogAt, bot.DialogReadTime, 4.0 / 60.0);
     EXPECT_EQ(Saved(SaveKeys::HeroLevel), 1);
     EXPECT_EQ(Saved(SaveKeys::Poster1), 1);
-    ASSERT_TRUE(RunUntil([] { return Arena::instance != nullptr; }, 6.0));
+    ASSERT_TRUE(
+        RunUntil([] { return Arena::instance != nullptr; }, 4.0 + static_cast<double>(bot.ScreenReadTime)));
     EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Game);
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
