@@ -185,7 +185,7 @@ void BuildAchievementsScene(World& world) {
         box.OnTapCallbackOnLocked = std::string(Names::ShowAchievementLocked);
         box.OnTapCallbackTarget = &screen;
         box.ArgumentGameObject = &itemObject;
-        LabelOf(world, "TileName_" + id, boxObject, V::TileNameLabel, entry.words.name);
+        LabelOf(world, "TileName_" + id, boxObject, V::TileNameLabel, entry.words.tileName);
         LabelOf(world, "TileLevel_" + id, boxObject, V::TileLevelLabel,
                 std::string(Say::TileLevelPrefix) + std::to_string(i + 1));
 

@@ -118,7 +118,7 @@ inline constexpr float TileInset = 12.0f;
 inline constexpr Vec2 PadlockSize{120.0f, 120.0f};
 inline constexpr Vec2 TileSparkleSize{420.0f, 420.0f};
 inline constexpr UiLabel TileNameLabel{
-    {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -12.0f}, {265.0f, 80.0f}}, 30, Cream, TextAlignment::UpperCenter};
+    {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -12.0f}, {265.0f, 80.0f}}, 28, Cream, TextAlignment::UpperCenter};
 inline constexpr UiLabel TileLevelLabel{
     {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -92.0f}, {265.0f, 40.0f}}, 28, Gold};
 
@@ -134,7 +134,7 @@ inline constexpr UiLabel LockedNoticeLevel{
 inline constexpr UiRect BackButtonRect{{0.5f, 0.0f}, {0.5f, 0.0f}, {-620.0f, 40.0f}, {420.0f, 110.0f}};
 inline constexpr UiRect ServiceButtonRect{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {460.0f, 110.0f}};
 inline constexpr UiRect ContinueButtonRect{{0.5f, 0.0f}, {0.5f, 0.0f}, {620.0f, 40.0f}, {420.0f, 110.0f}};
-inline constexpr int ButtonFontSize = 48;
+inline constexpr int ButtonFontSize = 44;
 
 // The full-size view: the art big above the middle, its ribbon and name under it, its story below.
 inline constexpr UiRect ItemRect{{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {440.0f, 440.0f}};
@@ -145,11 +145,11 @@ inline constexpr UiLabel ItemStoryLabel{
     {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {1300.0f, 100.0f}}, 38, Cream};
 
 // The unlock dialog over a dimmed screen: its title, the achievement's medallion and name, OK.
-inline constexpr UiRect DialogRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1040.0f, 760.0f}};
+inline constexpr UiRect DialogRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1100.0f, 760.0f}};
 inline constexpr UiPicture DialogSparkle{{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {1200.0f, 1200.0f}},
                                          AchievementPictureNames::Sparkle};
 inline constexpr UiLabel DialogTitleLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 300.0f}, {1000.0f, 110.0f}}, 70, Gold};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 300.0f}, {1040.0f, 110.0f}}, 56, Gold};
 inline constexpr UiRect DialogCaptionRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {300.0f, 300.0f}};
 inline constexpr UiLabel DialogCaptionLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -140.0f}, {1000.0f, 90.0f}}, 60, Cream};
@@ -160,8 +160,8 @@ inline constexpr UiRect EndlessDialogRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1300.
 inline constexpr UiPicture EndlessSparkle{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1400.0f, 1400.0f}},
                                           AchievementPictureNames::Sparkle};
 inline constexpr UiLabel EndlessTitleLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 140.0f}, {1200.0f, 110.0f}}, 72, Gold};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {1240.0f, 110.0f}}, 60, Gold};
 inline constexpr UiLabel EndlessBodyLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -60.0f}, {1200.0f, 200.0f}}, 44, Cream};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -70.0f}, {1240.0f, 200.0f}}, 44, Cream};
 
 }  // namespace kestrava::AchievementsSceneValues

@@ -29,23 +29,25 @@ inline constexpr std::string_view EndlessUnlockedBody =
     "menu.";
 inline constexpr std::string_view LockedNotice = "Opens at hero level";
 
-// --- The six achievements: a name for the tile and the dialog, a story for the full view ---
+// --- The six achievements: a name for the dialog and the full view, a shorter one for the tile,
+// and the story of how it was won (two lines) ---
 struct Words {
     std::string_view name;
+    std::string_view tileName;
     std::string_view story;
 };
-inline constexpr Words Poster{"The First Poster",
-                              "Your first victory, printed on every wall of the town. Won at hero level 1."};
-inline constexpr Words Knife{"The Hunter's Knife",
-                             "A hunter's blade, handed to the one who keeps winning. Won at hero level 2."};
-inline constexpr Words Spear{
-    "The Golden Spear", "The spear of the arena's champions, bright as its first day. Won at hero level 3."};
-inline constexpr Words Tiger{"The Tiger's Respect",
-                             "The tiger knows your face now, and fears it. Won at hero level 4."};
-inline constexpr Words Hero{"Hero of the Arena",
-                            "The shield and laurels of the arena's hero. Won at hero level 5."};
-inline constexpr Words Lorry{
-    "The Circus Lorry", "The lorry that brought the tiger: now it carries your name. Won at hero level 6."};
+inline constexpr Words Poster{"The First Poster", "First Poster",
+                              "Your first victory, printed on every wall of the town.\nWon at hero level 1."};
+inline constexpr Words Knife{"The Hunter's Knife", "Hunter's Knife",
+                             "A hunter's blade, handed to the one who keeps winning.\nWon at hero level 2."};
+inline constexpr Words Spear{"The Golden Spear", "Golden Spear",
+                             "The spear of the arena's champions, as bright as new.\nWon at hero level 3."};
+inline constexpr Words Tiger{"The Tiger's Respect", "Tiger's Respect",
+                             "The tiger knows your face now, and fears it.\nWon at hero level 4."};
+inline constexpr Words Hero{"Hero of the Arena", "Arena Hero",
+                            "The shield and the laurels of the arena's hero.\nWon at hero level 5."};
+inline constexpr Words Lorry{"The Circus Lorry", "Circus Lorry",
+                             "The lorry that brought the tiger now carries your name.\nWon at hero level 6."};
 
 // Under each tile: the level it opens at ("Level 3").
 inline constexpr std::string_view TileLevelPrefix = "Level ";
