@@ -1,11 +1,13 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/NullAudioDevice.h"
+#include "engine/PictureLibrary.h"
 #include "engine/Platform.h"
 #include "engine/Services.h"
 
@@ -14,7 +16,8 @@ namespace kestrava {
 World::World(std::uint64_t seed)
     : random_(seed),
       services_(std::make_unique<Services>()),
-      audio_(std::make_unique<NullAudioDevice>(time_)) {}
+      audio_(std::make_unique<NullAudioDevice>(time_)),
+      pictures_(std::make_shared<const PictureLibrary>()) {}
 
 World::~World() {
     routines_.StopEverything();
@@ -86,6 +89,10 @@ void World::SetAudio(std::unique_ptr<AudioDevice> device) {
         Log::Write("No sound: " + device->Description() + "; the game plays on in silence");
     }
     audio_ = std::move(device);
+}
+
+void World::SetPictures(std::shared_ptr<const PictureLibrary> pictures) {
+    pictures_ = pictures ? std::move(pictures) : std::make_shared<const PictureLibrary>();
 }
 
 void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system) {
@@ -237,6 +244,8 @@ void World::LoadSceneNow(std::string_view name) {
         DestroyTree(*root);
     }
     scenes_.active_ = std::string(name);
+    static std::atomic<std::uint64_t> loads{0};
+    scenes_.loadId_ = ++loads;
     SceneManager::Builder builder = it->second;  // the builder may register scenes
     BuildScope scope(*this);
     try {

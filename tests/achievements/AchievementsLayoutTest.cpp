@@ -5,6 +5,7 @@
 
 #include "AchievementsStory.h"
 #include "achievements/Achievements.h"
+#include "engine/DrawableCheck.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,8 @@ TEST_P(AchievementsLayout, EverythingShownIsOnTheScreenAndNothingAPlayerReadsOrT
     LastMatch(true, false);
     Open();
     ASSERT_TRUE(Interactive());
+    // Every piece names a picture the game painted, the dialogs' and the full view's too.
+    EXPECT_EQ(UnknownDrawables(world), std::vector<std::string>{});
     const Rect screenRect{{0.0f, 0.0f}, runner.ScreenSize()};
     std::vector<const GameObject*> pieces;
     for (const auto& object : world.Objects()) {
