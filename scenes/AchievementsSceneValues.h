@@ -132,7 +132,7 @@ inline constexpr UiLabel LockedNoticeLevel{
 // The buttons stand on the bottom edge: back on the left, the service's list in the middle, the
 // next match (or play) on the right under a right-handed thumb.
 inline constexpr UiRect BackButtonRect{{0.5f, 0.0f}, {0.5f, 0.0f}, {-620.0f, 40.0f}, {420.0f, 110.0f}};
-inline constexpr UiRect ServiceButtonRect{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {460.0f, 110.0f}};
+inline constexpr UiRect ServiceButtonRect{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {540.0f, 110.0f}};
 inline constexpr UiRect ContinueButtonRect{{0.5f, 0.0f}, {0.5f, 0.0f}, {620.0f, 40.0f}, {420.0f, 110.0f}};
 inline constexpr int ButtonFontSize = 44;
 
