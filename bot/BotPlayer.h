@@ -33,7 +33,7 @@ public:
     int Dodges = 0;               // sideways swipes made
     int MissedDodges = 0;         // dodge windows let pass on purpose (the error rate)
     int Taps = 0;                 // stalemate taps made
-    float DialogReadTime = 6.0f;  // real seconds it reads the unlock dialog before its OK: a demo's moment
+    float DialogReadTime = 10.0f; // real seconds it reads the unlock dialog before its OK: a demo's moment
     float ScreenReadTime = 2.0f;  // real seconds it looks at the screen before going on
 
     // Plays one frame: finishes a gesture under way, else picks the next one.
