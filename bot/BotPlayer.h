@@ -25,16 +25,16 @@ public:
 
     FingerScript* Fingers = nullptr;  // where the bot's fingers go; nothing happens without one
     float ReactionTime = 0.25f;       // real seconds from the dodge window opening to the swipe
-    float ErrorRate = 0.0f;       // chance of letting a dodge window pass without a swipe (never in a lesson)
-    float TapRate = 8.0f;         // stalemate taps per real second
-    int WalkSide = 1;             // the half of the screen held to walk: 1 right, -1 left
-    float StrikeRetry = 1.0f;     // real seconds walked after a swipe up before the next one
-    int Strikes = 0;              // upward swipes made
-    int Dodges = 0;               // sideways swipes made
-    int MissedDodges = 0;         // dodge windows let pass on purpose (the error rate)
-    int Taps = 0;                 // stalemate taps made
-    float DialogReadTime = 10.0f; // real seconds it reads the unlock dialog before its OK: a demo's moment
-    float ScreenReadTime = 2.0f;  // real seconds it looks at the screen before going on
+    float ErrorRate = 0.0f;    // chance of letting a dodge window pass without a swipe (never in a lesson)
+    float TapRate = 8.0f;      // stalemate taps per real second
+    int WalkSide = 1;          // the half of the screen held to walk: 1 right, -1 left
+    float StrikeRetry = 1.0f;  // real seconds walked after a swipe up before the next one
+    int Strikes = 0;           // upward swipes made
+    int Dodges = 0;            // sideways swipes made
+    int MissedDodges = 0;      // dodge windows let pass on purpose (the error rate)
+    int Taps = 0;              // stalemate taps made
+    float DialogReadTime = 10.0f;  // real seconds it reads the unlock dialog before its OK: a demo's moment
+    float ScreenReadTime = 2.0f;   // real seconds it looks at the screen before going on
 
     // Plays one frame: finishes a gesture under way, else picks the next one.
     void Update() override;
