@@ -460,7 +460,7 @@ TEST_F(AchievementsScreen, TheBotTapsOkOnTheDialogThenGoesOnToTheNextMatch) {
     ASSERT_TRUE(RunUntil([&] { return DialogOpen(); }, 5.0));
     // It reads the dialog before it taps.
     const double dialogAt = world.Clock().time;
-    ASSERT_TRUE(RunUntil([&] { return !DialogOpen(); }, 10.0));
+    ASSERT_TRUE(RunUntil([&] { return !DialogOpen(); }, 2.0 + static_cast<double>(bot.DialogReadTime)));
     EXPECT_NEAR(world.Clock().time - dialogAt, bot.DialogReadTime, 4.0 / 60.0);
     EXPECT_EQ(Saved(SaveKeys::HeroLevel), 1);
     EXPECT_EQ(Saved(SaveKeys::Poster1), 1);
