@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementNames.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "save/Common.h"
 
@@ -31,8 +32,13 @@ void AchievementBox::Start() {
 void AchievementBox::OnEnable() { CheckLock(); }
 
 void AchievementBox::OnDisable() {
-    if (UnlockEffect) {
-        UnlockEffect->SetActive(false);
+    // The burst is one of the box's own pieces. When the scene goes, the world destroys a box's
+    // pieces before the box, so a burst no longer among them is gone and is not touched.
+    for (const Transform* child : GetTransform().Children()) {
+        if (&child->GetGameObject() == UnlockEffect) {
+            UnlockEffect->SetActive(false);
+            return;
+        }
     }
 }
 

@@ -31,7 +31,7 @@ public:
     void Start() override;
     // Reads the lock again each time the grid shows the box.
     void OnEnable() override;
-    // A box hidden in mid-unlock leaves no burst behind.
+    // A box hidden in mid-unlock leaves no burst behind (its burst is its child).
     void OnDisable() override;
 
     // Unlocked when the save value under Id is 1; anything else (0, absent) keeps it locked.
