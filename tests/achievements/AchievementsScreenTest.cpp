@@ -472,3 +472,29 @@ TEST_F(AchievementsScreen, TheBotTapsOkOnTheDialogThenGoesOnToTheNextMatch) {
 
 }  // namespace
 }  // namespace kestrava::testing
+
+namespace kestrava::testing {
+namespace {
+
+// A tile opened full-size while its unlock burst still shines: the burst goes with the grid and
+// does not come back with it.
+TEST_F(AchievementsScreen, ATileHiddenInMidUnlockLeavesNoBurstBehind) {
+    SaveProgress(0, 0, 0);
+    LastMatch(true, true);
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return DialogOpen(); }, 5.0));
+    Tap(Object("DialogOkButton"));
+    runner.RunFrames(6);
+    GameObject& burst = Object("UnlockEffect_poster1");
+    ASSERT_TRUE(burst.ActiveSelf());
+    Tap(Object("Box_poster1"));
+    ASSERT_TRUE(screen->AchievementSingle->ActiveSelf());
+    EXPECT_FALSE(burst.ActiveSelf());
+    PressEscape();
+    EXPECT_TRUE(screen->AchievementMain->ActiveSelf());
+    EXPECT_FALSE(burst.ActiveSelf());
+    EXPECT_FALSE(BoxLocked(SaveKeys::Poster1));
+}
+
+}  // namespace
+}  // namespace kestrava::testing
