@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/Arena.h"
 #include "camera/CameraManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -31,6 +32,10 @@ void HeroInputController::Update() {
     if (!Enabled) {
         return;
     }
+    if (Arena::instance && Arena::instance->PanelHoldsGame()) {
+        ReleaseToPanel();
+        return;
+    }
     ProcessKeyboardControls();
     const Input& input = GetInput();
     if (input.TouchCount() == 0) {
@@ -49,27 +54,49 @@ void HeroInputController::Update() {
     if (touch.phase == TouchPhase::Stationary) {
         HoldStill(false);
     }
+    const bool moved = std::hypot(touch.deltaPosition.x, touch.deltaPosition.y) >= StillPixels;
     if (touch.phase == TouchPhase::Moved) {
-        if (std::hypot(touch.deltaPosition.x, touch.deltaPosition.y) < StillPixels) {
-            HoldStill(true);
+        if (moved) {
+            Swiping(touch.position);
         } else {
-            SwipeStarted = true;
-            const Vec2 travel = touch.position - TouchDownPos;
-            const float distance = std::hypot(travel.x, travel.y);
-            // A screen that reports 0 dots per inch makes every move away from the touch-down
-            // point a full swipe.
-            const bool farEnough =
-                input.Dpi() > 0.0f ? distance / input.Dpi() > SwipeInches : distance > 0.0f;
-            if (farEnough) {
-                ProcessSwipe(Vec3{travel.x / distance, travel.y / distance, 0.0f});
-            }
+            HoldStill(true);
         }
     }
     // A canceled touch does not stop the walk: only a finger that lifts does.
     if (touch.phase == TouchPhase::Ended) {
+        // A flick can travel and lift between two frames: the way it went since the last frame
+        // is judged at the lift as it would be in a frame of its own.
+        if (moved) {
+            Swiping(touch.position);
+            if (!Enabled) {
+                return;  // the hero took the swipe and switched input off: the lift is not read
+            }
+        }
         H->StopIfWalking();
         LastTouchId = -1;
     }
+}
+
+void HeroInputController::Swiping(Vec2 position) {
+    SwipeStarted = true;
+    const Vec2 travel = position - TouchDownPos;
+    const float distance = std::hypot(travel.x, travel.y);
+    // A screen that reports 0 dots per inch makes every move away from the touch-down point a
+    // full swipe.
+    const float dpi = GetInput().Dpi();
+    const bool farEnough = dpi > 0.0f ? distance / dpi > SwipeInches : distance > 0.0f;
+    if (farEnough) {
+        ProcessSwipe(Vec3{travel.x / distance, travel.y / distance, 0.0f});
+    }
+}
+
+void HeroInputController::ReleaseToPanel() {
+    // The panel takes the finger (or the arrow key) as a lift would: a walk stops, and a finger
+    // still down when the panel goes starts afresh.
+    if (H->State == H->STATE_WALKING) {
+        H->StopIfWalking();
+    }
+    LastTouchId = -1;
 }
 
 void HeroInputController::HoldStill(bool logHold) {
