@@ -1,6 +1,7 @@
 #include "scenes/pictures/GamePictures.h"
 
 #include "engine/PictureLibrary.h"
+#include "scenes/pictures/AchievementPictures.h"
 #include "scenes/pictures/FrontendPictures.h"
 #include "scenes/pictures/MatchPictures.h"
 
@@ -9,6 +10,7 @@ namespace kestrava {
 void AddGamePictures(PictureLibrary& library) {
     // One line per screen's painters.
     AddMatchPictures(library);
+    AddAchievementPictures(library);
     AddFrontendPictures(library);
 }
 
