@@ -34,24 +34,57 @@ protected:
     int Saved(std::string_view key) { return Common::GetUserDataValue(key).value_or(-1); }
 };
 
-// Launch, the menu, a normal match the bot wins, on to the achievements screen.
-TEST_F(FullLoop, FromLaunchThroughAWonMatchToTheAchievementsScreen) {
+// The whole game: launch through the logos to the menu, a normal match the bot wins, the
+// achievements screen with its first unlock, on to the next match, the pause panel's way out to
+// the menu, and quit; the save is right at every step.
+TEST_F(FullLoop, LaunchMenuWonMatchAchievementsNextMatchPauseExitMenuQuit) {
     Launch();
     ASSERT_TRUE(RunUntilScene(SceneNames::Menu, 12.0));
     EXPECT_EQ(Saved(SaveKeys::HeroLevel), 0);
+    EXPECT_EQ(Saved(SaveKeys::Score), 0);
     Tap("PlayButton");
     Tap("NormalModeButton");
     ASSERT_TRUE(RunUntilScene(SceneNames::Game, 2.0));
     runner.RunFrames(2);
     SeatBot();
-    ASSERT_TRUE(
-        runner.RunUntil([&] { return Common::GetNextSceneToLoad() == std::string(SceneNames::Achievements); },
-                        static_cast<int>(MatchSeconds * 60)));
+    ASSERT_TRUE(RunUntilScene(SceneNames::Achievements, MatchSeconds));
     EXPECT_TRUE(Common::GameWonLastTime);
     EXPECT_TRUE(Common::ComingFromGame);
-    // The match itself changes no saved progress: the achievements screen saves it.
-    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 0);
-    EXPECT_EQ(Saved(SaveKeys::Score), 0);
+
+    // The bar fills and the first achievement opens with its dialog; OK, then the next match.
+    ASSERT_TRUE(runner.RunUntil([&] { return Showing("DialogOkButton"); }, 60 * 10));
+    Tap("DialogOkButton");
+    ASSERT_TRUE(runner.RunUntil([&] { return Showing("ContinueButton"); }, 60 * 10));
+    Common::LoadUserData();
+    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 1);
+    EXPECT_EQ(Saved(SaveKeys::HeroXP), 0);
+    EXPECT_EQ(Saved(SaveKeys::Score), 1000);
+    EXPECT_EQ(Saved(SaveKeys::Poster1), 1);
+    EXPECT_FALSE(Common::ComingFromGame);
+    runner.RunFrames(30);
+    Tap("ContinueButton");
+    ASSERT_TRUE(RunUntilScene(SceneNames::Game, 2.0));
+
+    // The next match, left from the pause panel.
+    runner.RunSeconds(2.0);
+    Tap("PauseButton");
+    ASSERT_TRUE(Showing("PausePanel"));
+    Tap("PauseExit");
+    ASSERT_TRUE(RunUntilScene(SceneNames::Menu, 3.0));
+    runner.RunFrames(2);
+    Common::LoadUserData();
+    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 1);
+    EXPECT_EQ(Saved(SaveKeys::Score), 1000);
+
+    Tap("QuitButton");
+    Tap("ExitYesButton");
+    EXPECT_TRUE(services.application->QuitRequested());
+    Common::Reset();  // the next launch reads the file afresh
+    Common::Attach(world);
+    Common::Init();
+    EXPECT_EQ(Saved(SaveKeys::HeroLevel), 1);
+    EXPECT_EQ(Saved(SaveKeys::Score), 1000);
+    EXPECT_EQ(Saved(SaveKeys::Poster1), 1);
 }
 
 // A match left from the pause panel goes back to the menu, and the menu's quit ends the game.
