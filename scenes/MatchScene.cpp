@@ -27,12 +27,18 @@
 #include "engine/AnimationGraph.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
+#include "engine/Backdrop.h"
 #include "engine/Camera.h"
+#include "engine/Figure.h"
 #include "engine/Files.h"
+#include "engine/Glow.h"
 #include "engine/Log.h"
+#include "engine/MeshRenderer.h"
 #include "engine/MusicManager.h"
+#include "engine/SceneTint.h"
 #include "engine/Vignette.h"
 #include "engine/WeaponTrail.h"
+#include "engine/WindStreaks.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +47,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
+#include "engine/ui/UiMotion.h"
 #include "hero/AnimationEventHandler.h"
 #include "hero/HeroInputController.h"
 #include "hero/HeroScript.h"
@@ -49,6 +56,8 @@
 #include "scenes/HudLayout.h"
 #include "scenes/MatchSceneValues.h"
 #include "scenes/MatchTexts.h"
+#include "scenes/models/FighterFigures.h"
+#include "scenes/models/ModelNames.h"
 #include "tiger/GameBehaviours.h"
 #include "tiger/Tiger.h"
 #include "tiger/TigerAnimationEventHandler.h"
@@ -175,6 +184,7 @@ void WalkHint(World& world, GameObject& indicator) {
     auto hand = [&](const char* name, std::string_view done, const V::UiPicture& look) {
         GameObject& object = Off(world, name, &indicator);
         Paint(object, look);
+        object.AddComponent<UiMotion>().kind = UiMotionKind::Tap;
         object.AddComponent<Animator>().SetGraph(
             AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours()));
         WalkHandAnimationEventListener& listener = object.AddComponent<WalkHandAnimationEventListener>();
@@ -202,6 +212,16 @@ GameObject& Slash(World& world, const std::string& name, GameObject& hud, float 
     Show(stroke, V::SlashPicture);
     stroke.GetTransform().localRotation = Quat::AngleAxis(look.tilt, Vec3::Forward());
     return slash;
+}
+
+// A soft light or puff on `object`, as the scene's values have it.
+Glow& Light(GameObject& object, const V::Look& look) {
+    Glow& glow = object.AddComponent<Glow>();
+    glow.color = look.color;
+    glow.size = look.size;
+    glow.offset = look.offset;
+    glow.pulse = look.pulse;
+    return glow;
 }
 
 // Face `from` towards `to` on the ground.
@@ -262,8 +282,12 @@ void BuildMatchScene(World& world, bool endless) {
     t.MultiHitSoundSource = &Sound(world, "TigerMultiHitSound", {"tiger_multi_hit"}, &tiger);
     t.MultiAttackSoundSource = &Sound(world, "TigerMultiAttackSound", {"tiger_multi_attack"}, &tiger);
     t.SplashObject = &Off(world, "BloodSplash", &tiger);
+    Light(*t.SplashObject, V::BloodSplashLook);
     GameObject& tigerModel = world.CreateObject("TigerModel", &tiger);
     tigerModel.layer = V::FighterLayer;
+    Figure& tigerFigure = tigerModel.AddComponent<Figure>();
+    tigerFigure.model = std::string(ModelNames::Tiger);
+    tigerFigure.shadowRadius = V::TigerShadowRadius;
     LoadGraph(tigerModel.AddComponent<Animator>(), "animation/tiger.json");
     tigerModel.AddComponent<TigerAnimationEventHandler>();
 
@@ -280,7 +304,9 @@ void BuildMatchScene(World& world, bool endless) {
     h.MultislashSoundSource = &Sound(world, "MultislashSound", {"multislash"}, &hero);
     h.WinSoundSource = &Sound(world, "WinSound", {"win"}, &hero);
     h.StalemateBgEffect = &Off(world, "StalemateBg");
+    h.StalemateBgEffect->AddComponent<SceneTint>().color = V::StalemateLight;
     h.DustPuffParticle = &Off(world, "DustPuff", &hero);
+    Light(*h.DustPuffParticle, V::DustPuffLook);
     h.SpearGlowParticle = &Off(world, "SpearGlow", &hero);
     h.SpearPowerParticle = &Off(world, "SpearPower", &hero);
     // The meter slides by its local position, which is its place from the bottom left corner.
@@ -295,9 +321,18 @@ void BuildMatchScene(World& world, bool endless) {
     h.PowerFillerUI->fillMethod = FillMethod::Horizontal;
     h.PowerUIGlow = &Off(world, "PowerGlow", &meter);
     Paint(*h.PowerUIGlow, V::PowerGlowPicture);
+    h.PowerUIGlow->AddComponent<UiMotion>().kind = UiMotionKind::Pulse;
     HeroInputController& input = hero.AddComponent<HeroInputController>();
     GameObject& heroModel = world.CreateObject("HeroModel", &hero);
     heroModel.layer = V::FighterLayer;
+    Figure& heroFigure = heroModel.AddComponent<Figure>();
+    heroFigure.model = std::string(ModelNames::Hero);
+    heroFigure.shadowRadius = V::HeroShadowRadius;
+    heroFigure.tipPart = std::string(HeroSpearPart);
+    heroFigure.tipPoint = HeroSpearTip;
+    // The spear's gleams shine at the tip of the drawn spear.
+    Light(*h.SpearGlowParticle, V::SpearGlowLook).atTipOf = &heroFigure;
+    Light(*h.SpearPowerParticle, V::SpearPowerLook).atTipOf = &heroFigure;
     LoadGraph(heroModel.AddComponent<Animator>(), "animation/hero.json");
     heroModel.AddComponent<AnimationEventHandler>();
     GameObject& spear = world.CreateObject("SpearTrail", &heroModel);
@@ -318,6 +353,7 @@ void BuildMatchScene(World& world, bool endless) {
         return &Paint(object, look);
     };
     tapPanel.Icon = tapPicture("TapIcon", V::TapIconPicture);
+    tapPanel.Icon->GetGameObject().AddComponent<UiMotion>().kind = UiMotionKind::Tap;
     tapPanel.Perc = tapPicture("TapPerc", V::TapPercPicture);
     Image& tapMeter = *tapPicture("TapMeter", V::TapMeterPicture);
     tapMeter.fillMethod = FillMethod::Radial;
@@ -420,6 +456,11 @@ void BuildMatchScene(World& world, bool endless) {
 
     GameObject& arenaObject = world.CreateObject("Arena");
     arenaObject.GetTransform().localPosition = V::ArenaCentre;
+    // The arena's floor, wall, stands and surroundings, in its own light; the sky behind it.
+    MeshRenderer& ground = arenaObject.AddComponent<MeshRenderer>();
+    ground.mesh = std::string(ModelNames::Arena);
+    ground.sharedMaterial = std::make_shared<Material>();
+    arenaObject.AddComponent<Backdrop>().model = std::string(ModelNames::Sky);
     // The duel's music starts with the arena and loops until the scene ends.
     AudioSource& music = arenaObject.AddComponent<AudioSource>();
     music.playOnAwake = true;
@@ -431,6 +472,7 @@ void BuildMatchScene(World& world, bool endless) {
     a.TutorialEnabled = endless ? V::EndlessTutorialEnabled : V::GameTutorialEnabled;
     a.WindEnabled = V::WindEnabled;
     a.Wind = &Off(world, "Wind");
+    a.Wind->AddComponent<WindStreaks>();
     a.Hero = &hero;
     a.Tiger = &tiger;
     a.HeroController = &input;
@@ -471,12 +513,16 @@ void BuildMatchScene(World& world, bool endless) {
     Stretch(*a.AttackHelpIndicator, V::WholeParent);
     LabelOf(world, "AttackHelpText", *a.AttackHelpIndicator, V::AttackHelpLabel, Say::AttackHelp);
     PictureOf(world, "AttackHelpArrow", *a.AttackHelpIndicator, V::AttackHelpArrowPicture);
-    PictureOf(world, "AttackHelpHand", *a.AttackHelpIndicator, V::AttackHelpHandPicture);
+    PictureOf(world, "AttackHelpHand", *a.AttackHelpIndicator, V::AttackHelpHandPicture)
+        .AddComponent<UiMotion>()
+        .kind = UiMotionKind::SwipeUp;
     Stretch(*a.DodgeHelpIndicator, V::WholeParent);
     LabelOf(world, "DodgeHelpText", *a.DodgeHelpIndicator, V::DodgeHelpLabel, Say::DodgeHelp);
     PictureOf(world, "DodgeHelpArrowLeft", *a.DodgeHelpIndicator, V::DodgeHelpArrowLeftPicture);
     PictureOf(world, "DodgeHelpArrowRight", *a.DodgeHelpIndicator, V::DodgeHelpArrowRightPicture);
-    PictureOf(world, "DodgeHelpHand", *a.DodgeHelpIndicator, V::DodgeHelpHandPicture);
+    PictureOf(world, "DodgeHelpHand", *a.DodgeHelpIndicator, V::DodgeHelpHandPicture)
+        .AddComponent<UiMotion>()
+        .kind = UiMotionKind::SwipeSides;
     Write(*a.AttackHelpFeedback, V::AttackHelpFeedbackLabel, Say::AttackHelpFeedback);
     Write(*a.AttackDisabledFeedback, V::AttackDisabledFeedbackLabel, Say::AttackDisabledFeedback);
     Stretch(*a.DodgeLeftHelpFeedback, V::WholeParent);

@@ -63,7 +63,7 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
     }
     // Noted also for a minimised window, so the spear's trail is whole when it shows again.
     if (s.ready) {
-        s.scene.NoteSpearTip(world);
+        s.scene.NoteTrailTip(world);
     }
     if (width <= 0 || height <= 0) {
         return;  // a minimised window: nothing to draw into

@@ -1,8 +1,6 @@
-#include "platform/desktop/render/FighterFigures.h"
+#include "scenes/models/FighterFigures.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "scenes/models/ModelNames.h"
 
 namespace kestrava {
 
@@ -25,7 +23,8 @@ constexpr Color Nose{0.30f, 0.15f, 0.15f, 1.0f};
 
 }  // namespace
 
-void BuildHeroFigure(FigureModel& figure) {
+Model BuildHeroFigure() {
+    Model figure{std::string(ModelNames::Hero)};
     // The torso's origin is the waist, 1.1 above the ground.
     figure.BeginPart("torso", {0.0f, 1.1f, 0.0f});
     MeshBuilder& m = figure.Mesh();
@@ -65,32 +64,19 @@ void BuildHeroFigure(FigureModel& figure) {
     }
 
     // The spear: gripped at its origin, the shaft running 0.9 below and 1.1 above the hand.
-    figure.BeginPart("spear", {0.35f, 1.2f, 0.2f}, Quat::Euler(10.0f, 0.0f, 0.0f), "torso");
+    figure.BeginPart(std::string(HeroSpearPart), {0.35f, 1.2f, 0.2f}, Quat::Euler(10.0f, 0.0f, 0.0f),
+                     "torso");
     m.Cylinder({0.0f, -0.9f, 0.0f}, {0.0f, 1.1f, 0.0f}, 0.028f, 0.024f, 6, Wood);
     m.Cylinder({0.0f, 1.06f, 0.0f}, {0.0f, 1.14f, 0.0f}, 0.04f, 0.04f, 6, Gold);  // collar
     m.Cylinder({0.0f, 1.12f, 0.0f}, {0.0f, 1.42f, 0.0f}, 0.06f, 0.0f, 4, Steel);  // blade
     m.Cylinder({0.0f, -0.96f, 0.0f}, {0.0f, -0.9f, 0.0f}, 0.035f, 0.035f, 6, Steel);
 
     figure.Finish();
+    return figure;
 }
 
-std::optional<Vec3> PosedSpearTip(const FigureModel& hero, const GameObject& heroModel,
-                                  std::vector<PartPose>& pose, std::vector<Matrix4>& parts) {
-    const std::size_t spear = hero.FindPart("spear");
-    if (spear >= hero.PartCount()) {
-        return std::nullopt;
-    }
-    pose.clear();
-    if (const Animator* animator = heroModel.GetComponent<Animator>()) {
-        animator->SamplePose(pose);
-    }
-    hero.PartMatrices(pose, parts);
-    const Transform& t = heroModel.GetTransform();
-    const Matrix4 world = Matrix4::TRS(t.Position(), t.Rotation(), t.LossyScale());
-    return (world * parts[spear]).MultiplyPoint(HeroSpearTip);
-}
-
-void BuildTigerFigure(FigureModel& figure) {
+Model BuildTigerFigure() {
+    Model figure{std::string(ModelNames::Tiger)};
     // The body's origin is its middle, 0.8 above the ground; it faces +z.
     figure.BeginPart("body", {0.0f, 0.8f, 0.0f});
     MeshBuilder& m = figure.Mesh();
@@ -145,6 +131,7 @@ void BuildTigerFigure(FigureModel& figure) {
     }
 
     figure.Finish();
+    return figure;
 }
 
 }  // namespace kestrava
