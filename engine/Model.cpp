@@ -78,6 +78,10 @@ void Model::PartMatrices(const std::vector<PartPose>& pose, std::vector<Matrix4>
         } else {
             out[i] = part.rest;
         }
+        if (keyed && keyed->turn) {
+            // An overlay's turn, about the part's own origin; the parts hanging from it go along.
+            out[i] = out[i] * Matrix4::Rotation(*keyed->turn);
+        }
     }
 }
 

@@ -20,6 +20,8 @@ constexpr Color Stripe{0.10f, 0.07f, 0.05f, 1.0f};
 constexpr Color Cream{0.97f, 0.92f, 0.80f, 1.0f};
 constexpr Color Eye{0.95f, 0.85f, 0.20f, 1.0f};
 constexpr Color Nose{0.30f, 0.15f, 0.15f, 1.0f};
+constexpr Color Fang{0.98f, 0.96f, 0.90f, 1.0f};
+constexpr Color Mouth{0.45f, 0.08f, 0.10f, 1.0f};
 
 }  // namespace
 
@@ -95,7 +97,6 @@ Model BuildTigerFigure() {
     m.Box({0.0f, 0.0f, 0.05f}, {0.42f, 0.36f, 0.36f}, Fur);
     m.Box({0.0f, -0.07f, 0.27f}, {0.24f, 0.18f, 0.16f}, Cream);  // muzzle
     m.Box({0.0f, -0.01f, 0.36f}, {0.08f, 0.06f, 0.03f}, Nose);
-    m.Box({0.0f, -0.17f, 0.22f}, {0.2f, 0.05f, 0.14f}, Cream);  // jaw
     m.Box({-0.11f, 0.07f, 0.235f}, {0.07f, 0.04f, 0.01f}, Eye);
     m.Box({0.11f, 0.07f, 0.235f}, {0.07f, 0.04f, 0.01f}, Eye);
     m.Box({-0.11f, 0.07f, 0.241f}, {0.02f, 0.04f, 0.01f}, Stripe);
@@ -108,6 +109,15 @@ Model BuildTigerFigure() {
     m.Cylinder({0.14f, 0.17f, -0.02f}, {0.16f, 0.3f, -0.03f}, 0.07f, 0.0f, 4, Fur);
     m.Box({-0.07f, 0.17f, 0.25f}, {0.1f, 0.02f, 0.02f}, Cream);  // whiskers
     m.Box({0.07f, 0.17f, 0.25f}, {0.1f, 0.02f, 0.02f}, Cream);
+    // Fangs, hidden in the closed jaw: a snarl bares them.
+    m.Cylinder({-0.055f, -0.14f, 0.265f}, {-0.055f, -0.19f, 0.265f}, 0.018f, 0.0f, 4, Fang);
+    m.Cylinder({0.055f, -0.14f, 0.265f}, {0.055f, -0.19f, 0.265f}, 0.018f, 0.0f, 4, Fang);
+
+    // The jaw hangs from the back of the muzzle and drops when the tiger snarls. Closed, its dark
+    // mouth lies inside the muzzle and only the cream chin shows.
+    figure.BeginPart(std::string(TigerJawPart), {0.0f, 0.85f, 1.05f}, Quat::Identity(), "head");
+    m.Box({0.0f, -0.0275f, 0.07f}, {0.2f, 0.035f, 0.14f}, Cream);
+    m.Box({0.0f, -0.0025f, 0.07f}, {0.19f, 0.015f, 0.13f}, Mouth);
 
     figure.BeginPart("tail", {0.0f, 0.9f, -0.9f}, Quat::Identity(), "body");
     m.Cylinder({0.0f, 0.0f, 0.1f}, {0.0f, -0.15f, -0.4f}, 0.06f, 0.05f, 6, Fur);

@@ -16,7 +16,9 @@ Model BuildHeroFigure();
 // spear's glow follow it.
 inline constexpr std::string_view HeroSpearPart = "spear";
 inline constexpr Vec3 HeroSpearTip{0.0f, 1.3f, 0.0f};
-// The tiger: body, head, tail and four legs, striped orange and black, facing +z.
+// The tiger: body, head with a jaw that drops in a snarl, tail and four legs, striped orange and
+// black, facing +z.
 Model BuildTigerFigure();
+inline constexpr std::string_view TigerJawPart = "jaw";
 
 }  // namespace kestrava

@@ -35,7 +35,7 @@ TEST(ModelLibrary, KeepsModelsByNameWithTheirPartsAndRefusesFaultyOnesSayingWhy)
     EXPECT_EQ(crate->FindPart("tail"), 2u);
 
     // A part hangs from its parent: the head rides up with the body's pose.
-    PartPose lifted{"body", Vec3{0.0f, 3.0f, 0.0f}, std::nullopt, std::nullopt};
+    PartPose lifted{"body", Vec3{0.0f, 3.0f, 0.0f}, std::nullopt, std::nullopt, std::nullopt};
     std::vector<Matrix4> parts;
     crate->PartMatrices({lifted}, parts);
     EXPECT_FLOAT_EQ(parts[1].MultiplyPoint(Vec3::Zero()).y, 4.0f);

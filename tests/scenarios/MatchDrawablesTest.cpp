@@ -22,7 +22,9 @@
 #include "engine/ui/UiMotion.h"
 #include "hero/HeroScript.h"
 #include "save/SceneNames.h"
+#include "scenes/models/FighterFigures.h"
 #include "tiger/Tiger.h"
+#include "tiger/TigerNames.h"
 
 // What the match scenes will have drawn, checked headless: every drawable piece names a picture
 // or a model the game registered, so a renamed picture cannot turn into an invisible one.
@@ -103,6 +105,67 @@ TEST_F(MatchDrawables, TheFightersTheArenaTheHudAndTheEffectsAreDrawable) {
         ASSERT_NE(object, nullptr) << hand;
         EXPECT_NE(object->GetComponent<UiMotion>(), nullptr) << hand << " stands still";
     }
+}
+
+// The tiger's head, posed as drawn: where its muzzle points on the ground, and its jaw's front.
+struct TigerHead {
+    Vec3 looks;
+    Vec3 body;
+    float chin = 0.0f;
+};
+TigerHead PoseTiger(const World& world, const Tiger& tiger) {
+    const Figure& figure = *tiger.GetGameObject().GetComponentInChildren<Figure>();
+    const Model& model = *world.Models().Find(figure.model);
+    std::vector<PartPose> pose;
+    std::vector<Matrix4> parts;
+    PosedParts(figure, model, pose, parts);
+    auto flat = [](Vec3 v) { return Normalize(Vec3{v.x, 0.0f, v.z}); };
+    const Matrix4& head = parts[model.FindPart("head")];
+    const Matrix4& body = parts[model.FindPart("body")];
+    const Matrix4& jaw = parts[model.FindPart(TigerJawPart)];
+    return {flat(head.MultiplyVector(Vec3::Forward())), flat(body.MultiplyVector(Vec3::Forward())),
+            jaw.MultiplyPoint({0.0f, -0.03f, 0.14f}).y - head.MultiplyPoint(Vec3::Zero()).y};
+}
+
+TEST_F(MatchDrawables, TheCirclingTigerTurnsItsHeadTowardsTheHeroAndSnarlsAsItsExpressionSays) {
+    SaveHeroLevel(3);  // no lessons: the tiger starts circling soon
+    Load(SceneNames::Game);
+    ASSERT_NE(tiger, nullptr);
+    ASSERT_NE(hero, nullptr);
+    int circles = 0;
+    for (int lap = 0; lap < 3; ++lap) {
+        // Until the tiger circles, has turned onto the circle and the turn has settled.
+        ASSERT_TRUE(Play(
+            [&] {
+                return tiger->State == tiger->STATE_WALKING &&
+                       (tiger->Anim->IsInState("CircleLeft") || tiger->Anim->IsInState("CircleRight"));
+            },
+            60 * 30))
+            << "the tiger never circled";
+        runner.RunFrames(20);
+        if (tiger->State != tiger->STATE_WALKING) {
+            continue;
+        }
+        ++circles;
+        for (const float expression : {0.0f, 1.0f}) {
+            tiger->Anim->SetFloat(TigerNames::WalkExpression, expression);
+            const TigerHead posed = PoseTiger(world, *tiger);
+            const Vec3 toHero = hero->GetGameObject().GetTransform().Position() -
+                                tiger->GetGameObject().GetTransform().Position();
+            const Vec3 flatToHero = Normalize(Vec3{toHero.x, 0.0f, toHero.z});
+            // The head looks round towards the hero, well away from where the body walks.
+            EXPECT_GT(Dot(posed.looks, flatToHero), Dot(posed.body, flatToHero) + 0.3f) << "lap " << lap;
+            EXPECT_LT(Dot(posed.looks, posed.body), 0.8f);
+            if (expression > 0.5f) {
+                EXPECT_LT(posed.chin, -0.2f) << "the jaw does not drop in a snarl";
+            } else {
+                EXPECT_GT(posed.chin, -0.2f) << "the jaw drops with no snarl";
+            }
+        }
+        tiger->Anim->SetFloat(TigerNames::WalkExpression, 0.0f);
+        runner.RunFrames(60 * 4);
+    }
+    EXPECT_GT(circles, 0);
 }
 
 TEST_F(MatchDrawables, AFigureNamingAModelNobodyBuiltIsReportedByObjectAndName) {
