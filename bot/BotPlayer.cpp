@@ -1,5 +1,7 @@
 #include "bot/BotPlayer.h"
 
+#include <algorithm>
+
 #include "arena/Arena.h"
 #include "engine/FingerScript.h"
 #include "engine/GameObject.h"
@@ -14,6 +16,10 @@ namespace {
 
 // A swipe travels this far in one frame: well past the 0.3 inch a swipe needs on any screen.
 constexpr float SwipeLength = 140.0f;
+// While the walk lesson waits, a strike is refused and the bot walks at least this long before it
+// tries again, whatever its strike wait: a held finger becomes a walk only after a tenth of a
+// second, and the lesson ends at the first step.
+constexpr float LessonWalkSeconds = 0.5f;
 
 }  // namespace
 
@@ -117,7 +123,7 @@ void BotPlayer::Update() {
     // A strike the hero refuses (a lesson not reached yet) is tried again only after a walk.
     strikeWait_ -= dt;
     if (hero_->CurrentPower >= 1.0f && strikeWait_ <= 0.0f) {
-        strikeWait_ = StrikeRetry;
+        strikeWait_ = arena_->WalkTutorialDone ? StrikeRetry : std::max(StrikeRetry, LessonWalkSeconds);
         LiftWalkFinger();
         StartSwipe(Vec2{0.0f, SwipeLength});
         ++Strikes;

@@ -153,7 +153,7 @@ void LoadGraph(Animator& animator, std::string_view asset) {
     const std::string path = AssetPath(asset);
     AnimationGraphLoad load = AnimationGraph::Load(path, GameBehaviours());
     if (!load) {
-        Log::Write("Animation graph " + path + " not loaded: " + load.error);
+        Log::Error("Animation graph " + path + " not loaded: " + load.error);
         return;
     }
     animator.SetGraph(load);
