@@ -10,12 +10,12 @@ bool ModelLibrary::Add(Model model) { return Add(std::make_shared<const Model>(s
 
 bool ModelLibrary::Add(std::shared_ptr<const Model> model) {
     if (!model) {
-        Log::Write("A model that is not there is not added to the game's models");
+        Log::Error("A model that is not there is not added to the game's models");
         return false;
     }
     const std::string fault = model->Fault();
     if (!fault.empty()) {
-        Log::Write("Model '" + model->name + "' is not added to the game's models: " + fault);
+        Log::Error("Model '" + model->name + "' is not added to the game's models: " + fault);
         return false;
     }
     std::string name = model->name;

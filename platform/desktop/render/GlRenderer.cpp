@@ -58,7 +58,7 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
     if (world.Scenes().LoadId() != s.checkedLoad) {
         s.checkedLoad = world.Scenes().LoadId();
         for (const std::string& fault : UnknownDrawables(world)) {
-            Log::Write(fault + ": it is not drawn");
+            Log::Error(fault + ": it is not drawn");
         }
     }
     // Noted also for a minimised window, so the spear's trail is whole when it shows again.

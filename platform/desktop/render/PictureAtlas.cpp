@@ -77,7 +77,7 @@ void PictureAtlas::Build(const PictureLibrary& library) {
         if (const auto at = place(picture->width, picture->height)) {
             placed.push_back({picture, at->first, at->second});
         } else {
-            Log::Write("Picture '" + picture->name + "' (" + std::to_string(picture->width) + "x" +
+            Log::Error("Picture '" + picture->name + "' (" + std::to_string(picture->width) + "x" +
                        std::to_string(picture->height) +
                        ") does not fit in the picture atlas: it is not drawn");
         }

@@ -132,7 +132,7 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
         std::optional<AtlasRect> found =
             image->picture.empty() ? pictures_.Plain() : pictures_.Find(image->picture);
         if (!found && reported_.insert(image->picture).second) {
-            Log::Write("Picture '" + image->picture + "' of '" + object.name +
+            Log::Error("Picture '" + image->picture + "' of '" + object.name +
                        "' is not among the game's pictures: it is not drawn");
         }
         Color pictureColor = image->DrawnColor();
