@@ -1,11 +1,11 @@
 #include "engine/DrawableCheck.h"
 
-#include "engine/Backdrop.h"
 #include "engine/Figure.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ModelLibrary.h"
 #include "engine/PictureLibrary.h"
+#include "engine/SkyDome.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 
@@ -51,8 +51,8 @@ std::vector<std::string> UnknownDrawables(const World& world) {
                                  "' does not have");
             }
         }
-        if (const Backdrop* backdrop = object.GetComponent<Backdrop>()) {
-            model(object, "The backdrop", backdrop->model);
+        if (const SkyDome* dome = object.GetComponent<SkyDome>()) {
+            model(object, "The sky dome", dome->model);
         }
     }
     return faults;

@@ -6,7 +6,6 @@
 #include "arena/Arena.h"
 #include "common/MatchStory.h"
 #include "engine/Animator.h"
-#include "engine/Backdrop.h"
 #include "engine/DrawableCheck.h"
 #include "engine/Figure.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/ModelLibrary.h"
 #include "engine/PictureLibrary.h"
 #include "engine/SceneTint.h"
+#include "engine/SkyDome.h"
 #include "engine/WeaponTrail.h"
 #include "engine/WindStreaks.h"
 #include "engine/World.h"
@@ -72,7 +72,7 @@ TEST_F(MatchDrawables, TheFightersTheArenaTheHudAndTheEffectsAreDrawable) {
     const GameObject& arenaObject = *world.Find("Arena");
     ASSERT_NE(arenaObject.GetComponent<MeshRenderer>(), nullptr);
     EXPECT_TRUE(models.Has(arenaObject.GetComponent<MeshRenderer>()->mesh));
-    ASSERT_NE(arenaObject.GetComponent<Backdrop>(), nullptr);
+    ASSERT_NE(arenaObject.GetComponent<SkyDome>(), nullptr);
 
     // The effects the fighters switch on each draw something: the glows, the stalemate's light and
     // the wind. The spear's glows shine at the hero's tip.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Backdrop.h"
 #include "engine/Camera.h"
 #include "engine/Figure.h"
 #include "engine/GameObject.h"
@@ -10,6 +9,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ModelLibrary.h"
 #include "engine/SceneTint.h"
+#include "engine/SkyDome.h"
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
 #include "engine/WindStreaks.h"
@@ -123,7 +123,7 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
     UseLit(view, false, true);
 
     const WeaponTrail* trail = nullptr;
-    const Backdrop* backdrop = nullptr;
+    const SkyDome* skyDome = nullptr;
     for (const auto& owned : world.Objects()) {
         const GameObject& object = *owned;
         if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
@@ -154,9 +154,8 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
         if (const MeshRenderer* renderer = object.GetComponent<MeshRenderer>()) {
             DrawMesh(*renderer, models);
         }
-        if (const Backdrop* found = object.GetComponent<Backdrop>();
-            found && found->IsEnabled() && !backdrop) {
-            backdrop = found;
+        if (const SkyDome* found = object.GetComponent<SkyDome>(); found && found->IsEnabled() && !skyDome) {
+            skyDome = found;
         }
     }
     if (trail) {
@@ -177,16 +176,16 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
         }
     }
     // A camera that clears to the sky paints the sky whatever its layers.
-    if (!backdrop && withSky) {
-        backdrop = world.FindComponent<Backdrop>();
+    if (!skyDome && withSky) {
+        skyDome = world.FindComponent<SkyDome>();
     }
-    if (backdrop && backdrop->IsEnabled()) {
-        if (const Model* model = models.Find(backdrop->model); model && meshes_.Find(*model)) {
+    if (skyDome && skyDome->IsEnabled()) {
+        if (const Model* model = models.Find(skyDome->model); model && meshes_.Find(*model)) {
             // The dome rides with the camera at the far plane: only what nothing covers is
             // painted, and it is never hazed.
             UseLit(view, true, false);
             glUniform1f(sky_, 1.0f);
-            const Matrix4 sky = Matrix4::TRS(view.position, Quat::Identity(), Vec3::One() * backdrop->radius);
+            const Matrix4 sky = Matrix4::TRS(view.position, Quat::Identity(), Vec3::One() * skyDome->radius);
             glUniformMatrix4fv(model_, 1, GL_FALSE, sky.Data());
             glDepthMask(GL_FALSE);
             meshes_.Find(*model)->Draw();

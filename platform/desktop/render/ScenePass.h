@@ -23,7 +23,7 @@ class World;
 
 // Draws what one camera sees of the world, by the components its objects carry: figures posed
 // by their animators with soft shadows under them, mesh renderers with their materials (the
-// arena), the backdrop (the sky) at the far plane, the weapon trail along its figure's tip, wind
+// arena), the sky dome at the far plane, the weapon trail along its figure's tip, wind
 // streaks and glows, all in one light with a distance haze that a SceneTint colours. Models come
 // from the world's model library; no object is known by its name.
 class ScenePass {

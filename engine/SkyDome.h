@@ -8,9 +8,9 @@ namespace kestrava {
 
 // A model drawn round the camera at the far plane, behind everything and unlit, never hazed: the
 // sky. The cameras that see its object draw it, and so does every camera that clears to the sky.
-class Backdrop : public Component {
+class SkyDome : public Component {
 public:
-    KESTRAVA_COMPONENT(Backdrop)
+    KESTRAVA_COMPONENT(SkyDome)
 
     // The model's name among the game's models ("Sky"), a dome of radius 1 about its centre.
     std::string model;
