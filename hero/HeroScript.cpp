@@ -279,7 +279,7 @@ void HeroScript::OnDisable() {
 
 // --- Helpers ---
 
-void HeroScript::Enter(const std::string& s) { StartRoutine(ChangeState(s)); }
+void HeroScript::Enter(std::string_view s) { StartRoutine(ChangeState(std::string(s))); }
 
 void HeroScript::StandStill() {
     WalkDirection = 0;

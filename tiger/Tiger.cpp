@@ -238,7 +238,7 @@ bool Tiger::CanStalemate() {
 
 // --- States ---
 
-void Tiger::Enter(const std::string& state) { StartRoutine(ChangeState(state)); }
+void Tiger::Enter(std::string_view state) { StartRoutine(ChangeState(std::string(state))); }
 
 Routine Tiger::ChangeState(std::string state) {
     if (State == state) {
