@@ -59,6 +59,7 @@
 #include "scenes/MatchTexts.h"
 #include "scenes/models/FighterFigures.h"
 #include "scenes/models/ModelNames.h"
+#include "scenes/sounds/SoundNames.h"
 #include "tiger/GameBehaviours.h"
 #include "tiger/Tiger.h"
 #include "tiger/TigerAnimationEventHandler.h"
@@ -81,12 +82,12 @@ GameObject& Off(World& world, const std::string& name, GameObject* parent = null
 }
 
 // A sound player: its own source, one or more clips picked at random.
-GameObject& Sound(World& world, const std::string& name, std::initializer_list<const char*> clips,
+GameObject& Sound(World& world, const std::string& name, std::initializer_list<std::string_view> clips,
                   GameObject* parent = nullptr) {
     GameObject& object = world.CreateObject(name, parent);
     object.AddComponent<AudioSource>().playOnAwake = false;
     RandomSoundPlayer& player = object.AddComponent<RandomSoundPlayer>();
-    for (const char* clip : clips) {
+    for (const std::string_view clip : clips) {
         player.Clips.emplace_back(clip);
     }
     return object;
@@ -291,13 +292,15 @@ void BuildMatchScene(World& world, bool endless) {
         t.DodgeSkill = V::EndlessTigerDodgeSkill;
         t.AttackFrequency = V::EndlessTigerAttackFrequency;
     }
-    t.HitSoundSource = &Sound(world, "TigerHitSound", {"tiger_hit_1", "tiger_hit_2"}, &tiger);
-    t.HurtSoundSource = &Sound(world, "TigerHurtSound", {"tiger_hurt_1", "tiger_hurt_2"}, &tiger);
-    t.CautiousSoundSource = &Sound(world, "TigerCautiousSound", {"tiger_growl"}, &tiger);
-    t.AttackSoundSource = &Sound(world, "TigerAttackSound", {"tiger_attack_1", "tiger_attack_2"}, &tiger);
-    t.RoarSoundSource = &Sound(world, "TigerRoarSound", {"tiger_roar"}, &tiger);
-    t.MultiHitSoundSource = &Sound(world, "TigerMultiHitSound", {"tiger_multi_hit"}, &tiger);
-    t.MultiAttackSoundSource = &Sound(world, "TigerMultiAttackSound", {"tiger_multi_attack"}, &tiger);
+    t.HitSoundSource = &Sound(world, "TigerHitSound", {SoundNames::TigerHit1, SoundNames::TigerHit2}, &tiger);
+    t.HurtSoundSource =
+        &Sound(world, "TigerHurtSound", {SoundNames::TigerHurt1, SoundNames::TigerHurt2}, &tiger);
+    t.CautiousSoundSource = &Sound(world, "TigerCautiousSound", {SoundNames::TigerGrowl}, &tiger);
+    t.AttackSoundSource =
+        &Sound(world, "TigerAttackSound", {SoundNames::TigerAttack1, SoundNames::TigerAttack2}, &tiger);
+    t.RoarSoundSource = &Sound(world, "TigerRoarSound", {SoundNames::TigerRoar}, &tiger);
+    t.MultiHitSoundSource = &Sound(world, "TigerMultiHitSound", {SoundNames::TigerMultiHit}, &tiger);
+    t.MultiAttackSoundSource = &Sound(world, "TigerMultiAttackSound", {SoundNames::TigerMultiAttack}, &tiger);
     t.SplashObject = &Off(world, "BloodSplash", &tiger);
     Light(*t.SplashObject, V::BloodSplashLook);
     GameObject& tigerModel = world.CreateObject("TigerModel", &tiger);
@@ -314,12 +317,13 @@ void BuildMatchScene(World& world, bool endless) {
     h.AttackTypeVariation = V::HeroAttackTypeVariation;
     h.StartingPower = V::HeroStartingPower;
     h.PowerIncrement = V::HeroPowerIncrement;
-    h.HurtSoundSource = &Sound(world, "HeroHurtSound", {"hero_hurt_1", "hero_hurt_2"}, &hero);
-    h.SwishSoundSource = &Sound(world, "SwishSound", {"spear_swish_1", "spear_swish_2"}, &hero);
-    h.DodgeSoundSource = &Sound(world, "DodgeSound", {"hero_dodge"}, &hero);
-    h.SlowmoSoundSource = &Sound(world, "SlowmoSound", {"slowmo"}, &hero);
-    h.MultislashSoundSource = &Sound(world, "MultislashSound", {"multislash"}, &hero);
-    h.WinSoundSource = &Sound(world, "WinSound", {"win"}, &hero);
+    h.HurtSoundSource = &Sound(world, "HeroHurtSound", {SoundNames::HeroHurt1, SoundNames::HeroHurt2}, &hero);
+    h.SwishSoundSource =
+        &Sound(world, "SwishSound", {SoundNames::SpearSwish1, SoundNames::SpearSwish2}, &hero);
+    h.DodgeSoundSource = &Sound(world, "DodgeSound", {SoundNames::HeroDodge}, &hero);
+    h.SlowmoSoundSource = &Sound(world, "SlowmoSound", {SoundNames::Slowmo}, &hero);
+    h.MultislashSoundSource = &Sound(world, "MultislashSound", {SoundNames::Multislash}, &hero);
+    h.WinSoundSource = &Sound(world, "WinSound", {SoundNames::Win}, &hero);
     h.StalemateBgEffect = &Off(world, "StalemateBg");
     h.StalemateBgEffect->AddComponent<SceneTint>().color = V::StalemateLight;
     h.DustPuffParticle = &Off(world, "DustPuff", &hero);
@@ -482,7 +486,7 @@ void BuildMatchScene(World& world, bool endless) {
     AudioSource& music = arenaObject.AddComponent<AudioSource>();
     music.playOnAwake = true;
     music.loop = true;
-    music.clip = endless ? "endless_music" : "match_music";
+    music.clip = std::string(endless ? SoundNames::EndlessMusic : SoundNames::MatchMusic);
     arenaObject.AddComponent<RewardedAdManager>().GameId = std::string(V::RewardedAdGameId);
     Arena& a = arenaObject.AddComponent<Arena>();
     a.EndlessMode = endless;
@@ -501,11 +505,11 @@ void BuildMatchScene(World& world, bool endless) {
     a.EndlessModeLocket = &locketObject;
     a.StalemateUIObject = &stalematePanel;
     a.StalemateUIImage = &tapMeter;
-    a.StalemateSoundSource = &Sound(world, "StalemateSound", {"stalemate_loop"});
+    a.StalemateSoundSource = &Sound(world, "StalemateSound", {SoundNames::StalemateLoop});
     // The contest's heartbeat runs for as long as the contest, however long the player taps.
     a.StalemateSoundSource->GetComponent<AudioSource>()->loop = true;
-    a.StalemateTapSoundSource = &Sound(world, "StalemateTapSound", {"stalemate_tap"});
-    a.StalemateAfterSoundSource = &Sound(world, "StalemateAfterSound", {"stalemate_after"});
+    a.StalemateTapSoundSource = &Sound(world, "StalemateTapSound", {SoundNames::StalemateTap});
+    a.StalemateAfterSoundSource = &Sound(world, "StalemateAfterSound", {SoundNames::StalemateAfter});
     a.StalemateTapSoundPitchMin = V::StalemateTapSoundPitchMin;
     a.StalemateTapSoundPitchMax = V::StalemateTapSoundPitchMax;
     a.StalemateTigerDecrementMin = V::StalemateTigerDecrementMin;
