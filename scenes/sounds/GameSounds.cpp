@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/AudioLibrary.h"
+#include "scenes/sounds/AchievementSounds.h"
 #include "scenes/sounds/EffectSounds.h"
 #include "scenes/sounds/MusicLoops.h"
 #include "scenes/sounds/SoundNames.h"
@@ -51,6 +52,10 @@ constexpr std::array Recipes{
     Recipe{SoundNames::StalemateTap, sounds::StalemateTap},
     Recipe{SoundNames::StalemateLoop, sounds::StalemateLoop, true},
     Recipe{SoundNames::StalemateAfter, sounds::StalemateAfter},
+    Recipe{SoundNames::XpBarFill, sounds::XpBarFill},
+    Recipe{SoundNames::AchievementUnlock, sounds::AchievementUnlock},
+    Recipe{SoundNames::BoxUnlock, sounds::BoxUnlock},
+    Recipe{SoundNames::EndlessUnlock, sounds::EndlessUnlock},
 };
 
 }  // namespace

@@ -31,4 +31,10 @@ inline constexpr std::string_view StalemateTap = "stalemate_tap";
 inline constexpr std::string_view StalemateLoop = "stalemate_loop";
 inline constexpr std::string_view StalemateAfter = "stalemate_after";
 
+// The achievements screen's.
+inline constexpr std::string_view XpBarFill = "xp_bar_fill";
+inline constexpr std::string_view AchievementUnlock = "achievement_unlock";
+inline constexpr std::string_view BoxUnlock = "box_unlock";
+inline constexpr std::string_view EndlessUnlock = "endless_unlock";
+
 }  // namespace kestrava::SoundNames
