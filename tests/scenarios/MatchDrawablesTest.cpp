@@ -33,9 +33,12 @@ namespace {
 
 class MatchDrawables : public MatchStory {};
 
-TEST_F(MatchDrawables, BothMatchScenesNameOnlyPicturesAndModelsTheGameRegistered) {
-    for (const std::string_view scene : {SceneNames::Game, SceneNames::Endless}) {
-        Load(scene);
+TEST_F(MatchDrawables, EverySceneNamesOnlyPicturesAndModelsTheGameRegistered) {
+    for (const std::string_view scene :
+         {SceneNames::Loading, SceneNames::Game, SceneNames::Endless, SceneNames::Achievements}) {
+        world.LoadSceneNow(scene);
+        runner.RunFrames(2);
+        EXPECT_EQ(world.Scenes().ActiveScene(), scene);
         EXPECT_GT(world.Pictures().Size(), 0u);
         EXPECT_GT(world.Models().Size(), 0u);
         EXPECT_EQ(UnknownDrawables(world), std::vector<std::string>{}) << scene;
