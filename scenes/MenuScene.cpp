@@ -21,6 +21,7 @@
 #include "scenes/HudLayout.h"
 #include "scenes/pictures/FrontendPictures.h"
 #include "scenes/sounds/GameSounds.h"
+#include "scenes/sounds/SoundNames.h"
 
 namespace kestrava {
 
@@ -33,7 +34,7 @@ namespace Pic = FrontendPictures;
 // sound-mute switch reaches it through the proxy beside it.
 void BuildMenuMusic(World& world) {
     GameObject& music = world.CreateObject(std::string(MusicManager::ObjectName));
-    music.AddComponent<MusicManager>().music = std::string(FrontendSounds::MenuMusic);
+    music.AddComponent<MusicManager>().music = std::string(SoundNames::MenuMusic);
     music.AddComponent<MuteProxy>();
 }
 
@@ -46,7 +47,7 @@ void BuildMenuScene(World& world) {
 
     GameObject& menuObject = world.CreateObject("Menu");
     auto& click = menuObject.AddComponent<AudioSource>();
-    click.clip = std::string(FrontendSounds::ButtonClick);
+    click.clip = std::string(SoundNames::ButtonClick);
     click.playOnAwake = false;
     click.volume = V::ClickVolume;
     auto& menu = menuObject.AddComponent<Menu>();

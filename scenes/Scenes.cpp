@@ -11,6 +11,7 @@
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/models/GameModels.h"
 #include "scenes/pictures/GamePictures.h"
 #include "scenes/sounds/GameSounds.h"
 
@@ -19,8 +20,9 @@ namespace kestrava {
 void RegisterScenes(World& world) {
     // The scenes name their sounds; the game makes them and gives them to the world's sound output.
     RegisterGameSounds(world.Audio().Clips());
-    // And their pictures, painted once for every world.
+    // And their pictures and models, made once for every world.
     world.SetPictures(GamePictures());
+    world.SetModels(GameModels());
     SceneManager& scenes = world.Scenes();
     scenes.Register(std::string(FirstScene), BuildSplashScene);
     scenes.Register(std::string(SceneNames::Loading), BuildLoadingScene);

@@ -10,7 +10,7 @@ class World;
 inline constexpr std::string_view FirstScene = "Splash";
 
 // Registers the game's scenes by name: "Splash", "Loading", "Menu", "Info", "Game", "Endless" and
-// "Achievements", and the game's sounds and pictures.
+// "Achievements", and the game's sounds, pictures and models.
 void RegisterScenes(World& world);
 
 }  // namespace kestrava

@@ -9,12 +9,6 @@ namespace kestrava {
 
 class AudioLibrary;
 
-// The clips of the screens outside a match, by the names their scenes play them.
-namespace FrontendSounds {
-inline constexpr std::string_view MenuMusic = "menu_music";
-inline constexpr std::string_view ButtonClick = "button_click";
-}  // namespace FrontendSounds
-
 // The game's sounds, made by the game itself: every clip the scenes name, as mono samples at
 // 44100 Hz. They are made once, on first use (a few milliseconds), and shared by every world.
 const std::vector<AudioClip>& GameSounds();

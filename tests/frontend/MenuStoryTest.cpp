@@ -13,6 +13,7 @@
 #include "save/SceneNames.h"
 #include "scenes/pictures/FrontendPictures.h"
 #include "scenes/sounds/GameSounds.h"
+#include "scenes/sounds/SoundNames.h"
 
 namespace kestrava::testing {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(MenuStory, ShowsTheVersionAndPlaysItsMusic) {
     EXPECT_EQ(world.Find("Version")->GetComponent<Text>()->text, "v1.2.0.210712");
     const MusicManager* music = MusicManager::Find(world);
     ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->Music(), FrontendSounds::MenuMusic);
+    EXPECT_EQ(music->Music(), SoundNames::MenuMusic);
     EXPECT_TRUE(music->IsPlaying());
 }
 
