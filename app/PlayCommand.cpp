@@ -98,7 +98,7 @@ struct BotSeat {
                                   std::string(FrontendNames::PlayButtonClicked)};
         }
         const bool playable = Arena::instance != nullptr || world.FindComponent<Achievements>() != nullptr;
-        if (!playable || world.Find("Bot") != nullptr) {
+        if (!playable || world.Find(BotObjectName) != nullptr) {
             framesWithoutBot = 0;
             return;
         }
@@ -106,7 +106,7 @@ struct BotSeat {
             return;
         }
         framesWithoutBot = 0;
-        world.CreateObject("Bot").AddComponent<BotPlayer>().Fingers = &fingers;
+        world.CreateObject(std::string(BotObjectName)).AddComponent<BotPlayer>().Fingers = &fingers;
     }
 };
 
@@ -260,7 +260,7 @@ int PlayCommand::Run() const {
         }
     }
     // The bot's fingers go with the runner: it must not lift them on the way out.
-    if (GameObject* stillPlaying = world.FindIncludingInactive("Bot")) {
+    if (GameObject* stillPlaying = world.FindIncludingInactive(BotObjectName)) {
         stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
     }
     if (GameObject* onTheMenu = world.FindIncludingInactive(BotSeat::MenuBotName)) {
