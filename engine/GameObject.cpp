@@ -37,6 +37,9 @@ void GameObject::RefreshActiveInHierarchy() {
         return;
     }
     activeInHierarchy_ = now;
+    for (const auto& component : components_) {
+        world_->Track(*component);
+    }
     if (now) {
         BecameActive();
     } else {
