@@ -25,6 +25,7 @@
 #include "effects/MuteProxy.h"
 #include "effects/RandomSoundPlayer.h"
 #include "engine/AnimationGraph.h"
+#include "engine/AnimationGraphCache.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -142,7 +143,7 @@ GameObject& Anchor(World& world, const std::string& name, const V::Shot& shot) {
 // standing, with one line saying why.
 void LoadGraph(Animator& animator, std::string_view asset) {
     const std::string path = AssetPath(asset);
-    AnimationGraphLoad load = AnimationGraph::Load(path, GameBehaviours());
+    const AnimationGraphLoad load = AnimationGraphCache::Load(path, GameBehaviours());
     if (!load) {
         Log::Write("Animation graph " + path + " not loaded: " + load.error);
         return;
@@ -175,8 +176,9 @@ void WalkHint(World& world, GameObject& indicator) {
     auto hand = [&](const char* name, std::string_view done, const V::UiPicture& look) {
         GameObject& object = Off(world, name, &indicator);
         Paint(object, look);
-        object.AddComponent<Animator>().SetGraph(
-            AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours()));
+        static const AnimationGraphLoad tapping =
+            AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours());
+        object.AddComponent<Animator>().SetGraph(tapping);
         WalkHandAnimationEventListener& listener = object.AddComponent<WalkHandAnimationEventListener>();
         listener.Callback = std::string(done);
         listener.CallbackTarget = &indicator;
