@@ -31,6 +31,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+    world_->StructureChanged();  // a new parent or a new active flag
     const Transform* parent = transform_.Parent();
     const bool now = activeSelf_ && !destroyed_ && (!parent || parent->GetGameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) {

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/AudioDevice.h"
@@ -10,9 +11,19 @@
 #include "engine/Services.h"
 
 namespace kestrava {
+namespace {
+
+// Structure versions are taken from one count for every world of the program.
+std::uint64_t NextStructureVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
 
 World::World(std::uint64_t seed)
-    : random_(seed),
+    : structureVersion_(NextStructureVersion()),
+      random_(seed),
       services_(std::make_unique<Services>()),
       audio_(std::make_unique<NullAudioDevice>(time_)) {}
 
@@ -29,6 +40,7 @@ World::~World() {
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    StructureChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& created = *objects_.back();
     if (parent) {
@@ -97,7 +109,10 @@ void World::Register(Component& component) {
     Track(component);
 }
 
+void World::StructureChanged() { structureVersion_ = NextStructureVersion(); }
+
 void World::Track(Component& component) {
+    StructureChanged();
     const bool live =
         component.enabled_ && !component.destroyed_ && component.gameObject_->ActiveInHierarchy();
     starting_.Set(component, component.order_, live && component.awoken_ && !component.started_);
@@ -253,6 +268,7 @@ void World::DestroyPending() {
 }
 
 void World::DestroyTree(GameObject& object) {
+    StructureChanged();
     // Children first, then this object: disable, stop routines, OnDestroy, forget.
     while (!object.transform_.Children().empty()) {
         DestroyTree(object.transform_.Children().back()->GetGameObject());

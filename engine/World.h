@@ -68,6 +68,10 @@ public:
         return nullptr;
     }
     std::size_t ObjectCount() const { return objects_.size(); }
+    // A number that changes whenever an object or a component comes or goes, is activated or
+    // enabled, or an object moves to another parent; no two worlds ever share a value, so a value
+    // seen again means the same world with the same objects (what a cached walk may rely on).
+    std::uint64_t StructureVersion() const { return structureVersion_; }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
     // While a build scope is open, new components wake only when the outermost scope closes, so
@@ -150,6 +154,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextOrder_ = 0;  // creation order of the next component
+    std::uint64_t structureVersion_;
+    void StructureChanged();
     // Woken, enabled on an active object and not started yet.
     ComponentQueue starting_;
     // Started, enabled on an active object, and with an Update (or a LateUpdate) of their own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
@@ -96,17 +97,29 @@ Canvas* Canvas::RootCanvasOf(const GameObject& object) {
     return root;
 }
 
-std::vector<CanvasElement> Canvas::CollectElements(const World& world, Vec2 screenSize) {
-    std::vector<Canvas*> roots;
-    for (const auto& object : world.Objects()) {
-        if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
-            continue;
+std::vector<Canvas*> Canvas::RootCanvases(const World& world) {
+    // Which canvases are roots changes only with the world's objects: the last answer is kept
+    // until then (the pointer asks on every press and release, the renderer every frame).
+    thread_local std::uint64_t keptVersion = 0;
+    thread_local std::vector<Canvas*> kept;
+    if (keptVersion != world.StructureVersion()) {
+        kept.clear();
+        for (const auto& object : world.Objects()) {
+            if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
+                continue;
+            }
+            if (Canvas* canvas = object->GetComponent<Canvas>();
+                canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
+                kept.push_back(canvas);
+            }
         }
-        if (Canvas* canvas = object->GetComponent<Canvas>();
-            canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
-            roots.push_back(canvas);
-        }
+        keptVersion = world.StructureVersion();
     }
+    return kept;
+}
+
+std::vector<CanvasElement> Canvas::CollectElements(const World& world, Vec2 screenSize) {
+    std::vector<Canvas*> roots = RootCanvases(world);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<CanvasElement> elements;

@@ -283,6 +283,40 @@ TEST_F(UiTest, TheDrawListRunsBackToFrontAndLeavesOutWhatIsNotShown) {
     EXPECT_EQ(Canvas::CollectElements(world, {1920, 1080}).size(), 4u);
 }
 
+// The root canvases are worked out again only when the world's objects change; every change
+// that can make or unmake a root shows in the next list.
+TEST_F(UiTest, TheRootCanvasesFollowEveryChangeOfTheObjects) {
+    const auto roots = [&] {
+        std::vector<std::string> names;
+        for (const Canvas* root : Canvas::RootCanvases(world)) {
+            names.push_back(root->GetGameObject().name);
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    GameObject& pause = world.CreateObject("PauseCanvas");
+    Canvas& pauseCanvas = pause.AddComponent<Canvas>();
+    EXPECT_EQ(roots(), (Names{"Canvas", "PauseCanvas"}));
+    pauseCanvas.SetEnabled(false);
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    pauseCanvas.SetEnabled(true);
+    pause.SetActive(false);
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    pause.SetActive(true);
+    pause.GetTransform().SetParent(&canvasObject.GetTransform(), false);  // now nested
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    pause.GetTransform().SetParent(nullptr, false);
+    EXPECT_EQ(roots(), (Names{"Canvas", "PauseCanvas"}));
+    world.DestroyImmediate(pause);
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    // Another world's canvases are its own, even after this world's list was asked for.
+    World other{2};
+    other.CreateObject("OtherCanvas").AddComponent<Canvas>();
+    EXPECT_EQ(Canvas::RootCanvases(other).size(), 1u);
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+}
+
 TEST_F(UiTest, ACanvasRefusesAReferenceResolutionThatIsNotAScreenSize) {
     GameObject& object = world.CreateObject("Broken");
     Canvas* broken = nullptr;
