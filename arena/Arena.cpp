@@ -72,6 +72,9 @@ Routine Arena::EnableWind() {
 }
 
 void Arena::Update() {
+    if (PauseInBackground()) {
+        return;
+    }
     if (GetInput().KeyDown(Key::Escape)) {
         // The back key does one thing a frame: close the endless share panel, or pause / resume.
         // After an endless game over (and without the share panel) it does nothing.

@@ -120,7 +120,8 @@ public:
     void Start() override;
     // A gust: the wind blows for 7 s of game time, then the 10 s countdown runs again.
     virtual Routine EnableWind();
-    // The back key (pause, or closing the endless share panel), the wind countdown, the tap meter.
+    // A pause while the game is in the background, the back key (pause, or closing the endless
+    // share panel), the wind countdown, the tap meter.
     void Update() override;
     // Pauses (time scale 0, pause panel) or resumes at the time scale the pause began with.
     virtual void TogglePause();
@@ -208,6 +209,12 @@ public:
     const MessageTable& Messages() const override;
 
 private:
+    // The game is in the background (the player switched away or hid the window): it pauses as
+    // the back key would, unless something already holds it. Whether it paused (part of Update).
+    bool PauseInBackground();
+    // A panel holds the game (pause, offer, "saved", the endless game over) or a lesson does (the
+    // walk lesson holds the tiger back; the strike and dodge lessons stop the clock).
+    bool GameIsHeld();
     // The tap meter's step of one frame (part of Update).
     void StalemateStep();
     // The contest is decided: the hero hears the verdict and normal speed returns.

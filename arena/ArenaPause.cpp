@@ -5,13 +5,15 @@
 #include "arena/HealthUI.h"
 #include "arena/RewardedAdManager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
 // Arena: pause and the rewarded continue. A pause freezes the game (time scale 0) behind a panel
-// and resumes at the time scale it began with, slow motion included. The offer of a second chance
-// is a pause with the offer's panel: a watched video gives back one wound's worth of health;
-// declining, skipping or a failed video lets the hero die, or ends the endless run.
+// and resumes at the time scale it began with, slow motion included; a game sent to the
+// background pauses itself. The offer of a second chance is a pause with the offer's panel: a
+// watched video gives back one wound's worth of health; declining, skipping or a failed video
+// lets the hero die, or ends the endless run.
 namespace kestrava {
 
 void Arena::TogglePause() {
@@ -31,6 +33,20 @@ void Arena::TogglePause() {
     OldTimeScale = Clock().timeScale;
     Clock().timeScale = 0.0f;
     GamePaused = true;
+}
+
+bool Arena::PauseInBackground() {
+    // Nobody watches a game in the background: the tiger must not go on wounding an idle hero.
+    // A match that began, or a hold that ended, while the player was away pauses too.
+    if (GetInput().InForeground() || GameIsHeld()) {
+        return false;
+    }
+    TogglePause();
+    return true;
+}
+
+bool Arena::GameIsHeld() {
+    return GamePaused || EndlessModeGameOver || !WalkTutorialDone || Clock().timeScale <= 0.0f;
 }
 
 void Arena::OfferRewardedContinue() {

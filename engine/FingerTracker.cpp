@@ -42,7 +42,10 @@ void FingerTracker::Report(Input& input) {
         Finger& finger = fingers_[id];
         Touch touch;
         touch.fingerId = id;
-        touch.position = finger.position;
+        // A new finger is reported where it touched down, whatever it did before the frame: the
+        // way it went from there (a flick may come down, travel and lift between two frames) is
+        // its movement in the next frame.
+        touch.position = finger.began ? finger.reported : finger.position;
         touch.deltaPosition = finger.began ? Vec2{} : finger.position - finger.reported;
         if (finger.canceled) {
             touch.phase = TouchPhase::Canceled;
@@ -59,7 +62,7 @@ void FingerTracker::Report(Input& input) {
             touch.phase = TouchPhase::Moved;
         }
         finger.began = false;
-        finger.reported = finger.position;
+        finger.reported = touch.position;
         touches.push_back(touch);
     }
     // The primary pointer follows the first finger; lifting it releases the pointer.

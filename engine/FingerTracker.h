@@ -10,9 +10,11 @@ namespace kestrava {
 
 // The fingers on the screen between two frames, and what a touch screen reports of them at each
 // frame: Began, then Moved or Stationary, then Ended or Canceled, with the movement since the last
-// frame; the first finger down drives the primary pointer. A finger put down and lifted between
-// two frames still begins in one frame and ends in the next, so a quick tap is never lost. Every
-// backend (scripted fingers, real touches, the mouse as a finger) reports through one of these.
+// frame; the first finger down drives the primary pointer. A finger begins where it touched down,
+// and one put down and lifted between two frames still begins in one frame and ends in the next
+// with all its way from the touch-down point as its movement, so neither a quick tap nor a flick
+// is lost. Every backend (scripted fingers, real touches, the mouse as a finger) reports through
+// one of these.
 class FingerTracker {
 public:
     // A finger touches at `position` (pixels, origin bottom left); returns its id.
@@ -32,7 +34,7 @@ public:
 private:
     struct Finger {
         Vec2 position;
-        Vec2 reported;  // position reported in the last frame
+        Vec2 reported;  // position reported in the last frame; the touch-down point until then
         bool began = true;
         bool lifted = false;
         bool canceled = false;

@@ -47,6 +47,11 @@ public:
     // 0 on a touch screen.
     float ScrollWheel() const { return scrollWheel_; }
 
+    // The application is in front: its window has the focus and is shown. False while the player
+    // is in another window or this one is hidden or minimised (a game in play pauses then); true
+    // where the platform cannot tell.
+    bool InForeground() const { return foreground_; }
+
     bool KeyDown(Key key) const { return keys_[Index(key)].down; }  // went down this frame
     bool KeyUp(Key key) const { return keys_[Index(key)].up; }      // went up this frame
     bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
@@ -64,6 +69,8 @@ public:
     void SetScrollWheel(float notches) { scrollWheel_ = notches; }
     // A key's state this frame; edges are derived from the last frame's.
     void SetKey(Key key, bool held);
+    // Whether the application is in front this frame.
+    void SetForeground(bool foreground) { foreground_ = foreground; }
 
 private:
     struct KeyState {
@@ -82,6 +89,7 @@ private:
     Vec2 pointerPosition_;
     Vec2 pointerDelta_;
     float scrollWheel_ = 0.0f;
+    bool foreground_ = true;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
 };
 

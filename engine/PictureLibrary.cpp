@@ -1,5 +1,7 @@
 #include "engine/PictureLibrary.h"
 
+#include <atomic>
+
 #include "engine/Log.h"
 
 namespace kestrava {
@@ -18,6 +20,10 @@ bool PictureLibrary::Add(std::shared_ptr<const Picture> picture) {
     }
     std::string name = picture->name;
     pictures_.insert_or_assign(std::move(name), std::move(picture));
+    // Counted across every library of the run, so that no two libraries with pictures ever
+    // report the same count.
+    static std::atomic<std::uint64_t> added{0};
+    version_ = ++added;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,8 +28,13 @@ public:
     // The names of every picture, in alphabetical order.
     std::vector<std::string> Names() const;
     std::size_t Size() const { return pictures_.size(); }
+    // Changes with every picture added (and differs between libraries that have pictures): a
+    // backend that made its textures from the library at one version makes them again when the
+    // version has moved on.
+    std::uint64_t Version() const { return version_; }
 
 private:
+    std::uint64_t version_ = 0;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,6 +29,10 @@ public:
     const std::optional<std::string>& Pending() const { return pending_; }
     // Every scene load requested so far, in order (tests read this).
     const std::vector<std::string>& Requests() const { return requests_; }
+    // A number that is new with every scene built, requested or loaded at once, in any world of
+    // the run (0 before the first): a backend that keeps something per scene starts afresh when
+    // it changes.
+    std::uint64_t LoadId() const { return loadId_; }
 
 private:
     friend class World;
@@ -35,6 +40,7 @@ private:
     std::optional<std::string> pending_;
     std::string active_;
     std::vector<std::string> requests_;
+    std::uint64_t loadId_ = 0;
 };
 
 }  // namespace kestrava

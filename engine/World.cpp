@@ -7,6 +7,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/NullAudioDevice.h"
+#include "engine/PictureLibrary.h"
 #include "engine/Platform.h"
 #include "engine/Services.h"
 
@@ -25,7 +26,8 @@ World::World(std::uint64_t seed)
     : structureVersion_(NextStructureVersion()),
       random_(seed),
       services_(std::make_unique<Services>()),
-      audio_(std::make_unique<NullAudioDevice>(time_)) {}
+      audio_(std::make_unique<NullAudioDevice>(time_)),
+      pictures_(std::make_shared<const PictureLibrary>()) {}
 
 World::~World() {
     routines_.StopEverything();
@@ -98,6 +100,10 @@ void World::SetAudio(std::unique_ptr<AudioDevice> device) {
         Log::Write("No sound: " + device->Description() + "; the game plays on in silence");
     }
     audio_ = std::move(device);
+}
+
+void World::SetPictures(std::shared_ptr<const PictureLibrary> pictures) {
+    pictures_ = pictures ? std::move(pictures) : std::make_shared<const PictureLibrary>();
 }
 
 void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system) {
@@ -246,6 +252,8 @@ void World::LoadSceneNow(std::string_view name) {
         DestroyTree(*root);
     }
     scenes_.active_ = std::string(name);
+    static std::atomic<std::uint64_t> loads{0};
+    scenes_.loadId_ = ++loads;
     SceneManager::Builder builder = it->second;  // the builder may register scenes
     BuildScope scope(*this);
     try {

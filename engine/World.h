@@ -21,6 +21,7 @@ namespace kestrava {
 
 class AudioDevice;
 class FrameHooks;
+class PictureLibrary;
 struct Services;
 
 // Everything that lives in one run of the game: the scene objects, the clock, input, the random
@@ -115,6 +116,12 @@ public:
     // the silent output back.
     void SetAudio(std::unique_ptr<AudioDevice> device);
 
+    // The game's pictures, which images name: painted once by the game and shared by every world
+    // of the run; a world starts with none.
+    const PictureLibrary& Pictures() const { return *pictures_; }
+    // Hands the world the game's pictures (null: none).
+    void SetPictures(std::shared_ptr<const PictureLibrary> pictures);
+
     // Loads a scene at once, outside a frame (a backend's first scene, tests).
     void LoadSceneNow(std::string_view name);
 
@@ -173,6 +180,7 @@ private:
     SceneManager scenes_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<AudioDevice> audio_;  // after time_: the silent output reads the clock
+    std::shared_ptr<const PictureLibrary> pictures_;
     std::array<std::unique_ptr<FrameSystem>, static_cast<std::size_t>(FramePhase::Count)> systems_;
     FrameHooks* hooks_ = nullptr;
 };

@@ -49,26 +49,39 @@ void HeroInputController::Update() {
     if (touch.phase == TouchPhase::Stationary) {
         HoldStill(false);
     }
+    const bool moved = std::hypot(touch.deltaPosition.x, touch.deltaPosition.y) >= StillPixels;
     if (touch.phase == TouchPhase::Moved) {
-        if (std::hypot(touch.deltaPosition.x, touch.deltaPosition.y) < StillPixels) {
-            HoldStill(true);
+        if (moved) {
+            Swiping(touch.position);
         } else {
-            SwipeStarted = true;
-            const Vec2 travel = touch.position - TouchDownPos;
-            const float distance = std::hypot(travel.x, travel.y);
-            // A screen that reports 0 dots per inch makes every move away from the touch-down
-            // point a full swipe.
-            const bool farEnough =
-                input.Dpi() > 0.0f ? distance / input.Dpi() > SwipeInches : distance > 0.0f;
-            if (farEnough) {
-                ProcessSwipe(Vec3{travel.x / distance, travel.y / distance, 0.0f});
-            }
+            HoldStill(true);
         }
     }
     // A canceled touch does not stop the walk: only a finger that lifts does.
     if (touch.phase == TouchPhase::Ended) {
+        // A flick can travel and lift between two frames: the way it went since the last frame
+        // is judged at the lift as it would be in a frame of its own.
+        if (moved) {
+            Swiping(touch.position);
+            if (!Enabled) {
+                return;  // the hero took the swipe and switched input off: the lift is not read
+            }
+        }
         H->StopIfWalking();
         LastTouchId = -1;
+    }
+}
+
+void HeroInputController::Swiping(Vec2 position) {
+    SwipeStarted = true;
+    const Vec2 travel = position - TouchDownPos;
+    const float distance = std::hypot(travel.x, travel.y);
+    // A screen that reports 0 dots per inch makes every move away from the touch-down point a
+    // full swipe.
+    const float dpi = GetInput().Dpi();
+    const bool farEnough = dpi > 0.0f ? distance / dpi > SwipeInches : distance > 0.0f;
+    if (farEnough) {
+        ProcessSwipe(Vec3{travel.x / distance, travel.y / distance, 0.0f});
     }
 }
 

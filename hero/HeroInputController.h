@@ -28,7 +28,8 @@ public:
 
     // Finds the hero and switches input on.
     void Start() override;
-    // Keys, then the last-listed touch: tracking, hold after 0.1 s still, swipe past 0.3 inch.
+    // Keys, then the last-listed touch: tracking, hold after 0.1 s still, swipe past 0.3 inch,
+    // judged in every frame it moves and at the lift.
     void Update() override;
     // Master switch; the hero stops walking on the spot either way.
     virtual void SetEnabled(bool s);
@@ -46,6 +47,9 @@ public:
 private:
     // Counts stillness towards the 0.1 s hold; `logHold` writes "HoldingDown" when it fires.
     void HoldStill(bool logHold);
+    // The tracked touch moved a pixel or more to `position`: it is a swipe from now on, judged
+    // once it is more than 0.3 inch from where it touched down.
+    void Swiping(Vec2 position);
 };
 
 }  // namespace kestrava

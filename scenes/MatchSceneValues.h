@@ -5,6 +5,7 @@
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
+#include "scenes/pictures/PictureNames.h"
 
 // Every value the match scenes ("Game" and "Endless") set on their components, in one place,
 // each with the reason it has that value. The components' own defaults stand where nothing here
@@ -206,8 +207,8 @@ inline constexpr Color ScoreGlowColor{1.0f, 0.85f, 0.35f, 0.5f};
 // stroke covers its slash.
 inline constexpr UiArea WholeParent{};
 // The frame behind the health bars and the power meter, and the health slots, lit or empty.
-inline constexpr std::string_view FramePicture = "Frame";
-inline constexpr std::string_view HealthSlotPicture = "HealthSlot";
+inline constexpr std::string_view FramePicture = PictureNames::Frame;
+inline constexpr std::string_view HealthSlotPicture = PictureNames::HealthSlot;
 
 // The health bars hang from the top corners, 40 units in: a frame with ten slots of 40 x 28
 // units, 46 apart, 8 units inside the frame, and the fighter's name under it. The tiger's mirrors
@@ -242,17 +243,18 @@ inline constexpr UiRect AttackMeterRect{
 inline constexpr UiLabel PowerLabel{
     {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 48.0f}, {420.0f, 36.0f}}, 28, Cream, TextAlignment::LowerLeft};
 inline constexpr UiPicture PowerFillerPicture{{{0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f, 8.0f}, {404.0f, 28.0f}},
-                                              "PowerFiller"};
+                                              PictureNames::PowerFiller};
 inline constexpr UiPicture PowerGlowPicture{
-    {{0.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, -30.0f}, {500.0f, 104.0f}}, "Glow", PowerGlowColor};
+    {{0.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, -30.0f}, {500.0f, 104.0f}}, PictureNames::Glow, PowerGlowColor};
 
 // The tap contest sits low in the middle, under the fighters: a disc, the ring that fills round
 // it, and the tapping hand; its call is high up, clear of the health bars.
 inline constexpr UiPicture TapIconPicture{{{0.5f, 0.3f}, {0.5f, 0.5f}, {0.0f, -10.0f}, {160.0f, 160.0f}},
-                                          "Hand"};
+                                          PictureNames::Hand};
 inline constexpr UiPicture TapPercPicture{
-    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, "Disc", {0.9f, 0.6f, 0.1f, 0.8f}};
-inline constexpr UiPicture TapMeterPicture{{{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, "Ring", Gold};
+    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, PictureNames::Disc, {0.9f, 0.6f, 0.1f, 0.8f}};
+inline constexpr UiPicture TapMeterPicture{
+    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, PictureNames::Ring, Gold};
 inline constexpr UiLabel StalemateHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, Gold};
 
 // Endless mode: the score big under the pause button (its flaring copy on it), the locket icon
@@ -260,15 +262,19 @@ inline constexpr UiLabel StalemateHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1
 inline constexpr UiLabel ScoreLabel{
     {{0.5f, 1.0f}, {0.5f, 0.5f}, {40.0f, -175.0f}, {1400.0f, 216.0f}}, 90, Gold};
 inline constexpr UiPicture LocketIconPicture{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {LocketIconPosition.x, LocketIconPosition.y}, {90.0f, 90.0f}}, "Locket"};
-inline constexpr UiPicture LocketPopupPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220.0f, 220.0f}}, "Locket"};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {LocketIconPosition.x, LocketIconPosition.y}, {90.0f, 90.0f}},
+    PictureNames::Locket};
+inline constexpr UiPicture LocketPopupPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220.0f, 220.0f}},
+                                              PictureNames::Locket};
 
 // Overlays of the duel: the wounds' marks big over the middle, the flashes over everything.
-inline constexpr std::string_view HurtOverlayPicture = "HurtOverlay";
-inline constexpr std::string_view FocusFxPicture = "FocusLines";
-inline constexpr std::string_view StalemateFlashPicture = "White";
-inline constexpr UiPicture ClawMarkPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 900.0f}}, "ClawMark"};
-inline constexpr UiPicture BiteMarkPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1300.0f, 900.0f}}, "BiteMark"};
+inline constexpr std::string_view HurtOverlayPicture = PictureNames::HurtOverlay;
+inline constexpr std::string_view FocusFxPicture = PictureNames::FocusLines;
+inline constexpr std::string_view StalemateFlashPicture = PictureNames::White;
+inline constexpr UiPicture ClawMarkPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 900.0f}},
+                                           PictureNames::ClawMark};
+inline constexpr UiPicture BiteMarkPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1300.0f, 900.0f}},
+                                           PictureNames::BiteMark};
 // The director turns each slash as it shows it (down or across); the stroke inside is tilted a
 // little more, and the three of a normal wound differ in place and tilt so that two in a row do
 // not look the same.
@@ -276,7 +282,7 @@ struct UiSlash {
     UiRect rect;
     float tilt;  // degrees anticlockwise, on top of the director's turn
 };
-inline constexpr std::string_view SlashPicture = "Slash";
+inline constexpr std::string_view SlashPicture = PictureNames::Slash;
 inline constexpr UiSlash TigerSlashes[] = {
     {{{0.5f, 0.5f}, {0.5f, 0.5f}, {-60.0f, 40.0f}, {1400.0f, 260.0f}}, 0.0f},
     {{{0.5f, 0.5f}, {0.5f, 0.5f}, {40.0f, -30.0f}, {1400.0f, 260.0f}}, 12.0f},
@@ -292,31 +298,35 @@ inline constexpr UiLabel GameWinLabel{{{0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1400.0f
 // feedback in the middle (a dodge's on the side dodged to).
 inline constexpr UiLabel WalkHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}}, 56};
 // The two touch zones are the halves of the screen the player holds to walk.
-inline constexpr std::string_view WalkZonePicture = "Zone";
+inline constexpr std::string_view WalkZonePicture = PictureNames::Zone;
 inline constexpr UiArea WalkLeftZoneArea{{0.0f, 0.0f}, {0.5f, 1.0f}};
 inline constexpr UiArea WalkRightZoneArea{{0.5f, 0.0f}, {1.0f, 1.0f}};
-inline constexpr UiPicture WalkLeftHandPicture{{{0.25f, 0.4f}, {0.5f, 0.5f}, {}, {200.0f, 200.0f}}, "Hand"};
-inline constexpr UiPicture WalkRightHandPicture{{{0.75f, 0.4f}, {0.5f, 0.5f}, {}, {200.0f, 200.0f}}, "Hand"};
+inline constexpr UiPicture WalkLeftHandPicture{{{0.25f, 0.4f}, {0.5f, 0.5f}, {}, {200.0f, 200.0f}},
+                                               PictureNames::Hand};
+inline constexpr UiPicture WalkRightHandPicture{{{0.75f, 0.4f}, {0.5f, 0.5f}, {}, {200.0f, 200.0f}},
+                                                PictureNames::Hand};
 inline constexpr UiLabel AttackHelpLabel{{{0.5f, 0.74f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
 inline constexpr UiPicture AttackHelpArrowPicture{
-    {{0.5f, 0.45f}, {0.5f, 0.5f}, {}, {240.0f, 240.0f}}, "ArrowUp", ArrowColor};
-inline constexpr UiPicture AttackHelpHandPicture{{{0.5f, 0.35f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}}, "Hand"};
+    {{0.5f, 0.45f}, {0.5f, 0.5f}, {}, {240.0f, 240.0f}}, PictureNames::ArrowUp, ArrowColor};
+inline constexpr UiPicture AttackHelpHandPicture{{{0.5f, 0.35f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}},
+                                                 PictureNames::Hand};
 inline constexpr UiLabel DodgeHelpLabel{{{0.5f, 0.74f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
 inline constexpr UiPicture DodgeHelpArrowLeftPicture{
-    {{0.5f, 0.45f}, {0.5f, 0.5f}, {-220.0f, 0.0f}, {220.0f, 220.0f}}, "ArrowLeft", ArrowColor};
+    {{0.5f, 0.45f}, {0.5f, 0.5f}, {-220.0f, 0.0f}, {220.0f, 220.0f}}, PictureNames::ArrowLeft, ArrowColor};
 inline constexpr UiPicture DodgeHelpArrowRightPicture{
-    {{0.5f, 0.45f}, {0.5f, 0.5f}, {220.0f, 0.0f}, {220.0f, 220.0f}}, "ArrowRight", ArrowColor};
-inline constexpr UiPicture DodgeHelpHandPicture{{{0.5f, 0.38f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}}, "Hand"};
+    {{0.5f, 0.45f}, {0.5f, 0.5f}, {220.0f, 0.0f}, {220.0f, 220.0f}}, PictureNames::ArrowRight, ArrowColor};
+inline constexpr UiPicture DodgeHelpHandPicture{{{0.5f, 0.38f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}},
+                                                PictureNames::Hand};
 inline constexpr UiLabel AttackHelpFeedbackLabel{
     {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 192.0f}}, 80, HeroGreen};
 inline constexpr UiLabel AttackDisabledFeedbackLabel{
     {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, TigerOrange};
 inline constexpr UiPicture DodgeLeftFeedbackArrow{
-    {{0.3f, 0.5f}, {0.5f, 0.5f}, {}, {320.0f, 320.0f}}, "ArrowLeft", HeroGreen};
+    {{0.3f, 0.5f}, {0.5f, 0.5f}, {}, {320.0f, 320.0f}}, PictureNames::ArrowLeft, HeroGreen};
 inline constexpr UiLabel DodgeLeftFeedbackLabel{
     {{0.3f, 0.5f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {1400.0f, 153.6f}}, 64, HeroGreen};
 inline constexpr UiPicture DodgeRightFeedbackArrow{
-    {{0.7f, 0.5f}, {0.5f, 0.5f}, {}, {320.0f, 320.0f}}, "ArrowRight", HeroGreen};
+    {{0.7f, 0.5f}, {0.5f, 0.5f}, {}, {320.0f, 320.0f}}, PictureNames::ArrowRight, HeroGreen};
 inline constexpr UiLabel DodgeRightFeedbackLabel{
     {{0.7f, 0.5f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {1400.0f, 153.6f}}, 64, HeroGreen};
 inline constexpr UiLabel DodgeMessageLabel{
@@ -324,9 +334,9 @@ inline constexpr UiLabel DodgeMessageLabel{
 
 // The panels' pictures and titles: a panel's title sits in its upper part, above its buttons;
 // a button's label is white on its picture.
-inline constexpr std::string_view PauseButtonPicture = "Pause";
-inline constexpr std::string_view PanelPicture = "Panel";
-inline constexpr std::string_view ButtonPicture = "Button";
+inline constexpr std::string_view PauseButtonPicture = PictureNames::Pause;
+inline constexpr std::string_view PanelPicture = PictureNames::Panel;
+inline constexpr std::string_view ButtonPicture = PictureNames::Button;
 inline constexpr int ButtonFontSize = 48;
 inline constexpr UiLabel PausedLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 190.0f}, {1400.0f, 216.0f}}, 90, Gold};
@@ -339,7 +349,7 @@ inline constexpr UiLabel EndlessGameOverLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 270.0f}, {1400.0f, 230.4f}}, 96, Gold};
 // The run's score, or the word that it scored nothing, in the panel's middle over a gold glow.
 inline constexpr UiPicture EndlessScoreGlowPicture{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 300.0f}}, "Glow", ScoreGlowColor};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 300.0f}}, PictureNames::Glow, ScoreGlowColor};
 inline constexpr UiLabel EndlessNoScoreLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {1400.0f, 144.0f}}, 60, Cream};
 inline constexpr UiLabel EndlessScoreLabel{

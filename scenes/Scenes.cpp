@@ -7,6 +7,7 @@
 #include "save/SceneNames.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MatchScene.h"
+#include "scenes/pictures/GamePictures.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
@@ -14,6 +15,8 @@ namespace kestrava {
 void RegisterScenes(World& world) {
     // The scenes name their sounds; the game makes them and gives them to the world's sound output.
     RegisterGameSounds(world.Audio().Clips());
+    // And their pictures, painted once for every world.
+    world.SetPictures(GamePictures());
     SceneManager& scenes = world.Scenes();
     scenes.Register(std::string(SceneNames::Loading), BuildLoadingScene);
     scenes.Register(std::string(SceneNames::Game), BuildGameScene);

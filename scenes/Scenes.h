@@ -5,7 +5,7 @@ namespace kestrava {
 class World;
 
 // Registers the scenes the game has so far by name: "Loading", "Game" and "Endless", and the
-// game's sounds that they play.
+// game's sounds and pictures.
 void RegisterScenes(World& world);
 
 }  // namespace kestrava

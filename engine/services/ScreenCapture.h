@@ -5,14 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kestrava {
+#include "engine/Picture.h"
 
-// An image in memory: rows from the top, 4 bytes per pixel (red, green, blue, alpha).
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  // width × height × 4 bytes
-};
+namespace kestrava {
 
 // Largest side a picture may have: 16384 pixels.
 inline constexpr int MaxPictureSide = 16384;

@@ -83,11 +83,41 @@ void DesktopInput::Feed(const SDL_Event& event) {
             SetKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             return;
         case SDL_WINDOWEVENT:
-            // Keys and buttons released in another window are never reported to this one: let go of
-            // everything rather than walk on forever.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                CancelAll();
-            }
+            FeedWindowEvent(event.window.event);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            shown_ = false;
+            leftSinceFill_ = true;
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            shown_ = true;
+            return;
+        default:
+            return;
+    }
+}
+
+void DesktopInput::FeedWindowEvent(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Keys and buttons released in another window are never reported to this one: let go
+            // of everything rather than walk on forever.
+            CancelAll();
+            focused_ = false;
+            leftSinceFill_ = true;
+            return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            return;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            shown_ = false;
+            leftSinceFill_ = true;
+            return;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            shown_ = true;
             return;
         default:
             return;
@@ -146,6 +176,9 @@ void DesktopInput::Fill(Input& input) {
     input.SetDpi(dpi_);
     input.SetScreenSize(pixelSize_);
     fingers_.Report(input);
+    // A window put in the background and brought back between two frames still went away.
+    input.SetForeground(focused_ && shown_ && !leftSinceFill_);
+    leftSinceFill_ = false;
     input.SetScrollWheel(wheel_);
     wheel_ = 0.0f;
     for (std::size_t k = 0; k < keys_.size(); ++k) {

@@ -19,7 +19,9 @@ namespace kestrava {
 // scripted fingers (the bot) all become the same list of touches, with the phases a touch screen
 // reports: Began, then Moved or Stationary each frame, then Ended or Canceled. Positions are in
 // pixels of the drawn picture, origin bottom left; the first finger down drives the primary
-// pointer. The arrow keys and Escape are the keys. It needs no window: a test feeds it events.
+// pointer. The arrow keys and Escape are the keys. The window losing the focus, or being hidden
+// or minimised, sends the application to the background until it has the focus and is shown
+// again. It needs no window: a test feeds it events.
 class DesktopInput final : public FingerScript {
 public:
     // Screen dots per inch when the system reports none.
@@ -48,6 +50,7 @@ private:
     Vec2 FromWindow(int x, int y) const;
     Vec2 FromNormalised(float x, float y) const;
     void CancelAll();
+    void FeedWindowEvent(Uint8 windowEvent);
     void SetKey(SDL_Keycode code, bool held);
 
     FingerTracker fingers_;
@@ -60,6 +63,9 @@ private:
     };
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
     float wheel_ = 0.0f;
+    bool focused_ = true;         // the window has the keyboard's focus (as it starts: no news yet)
+    bool shown_ = true;           // the window is neither hidden nor minimised
+    bool leftSinceFill_ = false;  // went to the background since the last frame's input
     float dpi_ = FallbackDpi;
     Vec2 windowSize_{1280.0f, 720.0f};
     Vec2 pixelSize_{1280.0f, 720.0f};

@@ -51,6 +51,7 @@ void HeadlessRunner::PollInput(Input& input) {
     fingers_.Report(input);
     input.SetScrollWheel(scroll_);
     scroll_ = 0.0f;
+    input.SetForeground(foreground_);
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         const Key key = static_cast<Key>(k);
         auto it = keys_.find(key);

@@ -15,7 +15,8 @@ class World;
 
 // Runs a world without a window or sound: fixed 1/60 s frames and scripted input. Fingers go
 // down, move, hold and lift with explicit phases, exactly as a touch screen reports them; the
-// first finger down also drives the primary pointer, as a mouse acting as one finger would.
+// first finger down also drives the primary pointer, as a mouse acting as one finger would. A test
+// can send the application to the background and bring it back.
 class HeadlessRunner : public FrameHooks, public FingerScript {
 public:
     static constexpr double FrameStep = 1.0 / 60.0;
@@ -35,7 +36,8 @@ public:
     // A finger touches the screen at `position` (pixels, origin bottom left); it reports Began
     // in the next frame. Returns its finger id.
     int FingerDown(Vec2 position) override;
-    // The finger moves to `position`; it reports Moved (with the movement) in the next frame.
+    // The finger moves to `position`; it reports Moved (with the movement) in the next frame, or
+    // in the one after when it went down in this one (it begins where it touched down).
     void FingerMove(int fingerId, Vec2 position) override;
     // The finger lifts; it reports Ended in the next frame (in the one after when it went down in
     // this one: a tap quicker than a frame still begins first) and is gone after it.
@@ -47,6 +49,9 @@ public:
     void ReleaseKey(Key key);
     // The scroll wheel turns by `notches` in the next frame (positive away from the player).
     void Scroll(float notches) { scroll_ += notches; }
+    // From the next frame the application is in the background (false: the player switched to
+    // another window or hid this one) or in front again (true, as it starts).
+    void SetForeground(bool foreground) { foreground_ = foreground; }
 
     void SetDpi(float dpi) { dpi_ = dpi; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
@@ -62,6 +67,7 @@ private:
     FingerTracker fingers_;
     std::map<Key, bool> keys_;
     float scroll_ = 0.0f;
+    bool foreground_ = true;
     float dpi_ = 160.0f;
     Vec2 screenSize_{1920.0f, 1080.0f};
     std::function<void(World&)> render_;

@@ -90,6 +90,136 @@ TEST_F(ArenaMatch, ExitingFromThePauseLeavesForTheMenuAtNormalSpeed) {
     EXPECT_EQ(world.Scenes().Pending(), std::string(SceneNames::Loading));
 }
 
+TEST_F(ArenaMatch, GoingToTheBackgroundPausesAsTheBackKeyWouldAndOnlyThePlayerResumes) {
+    SaveHeroLevel(1);
+    Build();
+    world.Clock().timeScale = 0.003f;  // a contest's slow motion
+    runner.SetForeground(false);
+    runner.RunFrames(1);
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_TRUE(BareArena::On(arena().PauseUI));
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(arena().OldTimeScale, 0.003f);
+
+    // Away for a long while and back: the pause waits for the player.
+    runner.RunFrames(60 * 15);
+    runner.SetForeground(true);
+    runner.RunFrames(60);
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_EQ(TimeScale(), 0.0f);
+    arena().PauseUI->GetComponent<PauseUI>()->OnContinueClick();
+    EXPECT_EQ(TimeScale(), 0.003f);
+
+    // Away again, with the back key in the same frame: one pause, not a pause and a resume.
+    runner.SetForeground(false);
+    runner.PressKey(Key::Escape);
+    runner.RunFrames(1);
+    runner.ReleaseKey(Key::Escape);
+    runner.RunFrames(1);
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_EQ(TimeScale(), 0.0f);
+}
+
+TEST_F(ArenaMatch, AMatchThatBeginsWhileThePlayerIsAwayPausesAtItsFirstFrame) {
+    SaveHeroLevel(1);
+    runner.SetForeground(false);
+    Build();
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_TRUE(BareArena::On(arena().PauseUI));
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(arena().OldTimeScale, 1.0f);
+}
+
+// What already holds the game when it goes to the background; going away adds no pause to it,
+// and ending the hold in its own way sets the game moving.
+enum class Hold { PausePanel, Offer, WalkLesson, StrikeLesson, DodgeLesson, EndlessGameOver };
+
+struct HeldCase {
+    const char* story;
+    Hold hold;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.story; }
+
+class HeldInTheBackground : public ArenaMatch, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldInTheBackground, AGameAlreadyHeldIsNotPausedAgain) {
+    const Hold hold = GetParam().hold;
+    const bool lessons = hold == Hold::WalkLesson || hold == Hold::StrikeLesson || hold == Hold::DodgeLesson;
+    if (!lessons) {
+        SaveHeroLevel(1);
+    }
+    services.rewardedVideo->SetReady("rewardedVideo", hold == Hold::Offer);
+    Build(hold == Hold::EndlessGameOver);
+    switch (hold) {
+        case Hold::PausePanel:
+            PressBackKey();
+            break;
+        case Hold::Offer:
+            arena().HeroHealth = 21;
+            arena().HeroHurt();
+            break;
+        case Hold::WalkLesson:
+            break;  // the tiger waits for the first walk
+        case Hold::StrikeLesson:
+            arena().WalkTutorialDone = true;
+            arena().StartRoutine(arena().ShowAttackTutorial());
+            break;
+        case Hold::DodgeLesson:
+            arena().WalkTutorialDone = true;
+            arena().StartRoutine(arena().ShowDodgeTutorial());
+            break;
+        case Hold::EndlessGameOver:
+            arena().HeroHurt();
+            break;
+    }
+    runner.RunFrames(1);
+    const bool paused = arena().GamePaused;
+    const float timeScale = TimeScale();
+
+    runner.SetForeground(false);
+    runner.RunFrames(60);
+    EXPECT_EQ(arena().GamePaused, paused);
+    EXPECT_EQ(BareArena::On(arena().PauseUI), hold == Hold::PausePanel);
+    EXPECT_EQ(TimeScale(), timeScale);
+    EXPECT_EQ(arena().OldTimeScale, 1.0f);
+    runner.SetForeground(true);
+
+    switch (hold) {
+        case Hold::PausePanel:
+        case Hold::Offer:
+            PressBackKey();
+            break;
+        case Hold::WalkLesson:
+            arena().Walked();
+            break;
+        case Hold::StrikeLesson:
+            arena().AttackTutorialDone = true;
+            break;
+        case Hold::DodgeLesson:
+            arena().DodgeTutorialDone = true;
+            break;
+        case Hold::EndlessGameOver:
+            CameraManager::instance->HideEndlessModeGameOver();  // the panel's restart
+            arena().RestartEndlessMode();
+            break;
+    }
+    runner.RunFrames(1);
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HeldInTheBackground,
+                         ::testing::Values(HeldCase{"the pause panel", Hold::PausePanel},
+                                           HeldCase{"the offer", Hold::Offer},
+                                           HeldCase{"the walk lesson", Hold::WalkLesson},
+                                           HeldCase{"the strike lesson", Hold::StrikeLesson},
+                                           HeldCase{"the dodge lesson", Hold::DodgeLesson},
+                                           HeldCase{"the endless game over", Hold::EndlessGameOver}),
+                         [](const ::testing::TestParamInfo<HeldCase>& param) {
+                             return testing::StoryName(param.param.story);
+                         });
+
 // How an offered video ends, and what the match does after it.
 struct OfferCase {
     const char* story;

@@ -5,7 +5,19 @@
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_touch.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena/Arena.h"
+#include "common/BareArena.h"
+#include "common/HeadlessWorld.h"
+#include "common/HeroCallRecorder.h"
 #include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/World.h"
+#include "hero/HeroInputController.h"
+#include "save/Common.h"
 
 // The window's events, made by hand (no window is needed), as the game's input model sees them.
 namespace kestrava {
@@ -47,10 +59,18 @@ SDL_Event KeyEvent(bool down, SDL_Keycode key) {
     return event;
 }
 
-SDL_Event FocusLost() {
+SDL_Event WindowEvent(SDL_WindowEventID what) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.event = static_cast<Uint8>(what);
+    return event;
+}
+
+SDL_Event FocusLost() { return WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }
+
+SDL_Event AppEvent(SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
     return event;
 }
 
@@ -169,6 +189,31 @@ TEST_F(WindowInput, ArrowsAndEscapeAreHeldUntilReleasedAndLosingTheWindowLetsGoO
     EXPECT_EQ(Frame({MouseButton(false, 20, 20)}).TouchCount(), 0u);
 }
 
+TEST_F(WindowInput, LosingTheFocusOrTheScreenSendsTheGameToTheBackgroundUntilBothAreBack) {
+    const auto away = [this](std::initializer_list<SDL_Event> events) {
+        return !Frame(events).InForeground();
+    };
+    EXPECT_FALSE(away({})) << "a new window is in front until it hears otherwise";
+
+    EXPECT_TRUE(away({FocusLost()}));
+    EXPECT_TRUE(away({}));
+    EXPECT_FALSE(away({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}));
+
+    // Minimised while away: restoring the window is not enough, the focus must come back too.
+    EXPECT_TRUE(away({FocusLost(), WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}));
+    EXPECT_TRUE(away({WindowEvent(SDL_WINDOWEVENT_RESTORED)}));
+    EXPECT_FALSE(away({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}));
+
+    // Hidden and shown again before a frame saw it: it still went away, for one frame.
+    EXPECT_TRUE(away({WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)}));
+    EXPECT_FALSE(away({}));
+
+    // A phone's system sends the whole application away and back.
+    EXPECT_TRUE(away({AppEvent(SDL_APP_WILLENTERBACKGROUND)}));
+    EXPECT_TRUE(away({AppEvent(SDL_APP_DIDENTERBACKGROUND)}));
+    EXPECT_FALSE(away({AppEvent(SDL_APP_DIDENTERFOREGROUND)}));
+}
+
 TEST_F(WindowInput, ScriptedFingersArriveBesideTheMouseAndTheScreenSaysItsDotsPerInch) {
     desktop.SetDpi(0.0f);
     const int bot = desktop.FingerDown({900.0f, 100.0f});
@@ -186,6 +231,89 @@ TEST_F(WindowInput, ScriptedFingersArriveBesideTheMouseAndTheScreenSaysItsDotsPe
     EXPECT_EQ(Frame().Dpi(), 96.0f);
     EXPECT_EQ(desktop.ScreenSize(), (Vec2{1280.0f, 720.0f}));
 }
+
+// The hero's input on a bare arena, fed by the window's events as the desktop game feeds it.
+class WindowSwipes : public testing::HeadlessWorld {
+protected:
+    class WindowHooks : public FrameHooks {
+    public:
+        explicit WindowHooks(DesktopInput& desktop) : desktop_(desktop) {}
+        void PollInput(Input& input) override { desktop_.Fill(input); }
+        void Render(World&) override {}
+
+    private:
+        DesktopInput& desktop_;
+    };
+
+    WindowSwipes() {
+        desktop.SetWindowSize(640, 360, 1280, 720);
+        world.SetHooks(&hooks);
+        Common::Reset();
+        Common::Attach(world);
+        {
+            World::BuildScope scope(world);
+            bare.emplace(world);
+            bare->arena->TutorialEnabled = false;
+            hero = &bare->hero->AddComponent<testing::HeroCallRecorder>();
+            controller = &bare->hero->AddComponent<HeroInputController>();
+        }
+        world.Frame(1.0 / 60.0);
+        controller->SetMovementEnabled(true);
+        hero->calls.clear();
+    }
+    ~WindowSwipes() override {
+        world.SetHooks(nullptr);
+        Common::Reset();
+    }
+
+    DesktopInput desktop;
+    WindowHooks hooks{desktop};
+    std::optional<testing::BareArena> bare;
+    testing::HeroCallRecorder* hero = nullptr;
+    HeroInputController* controller = nullptr;
+};
+
+struct WindowFlick {
+    const char* name;
+    std::vector<std::vector<SDL_Event>> frames;  // the events that come before each frame
+};
+
+void PrintTo(const WindowFlick& c, std::ostream* out) { *out << c.name; }
+
+class WindowFlicks : public WindowSwipes, public ::testing::WithParamInterface<WindowFlick> {};
+
+// An upward flick with the mouse or a finger, from touch-down to lift within one frame or two,
+// strikes: 50 window units are 100 pixels, 0.625 inch at the fallback dots per inch, and a tenth
+// of the window's height is 72 pixels, 0.45 inch.
+TEST_P(WindowFlicks, AnUpwardFlickWithinOneOrTwoFramesStrikes) {
+    for (const std::vector<SDL_Event>& frame : GetParam().frames) {
+        for (const SDL_Event& event : frame) {
+            desktop.Feed(event);
+        }
+        world.Frame(1.0 / 60.0);
+    }
+    world.Frame(1.0 / 60.0);
+    EXPECT_EQ(hero->calls, (std::vector<std::string>{"StartAttackJump", "StopIfWalking"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MouseAndTouch, WindowFlicks,
+    ::testing::Values(
+        WindowFlick{"MouseWithinOneFrame",
+                    {{MouseButton(true, 320, 200), MouseMotion(320, 170), MouseMotion(321, 150),
+                      MouseButton(false, 321, 150)}}},
+        WindowFlick{"MouseOverTwoFrames",
+                    {{MouseButton(true, 320, 200), MouseMotion(320, 190)},
+                     {MouseMotion(321, 150), MouseButton(false, 321, 150)}}},
+        WindowFlick{
+            "TouchWithinOneFrame",
+            {{FingerEvent(SDL_FINGERDOWN, 3, 0.5f, 0.6f), FingerEvent(SDL_FINGERMOTION, 3, 0.5f, 0.55f),
+              FingerEvent(SDL_FINGERMOTION, 3, 0.5f, 0.5f), FingerEvent(SDL_FINGERUP, 3, 0.5f, 0.5f)}}},
+        WindowFlick{
+            "TouchOverTwoFrames",
+            {{FingerEvent(SDL_FINGERDOWN, 3, 0.5f, 0.6f)},
+             {FingerEvent(SDL_FINGERMOTION, 3, 0.5f, 0.5f), FingerEvent(SDL_FINGERUP, 3, 0.5f, 0.5f)}}}),
+    [](const ::testing::TestParamInfo<WindowFlick>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace kestrava

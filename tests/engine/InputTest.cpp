@@ -63,5 +63,36 @@ TEST_F(InputTest, ATapQuickerThanAFrameBeginsInOneFrameAndEndsInTheNext) {
     EXPECT_TRUE(input.Touches().empty());
 }
 
+// A flick that comes down, travels and lifts between two frames: the game sees it begin where it
+// touched down and end with the whole way it went as its movement, so it can still tell a swipe.
+TEST_F(InputTest, AFlickQuickerThanAFrameBeginsWhereItTouchedDownAndEndsWithItsWholeWay) {
+    const Input& input = world.GetInput();
+    const int finger = runner.FingerDown({100, 200});
+    runner.FingerMove(finger, {100, 260});
+    runner.FingerMove(finger, {110, 320});
+    runner.FingerUp(finger);
+    runner.RunFrames(1);
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(input.GetTouch(0).position, (Vec2{100, 200}));
+    EXPECT_EQ(input.PointerPosition(), (Vec2{100, 200}));
+    runner.RunFrames(1);
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(0).position, (Vec2{110, 320}));
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, (Vec2{10, 120}));
+
+    // Held on, the way it went before its first frame is its movement in the second.
+    const int held = runner.FingerDown({500, 500});
+    runner.FingerMove(held, {500, 580});
+    runner.RunFrames(1);
+    EXPECT_EQ(input.GetTouch(0).position, (Vec2{500, 500}));
+    runner.RunFrames(1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, (Vec2{0, 80}));
+    runner.RunFrames(1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
+}
+
 }  // namespace
 }  // namespace kestrava

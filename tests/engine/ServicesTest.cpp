@@ -87,7 +87,7 @@ TEST(Services, AWorldStartsWithStandInsThatDoNothingAndSaySo) {
     EXPECT_FALSE(services.shareSheet->TargetAppExists("com.whatsapp"));
 
     EXPECT_NE(services.screenCapture->CaptureToFile("/tmp/imagetoshare.jpg", ImageFormat::Jpeg), "");
-    EXPECT_FALSE(services.screenCapture->EncodeJpeg({1, 1, {0, 0, 0, 255}}, 75).Ok());
+    EXPECT_FALSE(services.screenCapture->EncodeJpeg({"shot", 1, 1, {0, 0, 0, 255}}, 75).Ok());
 
     // No screen is known, so no resolution can be derived from it.
     EXPECT_EQ(services.application->ScreenSize(), PixelSize{});
@@ -373,13 +373,13 @@ TEST(RecordingScreenCapture, CapturesWriteASmallValidImageAndFaultyPicturesAreRe
         std::string fault;  // "" when it encodes
     };
     const std::vector<Case> cases{
-        {{2, 1, std::vector<std::uint8_t>(8, 200)}, 75, ""},
-        {{2, 2, std::vector<std::uint8_t>(12, 200)}, 75, "holds 12 bytes, 16 expected for 2×2"},
-        {{0, 4, {}}, 75, "each side must be 1 to 16384"},
-        {{-1, -1, {}}, 75, "each side must be 1 to 16384"},
-        {{20000, 1, {}}, 75, "each side must be 1 to 16384"},
-        {{1, 1, {1, 2, 3, 4}}, 0, "quality 0"},
-        {{1, 1, {1, 2, 3, 4}}, 101, "quality 101"},
+        {{"shot", 2, 1, std::vector<std::uint8_t>(8, 200)}, 75, ""},
+        {{"shot", 2, 2, std::vector<std::uint8_t>(12, 200)}, 75, "holds 12 bytes, 16 expected for 2×2"},
+        {{"shot", 0, 4, {}}, 75, "each side must be 1 to 16384"},
+        {{"shot", -1, -1, {}}, 75, "each side must be 1 to 16384"},
+        {{"shot", 20000, 1, {}}, 75, "each side must be 1 to 16384"},
+        {{"shot", 1, 1, {1, 2, 3, 4}}, 0, "quality 0"},
+        {{"shot", 1, 1, {1, 2, 3, 4}}, 101, "quality 101"},
     };
     for (const Case& c : cases) {
         const EncodedImage encoded = capture.EncodeJpeg(c.picture, c.quality);

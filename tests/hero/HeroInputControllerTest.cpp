@@ -6,6 +6,8 @@
 #include "arena/Arena.h"
 #include "common/BareArena.h"
 #include "common/HeadlessWorld.h"
+#include "common/HeroCallRecorder.h"
+#include "common/HeroFixture.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "hero/HeroScript.h"
@@ -17,23 +19,7 @@
 namespace kestrava::testing {
 namespace {
 
-// A hero that only writes down what the input asks of it.
-class HeroRecorder : public HeroScript {
-public:
-    KESTRAVA_COMPONENT(HeroRecorder)
-
-    std::vector<std::string> calls;
-
-    void Start() override {}
-    void Update() override {}
-    void OnDisable() override {}
-    void StartWalking(int dir) override { calls.push_back("StartWalking(" + std::to_string(dir) + ")"); }
-    void StopIfWalking() override { calls.push_back("StopIfWalking"); }
-    void StopMovement() override { calls.push_back("StopMovement"); }
-    void StartAttackJump() override { calls.push_back("StartAttackJump"); }
-    void DodgeLeft() override { calls.push_back("DodgeLeft"); }
-    void DodgeRight() override { calls.push_back("DodgeRight"); }
-};
+using HeroRecorder = HeroCallRecorder;
 
 class HeroInput : public HeadlessWorld {
 protected:
@@ -161,6 +147,54 @@ TEST_F(HeroInput, ASwipeMustTravelMoreThanAThirdOfAnInchAndRepeatsWhileTheFinger
     EXPECT_FALSE(input->TouchDownTriggered);
 }
 
+// A flick: the finger touches down at the first point, passes the others and lifts after the
+// last, each group of points between two frames.
+struct FlickCase {
+    const char* name;
+    std::vector<std::vector<Vec2>> frames;
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const FlickCase& c, std::ostream* out) { *out << c.name; }
+
+class HeroFlick : public HeroInput, public ::testing::WithParamInterface<FlickCase> {};
+
+// However the frames fall, the way from the touch-down point to the lift is judged: a flick over
+// one or two frames strikes or dodges as a slow swipe does, and a short one still does nothing.
+TEST_P(HeroFlick, AFlickQuickerThanTwoFramesIsJudgedFromWhereItTouchedDownToWhereItLifted) {
+    const FlickCase& c = GetParam();
+    input->SwipeDodgeEnabled = true;
+    const int finger = runner.FingerDown(c.frames.front().front());
+    for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+        if (frame > 0) {
+            runner.RunFrames(1);
+        }
+        for (Vec2 at : c.frames[frame]) {
+            runner.FingerMove(finger, at);
+        }
+    }
+    runner.FingerUp(finger);
+    runner.RunFrames(3);
+    EXPECT_EQ(Calls(), c.calls);
+    EXPECT_EQ(input->LastTouchId, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flicks, HeroFlick,
+    ::testing::Values(
+        FlickCase{"UpWithinOneFrame", {{{960, 500}, {960, 600}}}, {"StartAttackJump", "StopIfWalking"}},
+        FlickCase{"UpOverTwoFrames", {{{960, 500}}, {{960, 600}}}, {"StartAttackJump", "StopIfWalking"}},
+        FlickCase{"UpOverTwoFramesMovingBeforeTheFirst",
+                  {{{960, 500}, {960, 530}}, {{960, 600}}},
+                  {"StartAttackJump", "StopIfWalking"}},
+        FlickCase{"RightWithinOneFrame", {{{960, 500}, {1060, 500}}}, {"DodgeRight", "StopIfWalking"}},
+        FlickCase{"LeftOverTwoFrames", {{{960, 500}}, {{860, 510}}}, {"DodgeLeft", "StopIfWalking"}},
+        // There and back within a frame: it lifted where it came down, so it went nowhere.
+        FlickCase{"UpAndBackWithinOneFrame", {{{960, 500}, {960, 600}, {960, 500}}}, {"StopIfWalking"}},
+        // A quarter inch at 160 dots per inch is too short for a swipe.
+        FlickCase{"TooShortWithinOneFrame", {{{960, 500}, {960, 540}}}, {"StopIfWalking"}}),
+    [](const ::testing::TestParamInfo<FlickCase>& param) { return std::string(param.param.name); });
+
 TEST_F(HeroInput, OnAScreenWithoutDotsPerInchAnyMoveOfAPixelIsAFullSwipe) {
     runner.SetDpi(0.0f);
     Drag({960.0f, 500.0f}, {960.0f, 501.0f});
@@ -264,6 +298,36 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"OnlyDodgingOn", {Key::Left}, false, true, {"DodgeLeft"}},
                       KeyCase{"UpWithWalkingOff", {Key::Up}, false, true, {}}),
     [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+class HeroSwipeSplit : public HeroDuel, public ::testing::WithParamInterface<int> {};
+
+// The real hero: the same upward swipe of 100 pixels spread over one to four frames strikes, and
+// only once, whether its last movement comes in a frame of its own or with the lift.
+TEST_P(HeroSwipeSplit, AnUpwardSwipeStrikesOnceHoweverManyFramesItSpans) {
+    const int frames = GetParam();
+    Build();
+    ASSERT_EQ(hero().GetState(), "idle");
+    const Vec2 from{900.0f, 300.0f};
+    const int finger = runner.FingerDown(from);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame > 0) {
+            runner.RunFrames(1);
+        }
+        const float reached = 100.0f * static_cast<float>(frame + 1) / static_cast<float>(frames);
+        runner.FingerMove(finger, {from.x, from.y + reached});
+    }
+    runner.FingerUp(finger);
+    runner.RunFrames(3);
+    EXPECT_EQ(hero().GetState(), "attacking");
+    EXPECT_EQ(arena().HeroAttackCount, 1);
+    runner.RunFrames(30);
+    EXPECT_EQ(arena().HeroAttackCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, HeroSwipeSplit, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Over" + std::to_string(param.param) + "Frames";
+                         });
 
 }  // namespace
 }  // namespace kestrava::testing

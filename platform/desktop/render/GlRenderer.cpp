@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "engine/Camera.h"
+#include "engine/DrawableCheck.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Vignette.h"
 #include "engine/World.h"
 #include "platform/desktop/render/Gl.h"
@@ -24,6 +26,7 @@ struct GlRenderer::State {
     int width = 0;
     int height = 0;
     std::vector<Camera*> cameras;
+    std::uint64_t checkedLoad = 0;  // the scene load whose drawables were checked
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
@@ -51,6 +54,13 @@ bool GlRenderer::Initialise(std::string& error) {
 
 void GlRenderer::Render(World& world, int width, int height, float renderScale) {
     State& s = *state_;
+    // A scene that names a picture or a model the game lacks says so once, as it loads.
+    if (world.Scenes().LoadId() != s.checkedLoad) {
+        s.checkedLoad = world.Scenes().LoadId();
+        for (const std::string& fault : UnknownDrawables(world)) {
+            Log::Write(fault + ": it is not drawn");
+        }
+    }
     // Noted also for a minimised window, so the spear's trail is whole when it shows again.
     if (s.ready) {
         s.scene.NoteSpearTip(world);

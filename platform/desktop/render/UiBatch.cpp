@@ -218,7 +218,7 @@ void UiBatch::Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max
     }
 }
 
-void UiBatch::Flush(int width, int height, const PictureLibrary& pictures, FontAtlas& font) {
+void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font) {
     if (vertices_.empty()) {
         return;
     }

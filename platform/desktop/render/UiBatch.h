@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/render/FontAtlas.h"
-#include "platform/desktop/render/PictureLibrary.h"
+#include "platform/desktop/render/PictureAtlas.h"
 #include "platform/desktop/render/ShaderProgram.h"
 
 namespace kestrava {
@@ -40,7 +40,7 @@ public:
                TextAlignment alignment, Color color);
 
     // Draws everything collected on a screen of `width` × `height` pixels.
-    void Flush(int width, int height, const PictureLibrary& pictures, FontAtlas& font);
+    void Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font);
 
 private:
     struct Vertex {

@@ -43,7 +43,6 @@ bool UiPass::Initialise(std::string& error) {
     if (!batch_.Initialise(error)) {
         return false;
     }
-    pictures_.Build();
     std::string fontError;
     if (!font_.Open(fontError)) {
         Log::Write(fontError);
@@ -53,6 +52,10 @@ bool UiPass::Initialise(std::string& error) {
 
 void UiPass::Draw(World& world, int width, int height) {
     const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+    if (!pictures_.Holds(world.Pictures())) {
+        pictures_.Build(world.Pictures());
+        reported_.clear();
+    }
     canvases_.clear();
     for (const auto& object : world.Objects()) {
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
@@ -149,17 +152,18 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
         return;
     }
 
-    // The picture: the image's own; one without a picture (or with one the library lacks) is a
-    // plain block.
+    // The picture: the image's own, or a plain block for an image that names none.
     if (image) {
-        std::string_view pictureName = image->picture;
-        if (pictureName.empty() || !pictures_.Has(pictureName)) {
-            pictureName = "White";
+        std::optional<AtlasRect> found =
+            image->picture.empty() ? pictures_.Plain() : pictures_.Find(image->picture);
+        if (!found && reported_.insert(image->picture).second) {
+            Log::Write("Picture '" + image->picture + "' of '" + object.name +
+                       "' is not among the game's pictures: it is not drawn");
         }
         Color pictureColor = image->DrawnColor();
         pictureColor.a *= alpha;
-        if (pictureColor.a > 0.0f) {
-            AtlasRect uv = pictures_.Find(pictureName);
+        if (found && pictureColor.a > 0.0f) {
+            AtlasRect uv = *found;
             if (placement->scale.x < 0.0f) {
                 std::swap(uv.min.x, uv.max.x);
             }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/render/FontAtlas.h"
-#include "platform/desktop/render/PictureLibrary.h"
+#include "platform/desktop/render/PictureAtlas.h"
 #include "platform/desktop/render/UiBatch.h"
 
 namespace kestrava {
@@ -14,14 +16,16 @@ class Canvas;
 
 // Draws every root canvas of the world over the finished picture, in sort order, each object
 // before its children: each laid-out element's image with its colour and fill, then its label,
-// where its rectangle says. Group alphas multiply into everything; the HUD's hints move by the
-// motions the desktop gives them.
+// where its rectangle says. The pictures are the world's (World::Pictures()), packed into an
+// atlas at the first frame that needs them; an image naming a picture the world lacks is not
+// drawn, and its name is written to the log once. Group alphas multiply into everything; the HUD's hints move
+// by the motions the desktop gives them.
 class UiPass {
 public:
     bool Initialise(std::string& error);
     void Draw(World& world, int width, int height);
 
-    PictureLibrary& Pictures() { return pictures_; }
+    const PictureAtlas& Pictures() const { return pictures_; }
     FontAtlas& Font() { return font_; }
 
 private:
@@ -34,7 +38,9 @@ private:
     void DrawObject(const GameObject& object, const Frame& frame, int depth);
     void DrawElement(const GameObject& object, const Frame& frame);
 
-    PictureLibrary pictures_;
+    PictureAtlas pictures_;
+    // The unknown picture names already reported for the atlas's library, so each is said once.
+    std::set<std::string, std::less<>> reported_;
     FontAtlas font_;
     UiBatch batch_;
     std::vector<Canvas*> canvases_;

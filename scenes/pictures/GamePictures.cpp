@@ -1,0 +1,22 @@
+#include "scenes/pictures/GamePictures.h"
+
+#include "engine/PictureLibrary.h"
+#include "scenes/pictures/MatchPictures.h"
+
+namespace kestrava {
+
+void AddGamePictures(PictureLibrary& library) {
+    // One line per screen's painters.
+    AddMatchPictures(library);
+}
+
+std::shared_ptr<const PictureLibrary> GamePictures() {
+    static const std::shared_ptr<const PictureLibrary> pictures = [] {
+        auto library = std::make_shared<PictureLibrary>();
+        AddGamePictures(*library);
+        return library;
+    }();
+    return pictures;
+}
+
+}  // namespace kestrava
