@@ -24,6 +24,7 @@ std::uint64_t NextStructureVersion() {
 
 World::World(std::uint64_t seed)
     : structureVersion_(NextStructureVersion()),
+      componentsVersion_(NextStructureVersion()),
       random_(seed),
       services_(std::make_unique<Services>()),
       audio_(std::make_unique<NullAudioDevice>(time_)),
@@ -111,6 +112,7 @@ void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system)
 }
 
 void World::Register(Component& component) {
+    componentsVersion_ = NextStructureVersion();
     component.order_ = nextOrder_++;
     Track(component);
 }
@@ -295,6 +297,7 @@ void World::DestroyTree(GameObject& object) {
             Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
         }
         component->destroyed_ = true;
+        componentsVersion_ = NextStructureVersion();
         Track(*component);
         for (auto& system : systems_) {
             if (system) {

@@ -73,6 +73,9 @@ public:
     // enabled, or an object moves to another parent; no two worlds ever share a value, so a value
     // seen again means the same world with the same objects (what a cached walk may rely on).
     std::uint64_t StructureVersion() const { return structureVersion_; }
+    // The same for components alone: it changes when one is added or destroyed (and then the
+    // structure version changes too).
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
     // While a build scope is open, new components wake only when the outermost scope closes, so
@@ -162,6 +165,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextOrder_ = 0;  // creation order of the next component
     std::uint64_t structureVersion_;
+    std::uint64_t componentsVersion_;
     void StructureChanged();
     // Woken, enabled on an active object and not started yet.
     ComponentQueue starting_;

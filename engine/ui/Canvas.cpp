@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -23,17 +24,63 @@ struct TreeNode {
     std::vector<const CanvasGroup*> groups;  // enabled groups on it
 };
 
+// The UI parts of every object that has any, found once for each set of components the world
+// has (components come and go far less often than objects are switched on and off).
+struct UiParts {
+    const RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    std::vector<const CanvasGroup*> groups;
+};
+
+struct UiIndex {
+    std::uint64_t version = 0;
+    std::unordered_map<const GameObject*, UiParts> parts;
+    std::vector<Canvas*> canvases;  // every canvas, in the order of the world's objects
+};
+
+const UiIndex& IndexOf(const World& world) {
+    thread_local UiIndex kept;
+    if (kept.version != world.ComponentsVersion()) {
+        kept.parts.clear();
+        kept.canvases.clear();
+        for (const auto& object : world.Objects()) {
+            UiParts parts;
+            Canvas* canvas = nullptr;
+            for (const auto& component : object->Components()) {
+                if (const auto* rect = dynamic_cast<const RectTransform*>(component.get());
+                    rect && !parts.rect) {
+                    parts.rect = rect;
+                } else if (auto* found = dynamic_cast<Canvas*>(component.get()); found && !canvas) {
+                    canvas = found;
+                } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+                    parts.groups.push_back(group);
+                }
+            }
+            parts.canvas = canvas;
+            if (canvas) {
+                kept.canvases.push_back(canvas);
+            }
+            if (parts.rect || parts.canvas || !parts.groups.empty()) {
+                kept.parts.emplace(object.get(), std::move(parts));
+            }
+        }
+        kept.version = world.ComponentsVersion();
+    }
+    return kept;
+}
+
 // The tree below `object` in drawing order.
-void Gather(GameObject& object, const RectTransform* rect, std::ptrdiff_t parent,
+void Gather(const UiIndex& index, GameObject& object, const RectTransform* rect, std::ptrdiff_t parent,
             std::vector<TreeNode>& nodes) {
     TreeNode node;
     node.object = &object;
     node.rect = rect;
     node.parent = parent;
-    for (const auto& component : object.Components()) {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-            group && group->IsEnabled()) {
-            node.groups.push_back(group);
+    if (const auto it = index.parts.find(&object); it != index.parts.end()) {
+        for (const CanvasGroup* group : it->second.groups) {
+            if (group->IsEnabled()) {
+                node.groups.push_back(group);
+            }
         }
     }
     const auto self = static_cast<std::ptrdiff_t>(nodes.size());
@@ -43,12 +90,12 @@ void Gather(GameObject& object, const RectTransform* rect, std::ptrdiff_t parent
         if (!childObject.ActiveInHierarchy() || childObject.IsDestroyed()) {
             continue;
         }
-        const RectTransform* childRect = childObject.GetComponent<RectTransform>();
-        const Canvas* nested = childObject.GetComponent<Canvas>();
-        if (!childRect || (nested && !nested->IsEnabled())) {
+        const auto it = index.parts.find(&childObject);
+        if (it == index.parts.end() || !it->second.rect ||
+            (it->second.canvas && !it->second.canvas->IsEnabled())) {
             continue;  // not a UI element, or a canvas switched off with all it holds
         }
-        Gather(childObject, childRect, self, nodes);
+        Gather(index, childObject, it->second.rect, self, nodes);
     }
 }
 
@@ -66,16 +113,16 @@ const CanvasTrees& TreesOf(const World& world) {
     if (kept.version != world.StructureVersion()) {
         kept.roots.clear();
         kept.trees.clear();
-        for (const auto& object : world.Objects()) {
-            if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
+        const UiIndex& index = IndexOf(world);
+        for (Canvas* canvas : index.canvases) {
+            GameObject& object = canvas->GetGameObject();
+            if (object.IsDestroyed() || !object.ActiveInHierarchy() || !canvas->IsEnabled() ||
+                !canvas->IsRootCanvas()) {
                 continue;
             }
-            if (Canvas* canvas = object->GetComponent<Canvas>();
-                canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
-                kept.roots.push_back(canvas);
-                kept.trees.emplace_back();
-                Gather(*object, nullptr, -1, kept.trees.back());
-            }
+            kept.roots.push_back(canvas);
+            kept.trees.emplace_back();
+            Gather(index, object, nullptr, -1, kept.trees.back());
         }
         kept.version = world.StructureVersion();
     }
