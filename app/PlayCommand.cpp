@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -21,6 +22,8 @@
 #include "platform/desktop/render/GlRenderer.h"
 #include "save/Common.h"
 #include "scenes/Scenes.h"
+#include "scenes/pictures/GamePictures.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
 namespace {
@@ -141,14 +144,17 @@ int PlayCommand::Run() const {
     // Declared in this order so they go in the reverse one: the world (and its services, which
     // read the renderer's frames) first, then the renderer, while the window's context still
     // stands, then the window.
-    DesktopWindow desktopWindow;
-    std::unique_ptr<GlRenderer> renderer;
-    World world(seed ? *seed : std::random_device{}());
-    RegisterScenes(world);
-    if (!world.Scenes().Has(scene)) {
+    if (!IsSceneOfTheGame(scene)) {
         std::fprintf(stderr, "kestrava: there is no scene '%s' in the game\n", scene.c_str());
         return 2;
     }
+    // The game's sounds and pictures are made on threads of their own while the window opens;
+    // the scenes are registered with them once both the window and they are ready.
+    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
+    auto pictures = std::async(std::launch::async, [] { GamePictures(); });
+    DesktopWindow desktopWindow;
+    std::unique_ptr<GlRenderer> renderer;
+    World world(seed ? *seed : std::random_device{}());
 
     std::string error;
     if (!desktopWindow.Open({width, height, fullScreen, "Kestrava"}, error)) {
@@ -160,6 +166,9 @@ int PlayCommand::Run() const {
         std::fprintf(stderr, "kestrava: the picture cannot be drawn here: %s\n", error.c_str());
         return 1;
     }
+    sounds.get();
+    pictures.get();
+    RegisterScenes(world);
 
     DesktopServices services =
         MakeDesktopServices(dataDir, world, desktopWindow, [&renderer] { return renderer->LastFrame(); });

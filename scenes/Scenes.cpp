@@ -23,4 +23,8 @@ void RegisterScenes(World& world) {
     scenes.Register(std::string(SceneNames::Endless), BuildEndlessScene);
 }
 
+bool IsSceneOfTheGame(std::string_view name) {
+    return name == SceneNames::Loading || name == SceneNames::Game || name == SceneNames::Endless;
+}
+
 }  // namespace kestrava
