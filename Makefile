@@ -2,9 +2,14 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+RELEASE_BUILD ?= build-release
 CMAKE_FLAGS ?=
+# Where `make install` puts the game (bin/, share/); give PREFIX=$HOME/.local for a home of your own.
+PREFIX ?= /usr/local
+# Our own builds treat warnings as errors; a plain `cmake` configure does not.
+OUR_FLAGS := -DKESTRAVA_WERROR=ON
 
-.PHONY: all deps configure build test play asan-test bench format clean
+.PHONY: all deps configure build test play install release-check asan-test bench format clean
 
 # The window's tests (render, desktop) need a display: without one they run under a virtual
 # display with Mesa's software renderer.
@@ -22,7 +27,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OUR_FLAGS) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -31,13 +36,28 @@ build: configure
 test: build
 	@$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Builds and starts the game; `make play ARGS="--bot"` passes options on (see kestrava --help).
-play: build
+# Builds the game alone (no tests, no benchmarks) and starts it; `make play ARGS="--bot"` passes
+# options on (see build/kestrava --help).
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kestrava
 	@$(BUILD)/kestrava $(ARGS)
+
+# Builds the game and installs it under PREFIX: `make install PREFIX=$HOME/.local`.
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kestrava kestrava_icon
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The optimised build a player makes (-O3), kept lean for CI: the program and the whole-match
+# stories, which play the optimised game headless; then the program installed into a temporary
+# prefix and played from there.
+release-check: deps
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKESTRAVA_BENCH=OFF $(OUR_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS) --target kestrava kestrava_icon kestrava_scenarios_tests
+	@$(ON_DISPLAY) ctest --test-dir $(RELEASE_BUILD) --output-on-failure -j $(JOBS) -L 'install|scenarios'
 
 # The same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRAVA_SANITIZE=ON -DKESTRAVA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRAVA_SANITIZE=ON -DKESTRAVA_BENCH=OFF $(OUR_FLAGS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS):print_suppressions=0 \
@@ -52,4 +72,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)

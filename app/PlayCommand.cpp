@@ -1,5 +1,7 @@
 #include "app/PlayCommand.h"
 
+#include "app/CommandLineChecks.h"
+
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -9,10 +11,14 @@
 #include <random>
 #include <string_view>
 
+#include "achievements/Achievements.h"
 #include "arena/Arena.h"
 #include "bot/BotPlayer.h"
+#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/LogFile.h"
+#include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -75,21 +81,22 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
     return std::nullopt;
 }
 
-// Keeps a bot playing in every match: each match scene gets one once it has started, as a
-// player would join it.
+// Keeps a bot playing in every match and on the achievements screen between them: each such
+// scene gets one once it has started, as a player would join it.
 struct BotSeat {
     static constexpr int SceneStartFrames = 2;
-    const Arena* arena = nullptr;  // the match the bot was seated for
-    int framesInMatch = 0;
+    int framesWithoutBot = 0;
 
     void KeepPlaying(World& world, FingerScript& fingers) {
-        if (Arena::instance != arena) {
-            arena = Arena::instance;
-            framesInMatch = 0;
-        }
-        if (arena == nullptr || ++framesInMatch != SceneStartFrames || world.Find("Bot") != nullptr) {
+        const bool playable = Arena::instance != nullptr || world.FindComponent<Achievements>() != nullptr;
+        if (!playable || world.Find("Bot") != nullptr) {
+            framesWithoutBot = 0;
             return;
         }
+        if (++framesWithoutBot < SceneStartFrames) {
+            return;
+        }
+        framesWithoutBot = 0;
         world.CreateObject("Bot").AddComponent<BotPlayer>().Fingers = &fingers;
     }
 };
@@ -106,7 +113,8 @@ void PrintNoDisplay(const std::string& reason) {
 
 void PlayCommand::Register(CLI::App& app) {
     app.add_option("--scene", scene, "Scene to start in")->default_val(scene);
-    app.add_option("--data-dir", dataDir, "Data folder for the saved progress (default: the game's own)");
+    app.add_option("--data-dir", dataDir, "Data folder for the saved progress (default: the game's own)")
+        ->check(CommandLineChecks::NotEmpty());
     app.add_option("--window", window, "Window size in pixels, WxH")
         ->default_val(window)
         ->check([](const std::string& text) {
@@ -118,16 +126,22 @@ void PlayCommand::Register(CLI::App& app) {
                              std::to_string(MaxWindowSide) + ", as in 1280x720";
         });
     app.add_flag("--fullscreen", fullScreen, "Fill the whole screen");
-    app.add_option("--seed", seed, "Seed of the game's random numbers (default: a fresh one each run)");
-    app.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::Range(1, 100000000));
+    app.add_option("--seed", seed, "Seed of the game's random numbers (default: a fresh one each run)")
+        ->check(CommandLineChecks::Seed());
+    app.add_option("--frames", frames, "Run this many frames, then exit")
+        ->check(CommandLineChecks::WholeNumber(1, 100000000));
     app.add_option("--screenshot", screenshot,
                    "Write the last frame to this PNG or JPEG file (needs --frames)")
         ->check([](const std::string& path) {
             return FormatOf(path) ? std::string() : "'" + path + "' must end in .png, .jpg or .jpeg";
         });
     app.add_flag("--bot", bot, "Let the bot player play");
+    app.add_flag(
+        "--verbose", verbose,
+        "Show every line of the log on the terminal, not only warnings and errors (all go to kestrava.log)");
     app.add_option("--frame-times", frameTimes,
-                   "Write each frame's time in milliseconds to this file, one line a frame");
+                   "Write each frame's time in milliseconds to this file, one line a frame")
+        ->check(CommandLineChecks::NotEmpty());
 }
 
 int PlayCommand::Run() const {
@@ -141,11 +155,31 @@ int PlayCommand::Run() const {
     int height = 0;
     ParseWindowSize(window, width, height);
 
+    // The log of this run goes to the data folder, the last run's beside it; the terminal shows
+    // warnings and errors only, unless asked for everything. The file outlives everything below,
+    // whose going may still write a line.
+    Log::SetTerminalLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+    LogFile logFile;
+    DataFolder folder(dataDir);
+    if (folder.Ensure()) {
+        if (const std::string error =
+                logFile.Open(folder.Path(), LogFile::Start::NewRun, "Kestrava " + Common::buildVersion);
+            !error.empty()) {
+            Log::Warning(error);
+        }
+    }
+
     // Declared in this order so they go in the reverse one: the world (and its services, which
     // read the renderer's frames) first, then the renderer, while the window's context still
     // stands, then the window.
     if (!IsSceneOfTheGame(scene)) {
-        std::fprintf(stderr, "kestrava: there is no scene '%s' in the game\n", scene.c_str());
+        std::string names;
+        for (const std::string& name : GameSceneNames()) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        std::fprintf(stderr,
+                     "kestrava: there is no scene '%s' in the game; the scenes are: %s (as written)\n",
+                     Printable(scene).c_str(), names.c_str());
         return 2;
     }
     // The game's sounds and pictures are made on threads of their own while the window opens;
@@ -172,6 +206,8 @@ int PlayCommand::Run() const {
 
     DesktopServices services =
         MakeDesktopServices(dataDir, world, desktopWindow, [&renderer] { return renderer->LastFrame(); });
+    // The folder the log is in, made and tidied once: a folder that cannot be made says so once.
+    services.services->dataFolder = folder;
     DesktopApplication& application = *services.application;
     DesktopScreenCapture& capture = *services.screenCapture;
     world.SetServices(std::move(services.services));

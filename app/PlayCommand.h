@@ -21,6 +21,7 @@ struct PlayCommand {
     std::string screenshot;             // --screenshot: write the last frame here (.png, .jpg or .jpeg)
     bool bot = false;                   // --bot: the bot player plays
     std::string frameTimes;             // --frame-times: write each frame's time here
+    bool verbose = false;  // --verbose: every log line on the terminal, not only warnings and errors
 
     // Adds the options to the command line's top level.
     void Register(CLI::App& app);

@@ -11,12 +11,12 @@
 
 #include "arena/Arena.h"
 #include "bot/BotPlayer.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/Animator.h"
+#include "hero/HeroInputController.h"
 #include "hero/HeroScript.h"
-#include "tiger/Tiger.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/TemporaryFolder.h"
@@ -24,6 +24,7 @@
 #include "save/SaveKeys.h"
 #include "save/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "tiger/Tiger.h"
 
 namespace kestrava {
 namespace {
@@ -69,14 +70,26 @@ public:
             }
         }
         inStalemate_ = arena_->IsInStalemate;
+        // A dodge window closes when the leap comes: the hero is dodging then, or it let the
+        // window pass, on purpose or because it was too slow.
+        const bool windowOpen =
+            arena_->HeroController != nullptr && arena_->HeroController->SwipeDodgeEnabled;
+        if (dodgeWindowOpen_ && !windowOpen) {
+            const auto* hero = arena_->Hero != nullptr ? arena_->Hero->GetComponent<HeroScript>() : nullptr;
+            if (hero == nullptr || hero->State != hero->STATE_DODGING) {
+                ++outcome.missedDodges;
+            }
+        }
+        dodgeWindowOpen_ = windowOpen;
         outcome.lockets = arena_->EndlessModeScore;
         outcome.strikes = bot_->Strikes;
         outcome.dodges = bot_->Dodges;
-        outcome.missedDodges = bot_->MissedDodges;
     }
 
     // Whether the endless run has reached its game-over panel.
-    bool EndlessOver() const { return arena_ != nullptr && arena_->EndlessMode && arena_->EndlessModeGameOver; }
+    bool EndlessOver() const {
+        return arena_ != nullptr && arena_->EndlessMode && arena_->EndlessModeGameOver;
+    }
 
 private:
     Arena* arena_;
@@ -84,6 +97,7 @@ private:
     int heroHealth_ = 0;
     int tigerHealth_ = 0;
     bool inStalemate_ = false;
+    bool dodgeWindowOpen_ = false;
 };
 
 // Where a match's throwaway save goes: memory-backed /dev/shm where there is one, so the store's
@@ -130,10 +144,15 @@ private:
 };
 
 nlohmann::ordered_json SettingsJson(const SimulationSettings& settings) {
-    return {{"matches", settings.matches},     {"level", settings.level},
-            {"endless", settings.endless},     {"seed", settings.seed},
-            {"reactionMs", settings.reactionMs}, {"errorRate", settings.errorRate},
-            {"tapRate", settings.tapRate},     {"strikeWait", settings.strikeWait},     {"stuckAfterSeconds", settings.stuckAfterSeconds}};
+    return {{"matches", settings.matches},
+            {"level", settings.level},
+            {"endless", settings.endless},
+            {"seed", settings.seed},
+            {"reactionMs", settings.reactionMs},
+            {"errorRate", settings.errorRate},
+            {"tapRate", settings.tapRate},
+            {"strikeWait", settings.strikeWait},
+            {"stuckAfterSeconds", settings.stuckAfterSeconds}};
 }
 
 // Totals and means over the matches of a report.
@@ -226,12 +245,11 @@ MatchOutcome SimulateMatch(const SimulationSettings& settings, int index) {
         const std::size_t from = lines.size() > StuckLogLines ? lines.size() - StuckLogLines : 0;
         outcome.stuckLog.assign(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
         if (Arena::instance == arena) {
-            outcome.stuckLog.push_back("time scale " + std::to_string(world.Clock().timeScale) + ", hero health " +
-                                       std::to_string(arena->HeroHealth) + ", tiger health " +
-                                       std::to_string(arena->TigerHealth) + ", hero ready " +
-                                       std::to_string(arena->HeroReady) + ", tiger ready " +
-                                       std::to_string(arena->TigerReady) + ", paused " +
-                                       std::to_string(arena->GamePaused));
+            outcome.stuckLog.push_back(
+                "time scale " + std::to_string(world.Clock().timeScale) + ", hero health " +
+                std::to_string(arena->HeroHealth) + ", tiger health " + std::to_string(arena->TigerHealth) +
+                ", hero ready " + std::to_string(arena->HeroReady) + ", tiger ready " +
+                std::to_string(arena->TigerReady) + ", paused " + std::to_string(arena->GamePaused));
             const auto* tiger = arena->Tiger != nullptr ? arena->Tiger->GetComponent<Tiger>() : nullptr;
             const auto* hero = arena->Hero != nullptr ? arena->Hero->GetComponent<HeroScript>() : nullptr;
             if (tiger != nullptr && tiger->Anim != nullptr) {
@@ -321,9 +339,9 @@ std::string SimulationReport::Text() const {
     const Totals totals = Sum(*this);
     const double count = matches.empty() ? 1.0 : static_cast<double>(matches.size());
     std::string text;
-    text += std::to_string(matches.size()) + (settings.endless ? " endless runs" : " matches") + " at level " +
-            std::to_string(settings.level) + ", seed " + std::to_string(settings.seed) + ", reaction " +
-            Fixed(static_cast<double>(settings.reactionMs), 0) + " ms, error " +
+    text += std::to_string(matches.size()) + (settings.endless ? " endless runs" : " matches") +
+            " at level " + std::to_string(settings.level) + ", seed " + std::to_string(settings.seed) +
+            ", reaction " + Fixed(static_cast<double>(settings.reactionMs), 0) + " ms, error " +
             Fixed(static_cast<double>(settings.errorRate), 2) + ", taps " +
             Fixed(static_cast<double>(settings.tapRate), 1) + "/s, strikes " +
             Fixed(static_cast<double>(settings.strikeWait), 1) + " s apart\n";
@@ -337,18 +355,17 @@ std::string SimulationReport::Text() const {
     text += "  strikes            " + std::to_string(totals.strikes) + "\n";
     text += "  dodges             " + std::to_string(totals.dodges) + " (and " +
             std::to_string(totals.missedDodges) + " let pass)\n";
-    text += "  hurts              " + std::to_string(totals.hurts) + " taken, " + std::to_string(totals.tigerWounds) +
-            " dealt\n";
+    text += "  hurts              " + std::to_string(totals.hurts) + " taken, " +
+            std::to_string(totals.tigerWounds) + " dealt\n";
     text += "  stalemates         " + std::to_string(totals.stalematesWon) + " won, " +
             std::to_string(totals.stalematesLost) + " lost\n";
     if (settings.endless) {
         text += "  lockets            " + std::to_string(totals.lockets) + " (mean " +
                 Fixed(totals.lockets / count, 2) + ", best " + std::to_string(totals.bestLockets) + ")\n";
     }
-    text += "  speed              " + Fixed(SpeedMultiple(), 0) + " x real time (" +
-            Fixed(wallSeconds, 2) + " s)\n";
+    text += "  speed              " + Fixed(SpeedMultiple(), 0) + " x real time (" + Fixed(wallSeconds, 2) +
+            " s)\n";
     return text;
 }
 
 }  // namespace kestrava
-

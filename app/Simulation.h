@@ -16,7 +16,8 @@ struct SimulationSettings {
     float reactionMs = 250.0f;  // the bot's reaction from the dodge window opening to its swipe
     float errorRate = 0.0f;     // the chance the bot lets a dodge window pass, 0..1
     float tapRate = 8.0f;       // the bot's stalemate taps per second
-    float strikeWait = 3.0f;    // seconds the bot walks after a strike before it tries the next (the tiger gets to leap)
+    float strikeWait =
+        3.0f;  // seconds the bot walks after a strike before it tries the next (the tiger gets to leap)
     // Seconds of play (60 frames a second, whatever the time scale) after which a match that has
     // not ended is reported as stuck: 30 minutes.
     double stuckAfterSeconds = 30.0 * 60.0;
@@ -24,19 +25,19 @@ struct SimulationSettings {
 
 // What one match came to.
 struct MatchOutcome {
-    bool ended = false;         // the match reached its end (the results request or the endless game over)
-    bool stuck = false;         // it ran past the stuck limit without ending
-    bool won = false;           // normal mode: the hero won; endless: never
-    int frames = 0;             // frames played, 60 to a second
-    double gameSeconds = 0.0;   // game time, which slow motion and pauses hold back
-    int strikes = 0;            // upward swipes of the bot
-    int dodges = 0;             // sideways swipes of the bot
-    int missedDodges = 0;       // dodge windows the bot let pass on purpose
-    int hurts = 0;              // wounds the hero took
-    int tigerWounds = 0;        // wounds the tiger took
+    bool ended = false;        // the match reached its end (the results request or the endless game over)
+    bool stuck = false;        // it ran past the stuck limit without ending
+    bool won = false;          // normal mode: the hero won; endless: never
+    int frames = 0;            // frames played, 60 to a second
+    double gameSeconds = 0.0;  // game time, which slow motion and pauses hold back
+    int strikes = 0;           // upward swipes of the bot
+    int dodges = 0;            // sideways swipes of the bot
+    int missedDodges = 0;      // dodge windows that closed without a dodge (let pass or too slow)
+    int hurts = 0;             // wounds the hero took
+    int tigerWounds = 0;       // wounds the tiger took
     int stalematesWon = 0;
     int stalematesLost = 0;
-    int lockets = 0;            // endless mode: lockets won in the run
+    int lockets = 0;  // endless mode: lockets won in the run
     // A stuck match's last log lines and the fighters' states, to see where it hung.
     std::vector<std::string> stuckLog;
 

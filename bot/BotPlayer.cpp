@@ -1,10 +1,15 @@
 #include "bot/BotPlayer.h"
 
+#include <algorithm>
+
+#include "achievements/Achievements.h"
 #include "arena/Arena.h"
 #include "engine/FingerScript.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "hero/HeroInputController.h"
 #include "hero/HeroScript.h"
 
@@ -14,6 +19,10 @@ namespace {
 
 // A swipe travels this far in one frame: well past the 0.3 inch a swipe needs on any screen.
 constexpr float SwipeLength = 140.0f;
+// While the walk lesson waits, a strike is refused and the bot walks at least this long before it
+// tries again, whatever its strike wait: a held finger becomes a walk only after a tenth of a
+// second, and the lesson ends at the first step.
+constexpr float LessonWalkSeconds = 0.5f;
 
 }  // namespace
 
@@ -62,6 +71,16 @@ void BotPlayer::Update() {
             return;
         case Gesture::None:
             break;
+    }
+    // Only a scene without a match can be the achievements screen; a match never looks for it.
+    if (!Arena::instance) {
+        if (!screen_) {
+            screen_ = GetWorld().FindComponent<Achievements>();
+        }
+        if (screen_) {
+            PlayAchievementsScreen(*screen_);
+        }
+        return;
     }
     if (Arena::instance != arena_ || !hero_ || !input_) {
         LiftWalkFinger();  // a new scene: the finger held in the last one lifts
@@ -117,7 +136,7 @@ void BotPlayer::Update() {
     // A strike the hero refuses (a lesson not reached yet) is tried again only after a walk.
     strikeWait_ -= dt;
     if (hero_->CurrentPower >= 1.0f && strikeWait_ <= 0.0f) {
-        strikeWait_ = StrikeRetry;
+        strikeWait_ = arena_->WalkTutorialDone ? StrikeRetry : std::max(StrikeRetry, LessonWalkSeconds);
         LiftWalkFinger();
         StartSwipe(Vec2{0.0f, SwipeLength});
         ++Strikes;
@@ -128,6 +147,44 @@ void BotPlayer::Update() {
         const float x = WalkSide > 0 ? screen.x * 0.75f : screen.x * 0.25f;
         walkFinger_ = Fingers->FingerDown(Vec2{x, screen.y * 0.5f});
     }
+}
+
+void BotPlayer::PlayAchievementsScreen(const Achievements& screen) {
+    // The unlock dialog first, then the way on: the next match after one, play from the menu.
+    const GameObject* control = nullptr;
+    const bool dialog = screen.DialogContainer && screen.DialogContainer->ActiveInHierarchy();
+    if (dialog) {
+        const Button* ok = screen.DialogContainer->GetComponentInChildren<Button>();
+        control = ok ? &ok->GetGameObject() : nullptr;
+    } else if (!screen.Busy) {
+        for (const GameObject* way : {screen.ContinueButton, screen.PlayButton}) {
+            if (way && way->ActiveInHierarchy()) {
+                control = way;
+                break;
+            }
+        }
+    }
+    if (control != reading_) {
+        reading_ = control;
+        readWait_ = 0.0f;
+    }
+    if (!control) {
+        return;
+    }
+    readWait_ += GetWorld().Clock().unscaledDeltaTime;
+    if (readWait_ >= (dialog ? DialogReadTime : ScreenReadTime)) {
+        TapOn(*control);
+        reading_ = nullptr;
+    }
+}
+
+void BotPlayer::TapOn(const GameObject& control) {
+    const RectTransform* rect = control.GetComponent<RectTransform>();
+    if (!rect) {
+        return;
+    }
+    gestureFinger_ = Fingers->FingerDown(rect->ScreenRect(Fingers->ScreenSize()).Center());
+    gesture_ = Gesture::TapLift;
 }
 
 void BotPlayer::OnDisable() {

@@ -37,6 +37,13 @@ View StalemateView(float side, float height, float lookHeight) {
 // Seconds of game time between the steps of a stalemate wound.
 constexpr double WoundStep = 0.5;
 
+// Shows a mark that hides itself after a while, counting its time from now: showing a mark that
+// is still shown would leave its old hiding time standing.
+void ShowAfresh(GameObject& mark) {
+    mark.SetActive(false);
+    mark.SetActive(true);
+}
+
 }  // namespace
 
 void CameraManager::SwitchToTigerFrontCam() {
@@ -107,7 +114,7 @@ void CameraManager::SwitchToStalemateCam3() {
 Routine CameraManager::StalemateHurtEffect() {
     SetHeadBob(false);
     HurtOverlay->SetActive(true);
-    ClawMark->SetActive(true);
+    ShowAfresh(*ClawMark);
     Transform& claw = ClawMark->GetTransform();
     claw.localScale.x = 1.0f;
     co_await Seconds(WoundStep);
@@ -116,8 +123,9 @@ Routine CameraManager::StalemateHurtEffect() {
     ShakeMainCamera();
     co_await Seconds(WoundStep);
 
-    // The second claw comes from the other paw.
-    ClawMark->SetActive(true);
+    // The second claw comes from the other paw, the moment the first one hides itself: it gets
+    // a full showing of its own whichever of the two comes first in the frame.
+    ShowAfresh(*ClawMark);
     claw.localScale.x = -1.0f;
     ShakeMainCamera();
     co_await Seconds(WoundStep);

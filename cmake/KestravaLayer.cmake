@@ -35,8 +35,11 @@ function(kestrava_test_suite label)
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} kestrava_test_common GTest::gtest GTest::gmock
         GTest::gtest_main kestrava_warnings)
+    # KESTRAVA_TEST_OUTPUT: where a suite writes what it makes for people to look at (pictures),
+    # inside the build folder, never in the source tree.
     target_compile_definitions(${exe} PRIVATE
-        KESTRAVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KESTRAVA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
+        KESTRAVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KESTRAVA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}"
+        KESTRAVA_TEST_OUTPUT="${PROJECT_BINARY_DIR}/test-output/${label}")
     set(environment "")
     if(ARG_ENVIRONMENT)
         set(environment ENVIRONMENT "${ARG_ENVIRONMENT}")

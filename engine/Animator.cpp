@@ -84,7 +84,7 @@ void Animator::SetGraph(const AnimationGraphLoad& load) {
     SetGraph(load.graph);
     if (!load.graph) {
         refusedLoad_ = load.error.empty() ? std::string("no graph was given") : load.error;
-        Log::Write(Describe() + " will not animate, its graph was refused: " + refusedLoad_);
+        Log::Error(Describe() + " will not animate, its graph was refused: " + refusedLoad_);
     }
 }
 

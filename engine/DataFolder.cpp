@@ -55,7 +55,7 @@ bool DataFolder::Ensure() {
     if (!created.Ok()) {
         if (!failureLogged_) {
             failureLogged_ = true;
-            Log::Write("The data folder " + path_ +
+            Log::Error("The data folder " + path_ +
                        " is not usable, so progress cannot be kept: " + created.error);
         }
         return false;
@@ -78,7 +78,7 @@ std::string DataFolder::FromEnvironment() {
             }
         }
         if (home.empty()) {
-            Log::Write("No home folder is known: keeping the game's data in ./kestrava");
+            Log::Warning("No home folder is known: keeping the game's data in ./kestrava");
             return std::string(FolderName);
         }
         base = Join(home, ".local/share");

@@ -9,6 +9,11 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <ctime>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -89,10 +94,45 @@ void FlushFolder(const std::string& folder) {
     }
 }
 
+// Where a write to `path` really goes: a symbolic link is followed (a link to a link too) to the
+// file it names, which need not exist yet, so the link itself stays in place. A link relative to
+// its folder is read from that folder. Past MaxLinks links (a loop) the path is taken as it is and
+// the write fails where the system refuses it.
+std::string FollowLinks(const std::string& path) {
+    constexpr int MaxLinks = 40;
+    std::string current = path;
+    for (int link = 0; link < MaxLinks; ++link) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+            return current;
+        }
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        if (next.front() != '/') {
+            const std::size_t slash = current.find_last_of('/');
+            next = slash == std::string::npos ? next : current.substr(0, slash + 1) + next;
+        }
+        current = next;
+    }
+    return path;
+}
+
 std::string TemporaryPathFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     return path + std::string(TemporaryMarker) + std::to_string(::getpid()) + "-" +
            std::to_string(counter.fetch_add(1) + 1);
+}
+
+// Whether a process with this number runs on this machine (one of another user counts too).
+bool ProcessRuns(long long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -173,10 +213,13 @@ ReadResult ReadAll(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
-Result WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (path.empty() || path.back() == '/') {
-        return {"Cannot write '" + path + "': it names no file"};
+Result WriteAllAtomic(const std::string& named, std::span<const std::uint8_t> bytes) {
+    if (named.empty() || named.back() == '/') {
+        return {"Cannot write '" + named + "': it names no file"};
     }
+    // A player's save.dat may be a link to a file kept elsewhere: the file it names is replaced,
+    // in its own folder, and the link goes on pointing at it.
+    const std::string path = FollowLinks(named);
     // A unique temporary beside the target: the same folder is the same file system, so the
     // rename below replaces the target in one step.
     std::string temporary;
@@ -199,6 +242,13 @@ Result WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> byt
         ::unlink(temporary.c_str());
         return Result{Failure("write", path, error, step)};
     };
+    // The replacement keeps the mode of the file it replaces (a save the player made private
+    // stays private); it is set before any byte is written. A new file has the umask's mode.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        Retry([&] { return ::fchmod(fd, old.st_mode & 0777); }) != 0) {
+        return fail("giving the temporary file the mode of the old one");
+    }
     if (!WriteFully(fd, bytes)) {
         return fail("writing the temporary file");
     }
@@ -235,8 +285,11 @@ Result Rename(const std::string& from, const std::string& to) {
     return {};
 }
 
-KeepResult KeepAside(const std::string& path, std::string_view suffix) {
+KeepResult KeepAside(const std::string& named, std::string_view suffix) {
     KeepResult result;
+    // Through a link, the damaged file itself is kept aside in its folder: the link stays, and the
+    // next write through it makes a new file where the old one was.
+    const std::string path = FollowLinks(named);
     if (suffix.empty() || suffix.find('/') != std::string_view::npos) {
         result.error = "Cannot keep " + path + " aside under the suffix '" + std::string(suffix) + "'";
         return result;
@@ -265,29 +318,36 @@ KeepResult KeepAside(const std::string& path, std::string_view suffix) {
     return result;
 }
 
-bool IsTemporaryName(std::string_view fileName) {
+std::optional<long long> TemporaryWriter(std::string_view fileName) {
     // "<name>.kestrava-tmp-<digits>-<digits>", with a name before the marker.
     const std::size_t marker = fileName.rfind(TemporaryMarker);
     if (marker == std::string_view::npos || marker == 0) {
-        return false;
+        return std::nullopt;
     }
     const std::string_view tail = fileName.substr(marker + TemporaryMarker.size());
     const std::size_t dash = tail.find('-');
     if (dash == std::string_view::npos || dash == 0 || dash + 1 == tail.size()) {
-        return false;
+        return std::nullopt;
     }
     for (std::size_t i = 0; i < tail.size(); ++i) {
         if (i != dash && (tail[i] < '0' || tail[i] > '9')) {
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    long long pid = 0;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + dash, pid);
+    if (error != std::errc{} || end != tail.data() + dash) {
+        return std::nullopt;
+    }
+    return pid;
 }
+
+bool IsTemporaryName(std::string_view fileName) { return TemporaryWriter(fileName).has_value(); }
 
 int RemoveStaleTemporaries(const std::string& folder) {
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) {
-        Log::Write(Failure("look for unfinished writes in", folder, errno));
+        Log::Warning(Failure("look for unfinished writes in", folder, errno));
         return 0;
     }
     std::vector<std::string> stale;
@@ -298,16 +358,24 @@ int RemoveStaleTemporaries(const std::string& folder) {
     }
     ::closedir(listing);
     int removed = 0;
+    const std::time_t now = std::time(nullptr);
     for (const std::string& path : stale) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        // Another game or tool may be writing into the same folder right now: its temporary goes
+        // only once its process has gone, or once it is far older than any write takes.
+        const long long writer = TemporaryWriter(path.substr(path.find_last_of('/') + 1)).value_or(0);
+        const bool old = now - info.st_mtime > StaleTemporarySeconds;
+        if (!old && writer != ::getpid() && ProcessRuns(writer)) {
             continue;
         }
         if (::unlink(path.c_str()) == 0) {
             Log::Write("Removed the remains of an interrupted write: " + path);
             ++removed;
         } else {
-            Log::Write(Failure("remove the remains of an interrupted write", path, errno));
+            Log::Warning(Failure("remove the remains of an interrupted write", path, errno));
         }
     }
     return removed;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,7 +55,10 @@ Result CreateFolders(const std::string& path);
 ReadResult ReadAll(const std::string& path, std::size_t maxBytes = DefaultReadLimit);
 
 // Replaces (or creates) the file with exactly these bytes, atomically: on failure the old file,
-// if any, is untouched and no temporary is left behind. The folder must exist.
+// if any, is untouched and no temporary is left behind. The folder must exist. The new file keeps
+// the old one's mode; a symbolic link is followed and the file it names is replaced in its own
+// folder, so the link stays. Writers in several processes are safe: each write is whole, and the
+// last to finish is the file.
 Result WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 // The same for text (a JSON file, a log).
 Result WriteAllAtomic(const std::string& path, std::string_view text);
@@ -64,13 +68,22 @@ Result Delete(const std::string& path);
 // Moves `from` to `to`, replacing a file at `to`; both in the same file system.
 Result Rename(const std::string& from, const std::string& to);
 // Moves a damaged file out of the way under "<path>.<suffix>", or "<path>.<suffix>-2", "-3", …
-// when that name is taken, so an earlier kept file is never overwritten. Suffix: "damaged".
+// when that name is taken, so an earlier kept file is never overwritten. Suffix: "damaged". A
+// symbolic link is followed: the file it names is kept aside in its own folder.
 KeepResult KeepAside(const std::string& path, std::string_view suffix);
+
+// A temporary this old belongs to no write still under way, whatever process number it names:
+// 10 minutes (a write takes milliseconds).
+inline constexpr long long StaleTemporarySeconds = 10 * 60;
 
 // Whether the file name (no folder) is a temporary left by an unfinished write.
 bool IsTemporaryName(std::string_view fileName);
+// The number of the process that wrote a temporary, from its name; none for another name.
+std::optional<long long> TemporaryWriter(std::string_view fileName);
 // Removes the temporaries that interrupted writes left in `folder`; call at start-up, before any
-// write. Writes a log line for each one removed or that cannot be; returns how many were removed.
+// write. A temporary of a process that still runs (another game or tool on the same folder, in
+// the middle of its write) is left alone unless it is older than StaleTemporarySeconds. Writes a
+// log line for each one removed or that cannot be; returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace kestrava::Files

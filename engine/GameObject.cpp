@@ -89,7 +89,7 @@ bool GameObject::Deliver(std::string_view messageName, const MessageArg& arg) {
         received = true;
         const ArgKind given = KindOf(arg);
         if (binding->kind != ArgKind::None && binding->kind != given) {
-            Log::Write("SendMessage '" + std::string(messageName) + "' to '" + name + "': " +
+            Log::Error("SendMessage '" + std::string(messageName) + "' to '" + name + "': " +
                        std::string(component.TypeName()) + "." + std::string(messageName) + " takes " +
                        KindName(binding->kind) + ", not " + KindName(given) + "; nothing was called");
             continue;
@@ -108,7 +108,7 @@ void GameObject::SendMessage(std::string_view messageName, const MessageArg& arg
         return;
     }
     if (!Deliver(messageName, arg) && options == SendMessageOptions::RequireReceiver) {
-        Log::Write("SendMessage '" + std::string(messageName) + "' has no receiver on '" + name + "'");
+        Log::Error("SendMessage '" + std::string(messageName) + "' has no receiver on '" + name + "'");
     }
 }
 
@@ -130,7 +130,7 @@ void GameObject::BroadcastMessage(std::string_view messageName, const MessageArg
         }
     }
     if (!received && options == SendMessageOptions::RequireReceiver) {
-        Log::Write("BroadcastMessage '" + std::string(messageName) + "' has no receiver on '" + name + "'");
+        Log::Error("BroadcastMessage '" + std::string(messageName) + "' has no receiver on '" + name + "'");
     }
 }
 

@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/LogFile.h"
+
 namespace kestrava::Log {
 namespace {
 
 struct Sink {
     std::vector<std::string> lines;
     bool echo = true;
+    Level terminalLevel = Level::Warning;
     std::size_t limit = 100000;
 };
 
@@ -19,11 +22,20 @@ Sink& TheSink() {
 
 }  // namespace
 
-void Write(std::string_view line) {
+void Write(std::string_view line) { Write(Level::Info, line); }
+
+void Warning(std::string_view line) { Write(Level::Warning, line); }
+
+void Error(std::string_view line) { Write(Level::Error, line); }
+
+void Write(Level level, std::string_view line) {
     Sink& sink = TheSink();
-    if (sink.echo) {
+    if (sink.echo && level >= sink.terminalLevel) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
+    }
+    if (LogFile* file = LogFile::Current()) {
+        file->Write(level, line);
     }
     if (sink.limit != 0 && sink.lines.size() >= sink.limit) {
         sink.lines.erase(sink.lines.begin(),
@@ -56,6 +68,8 @@ bool Contains(std::string_view fragment) {
 }
 
 void SetEchoToStderr(bool echo) { TheSink().echo = echo; }
+
+void SetTerminalLevel(Level least) { TheSink().terminalLevel = least; }
 
 void SetRecordLimit(std::size_t lines) { TheSink().limit = lines; }
 

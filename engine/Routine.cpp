@@ -60,7 +60,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) no
 void Routine::promise_type::unhandled_exception() const noexcept {
     const std::string what = Log::CurrentException();
     const Component* owner = task ? task->owner : nullptr;
-    Log::Write("Routine of " + (owner ? owner->Describe() : std::string("?")) +
+    Log::Error("Routine of " + (owner ? owner->Describe() : std::string("?")) +
                " stopped by an exception: " + what);
     if (task) {
         task->cancelled = true;

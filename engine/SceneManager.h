@@ -20,6 +20,8 @@ public:
 
     void Register(std::string name, Builder builder);
     bool Has(std::string_view name) const;
+    // The registered scenes' names, in alphabetical order.
+    std::vector<std::string> Names() const;
     // Requests a load at the end of this frame. An unknown name writes an error line and the
     // current scene stays; a later request in the same frame replaces an earlier one.
     void LoadScene(std::string_view name);

@@ -98,7 +98,7 @@ void World::SetAudio(std::unique_ptr<AudioDevice> device) {
     device->Clips() = std::move(audio_->Clips());
     device->SetListenerGain(audio_->ListenerGain());
     if (!device->IsAvailable()) {
-        Log::Write("No sound: " + device->Description() + "; the game plays on in silence");
+        Log::Warning("No sound: " + device->Description() + "; the game plays on in silence");
     }
     audio_ = std::move(device);
 }
@@ -237,7 +237,7 @@ void World::Frame(double unscaledDelta) {
 void World::LoadSceneNow(std::string_view name) {
     auto it = scenes_.builders_.find(name);
     if (it == scenes_.builders_.end()) {
-        Log::Write("Scene '" + std::string(name) +
+        Log::Error("Scene '" + std::string(name) +
                    "' cannot be loaded: no such scene is built into the game; staying in '" +
                    scenes_.active_ + "'");
         return;
@@ -261,9 +261,9 @@ void World::LoadSceneNow(std::string_view name) {
     try {
         builder(*this);
     } catch (const std::exception& e) {
-        Log::Write("Building scene '" + std::string(name) + "' failed: " + e.what());
+        Log::Error("Building scene '" + std::string(name) + "' failed: " + e.what());
     } catch (...) {
-        Log::Write("Building scene '" + std::string(name) + "' failed");
+        Log::Error("Building scene '" + std::string(name) + "' failed");
     }
 }
 

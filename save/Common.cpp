@@ -7,6 +7,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/services/Analytics.h"
@@ -61,8 +62,8 @@ bool Common::IsLoadDataPresent() { return Files::Exists(SaveFilePath()); }
 void Common::LoadUserData() {
     const std::string path = SaveFilePath();
     if (unsavedChanges_ && UserData) {
-        Log::Write("Keeping the progress in memory: it could not be saved to " + path +
-                   " and is newer than the file");
+        Log::Warning("Keeping the progress in memory: it could not be saved to " + path +
+                     " and is newer than the file");
         return;
     }
     stored_.reset();
@@ -91,10 +92,10 @@ void Common::LoadUserData() {
 void Common::KeepDamagedFile(const std::string& path, const std::string& reason) {
     const Files::KeepResult kept = Files::KeepAside(path, "corrupt-" + UtcStamp());
     if (kept.Ok()) {
-        Log::Write("Save file " + path + " cannot be read (" + reason + "); kept it as " + kept.keptAs +
-                   " and started over from the defaults");
+        Log::Warning("Save file " + path + " cannot be read (" + reason + "); kept it as " + kept.keptAs +
+                     " and started over from the defaults");
     } else {
-        Log::Write("Save file " + path + " cannot be read (" + reason + ") and could not be kept aside (" +
+        Log::Error("Save file " + path + " cannot be read (" + reason + ") and could not be kept aside (" +
                    kept.error + "); starting over from the defaults");
     }
 }
@@ -115,7 +116,7 @@ void Common::SaveUserData() {
     const Files::Result written = Files::WriteAllAtomic(path, bytes);
     if (!written.Ok()) {
         unsavedChanges_ = true;
-        Log::Write("Progress not saved: " + written.error +
+        Log::Error("Progress not saved: " + written.error +
                    ". It stays in memory and the next save tries again");
         return;
     }
@@ -128,7 +129,8 @@ std::string Common::DescribeTable(std::string_view title) {
     std::string text(title);
     if (UserData) {
         for (const SaveEntry& entry : UserData->Data) {
-            text += entry.key + " ==> " + std::to_string(entry.value) + "\n";
+            // A key from the file is printed escaped: it cannot clear the terminal or forge a line.
+            text += Printable(entry.key) + " ==> " + std::to_string(entry.value) + "\n";
         }
     }
     return text;
@@ -165,7 +167,7 @@ void Common::DeleteSaveFiles() {
         Log::Write("Save data found. Deleting..");
         const Files::Result deleted = Files::Delete(path);
         if (!deleted.Ok()) {
-            Log::Write(deleted.error);
+            Log::Error(deleted.error);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Printable.h"
 #include "save/SaveFileBytes.h"
 
 namespace kestrava {
@@ -25,8 +26,8 @@ std::string Hex(std::uint8_t b) {
     return std::string("0x") + kDigits[b >> 4] + kDigits[b & 0x0F];
 }
 
-// A text from the file made safe for a one-line message: quoted, control bytes escaped, cut
-// after 40 bytes on a character boundary.
+// A text from the file made safe for a one-line message: quoted, escaped as everything printed
+// from a save file is, cut after 40 bytes on a character boundary.
 std::string Quote(std::string_view text) {
     constexpr std::size_t kShown = 40;
     std::size_t shown = text.size();
@@ -36,18 +37,7 @@ std::string Quote(std::string_view text) {
             --shown;
         }
     }
-    std::string out = "'";
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto b = static_cast<std::uint8_t>(text[i]);
-        if (b < 0x20 || b == 0x7F) {
-            out += "\\x";
-            out += Hex(b).substr(2);
-        } else {
-            out += text[i];
-        }
-    }
-    out += shown < text.size() ? "'..." : "'";
-    return out;
+    return "'" + Printable(text.substr(0, shown)) + (shown < text.size() ? "'..." : "'");
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.

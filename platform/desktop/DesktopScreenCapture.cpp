@@ -34,7 +34,7 @@ void DesktopScreenCapture::WritePending() {
             lastError_.clear();
             continue;
         }
-        Log::Write(lastError_);
+        Log::Error(lastError_);
     }
     pending_.clear();
 }

@@ -14,7 +14,7 @@ namespace kestrava {
 AnalyticsResult JsonLinesAnalytics::CustomEvent(std::string_view name,
                                                 const std::vector<AnalyticsParameter>& parameters) {
     if (const std::string fault = FindAnalyticsEventFault(name, parameters); !fault.empty()) {
-        Log::Write("Analytics event refused: " + fault);
+        Log::Warning("Analytics event refused: " + fault);
         return AnalyticsResult::InvalidEvent;
     }
     nlohmann::ordered_json event;
@@ -37,15 +37,15 @@ AnalyticsResult JsonLinesAnalytics::CustomEvent(std::string_view name,
         event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Write("Analytics event not recorded: cannot open " + path_ + ": " + std::strerror(errno));
+        Log::Warning("Analytics event not recorded: cannot open " + path_ + ": " + std::strerror(errno));
         return AnalyticsResult::Failed;
     }
     const ssize_t written = ::write(fd, line.data(), line.size());
     const int writeError = errno;
     ::close(fd);
     if (written != static_cast<ssize_t>(line.size())) {
-        Log::Write("Analytics event not recorded in " + path_ + ": " +
-                   (written < 0 ? std::strerror(writeError) : "short write"));
+        Log::Warning("Analytics event not recorded in " + path_ + ": " +
+                     (written < 0 ? std::strerror(writeError) : "short write"));
         return AnalyticsResult::Failed;
     }
     return AnalyticsResult::Sent;

@@ -44,11 +44,12 @@ bool IsWebAddress(std::string_view url) {
 bool SdlBrowser::OpenUrl(std::string_view url) {
     const std::string address(url);
     if (!IsWebAddress(url)) {
-        Log::Write("Not opening \"" + address + "\": only http:// and https:// addresses go to the browser");
+        Log::Warning("Not opening \"" + address +
+                     "\": only http:// and https:// addresses go to the browser");
         return false;
     }
     if (SDL_OpenURL(address.c_str()) != 0) {
-        Log::Write("The browser could not be started for " + address + ": " + SDL_GetError());
+        Log::Warning("The browser could not be started for " + address + ": " + SDL_GetError());
         return false;
     }
     return true;

@@ -12,7 +12,7 @@ namespace kestrava {
 bool SdlClipboard::SetText(std::string_view text) {
     const std::string copy(text);
     if (SDL_SetClipboardText(copy.c_str()) != 0) {
-        Log::Write(std::string("The clipboard cannot take the text: ") + SDL_GetError());
+        Log::Warning(std::string("The clipboard cannot take the text: ") + SDL_GetError());
         return false;
     }
     return true;

@@ -36,7 +36,7 @@ TemporaryFolder::TemporaryFolder(std::string_view label, std::string_view parent
     if (::mkdtemp(buffer.data())) {
         path_ = buffer.data();
     } else {
-        Log::Write("Cannot create a temporary folder like " + pattern + ": " + std::strerror(errno));
+        Log::Error("Cannot create a temporary folder like " + pattern + ": " + std::strerror(errno));
     }
 }
 

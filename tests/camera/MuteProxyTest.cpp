@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "WidgetWorld.h"
 #include "engine/AudioDevice.h"
+#include "engine/AudioListener.h"
 #include "engine/Log.h"
 #include "engine/MusicManager.h"
 #include "save/Common.h"
@@ -58,8 +60,24 @@ TEST_F(MuteProxyTest, AProxyOnANewcomersObjectMutesTheMusicThatPlays) {
 TEST_F(MuteProxyTest, WithoutAMusicManagerTheMessageChangesNothing) {
     GameObject& object = world.CreateObject(std::string(Common::MusicManagerObjectName));
     object.AddComponent<MuteProxy>();
-    object.SendMessage(MuteProxy::MuteMusicMessage, true);
-    EXPECT_EQ(MusicManager::Find(world), nullptr);
+    runner.RunFrames(1);
+    Log::Clear();
+    // The proxy takes the message (a missing receiver would be logged) and finds no music.
+    object.SendMessage(MuteProxy::MuteMusicMessage, true, SendMessageOptions::RequireReceiver);
+    EXPECT_EQ(Log::Lines(), std::vector<std::string>{}) << "no missing receiver, no fault";
+    EXPECT_EQ(MusicManager::Find(world), nullptr) << "no music is made up for it";
+    EXPECT_EQ(AudioListener::Volume(world), 1.0f) << "the sound stays on";
+
+    // Nothing was kept for later either: music that comes afterwards plays unmuted.
+    MusicManager* music = nullptr;
+    {
+        World::BuildScope scope(world);
+        music = &object.AddComponent<MusicManager>();
+        music->music = "Theme";
+    }
+    runner.RunFrames(1);
+    ASSERT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(music->IsMuted());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <set>
 #include <string>
@@ -157,11 +159,23 @@ TEST(Files, AWriteKilledMidwayLeavesTheOldFileAndItsRemainsGoAtTheNextStart) {
     EXPECT_TRUE(Log::Contains("Removed the remains of an interrupted write: " + folder.FilePath(remains)));
 }
 
+// The number of a process that has ended (and been reaped): no process runs under it now.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
 TEST(Files, OnlyTheRemainsOfInterruptedWritesAreSwept) {
     Quiet();
     TemporaryFolder folder;
-    const std::vector<std::string> stale{"save.dat.kestrava-tmp-4242-1",
-                                         "imagetoshare.jpg.kestrava-tmp-7-12"};
+    const std::string ended = std::to_string(EndedProcess());
+    const std::vector<std::string> stale{"save.dat.kestrava-tmp-" + ended + "-1",
+                                         "imagetoshare.jpg.kestrava-tmp-" + ended + "-12"};
     const std::vector<std::string> kept{
         "save.dat",
         "save.dat.damaged",
@@ -189,6 +203,136 @@ TEST(Files, OnlyTheRemainsOfInterruptedWritesAreSwept) {
 
     EXPECT_EQ(Files::RemoveStaleTemporaries(folder.FilePath("missing")), 0);
     EXPECT_TRUE(Log::Contains("Cannot look for unfinished writes in " + folder.FilePath("missing")));
+}
+
+// Another game or tool on the same folder may be halfway through a write: what it is writing is
+// not the remains of an interrupted one while its process runs, unless it is far too old.
+TEST(Files, ATemporaryOfAProcessThatStillRunsIsLeftAloneUnlessItIsOld) {
+    Quiet();
+    TemporaryFolder folder;
+    const pid_t running = fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    // However the test ends, the stand-in for the other game goes with it.
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            if (kill(pid, SIGKILL) == 0) {
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } reaper{running};
+    const std::string live = "save.dat.kestrava-tmp-" + std::to_string(running) + "-3";
+    const std::string liveButOld = "save.dat.kestrava-tmp-" + std::to_string(running) + "-4";
+    const std::string ended = "save.dat.kestrava-tmp-" + std::to_string(EndedProcess()) + "-1";
+    // This process writes nothing while it sweeps: its own temporaries are remains too.
+    const std::string own = "save.dat.kestrava-tmp-" + std::to_string(getpid()) + "-999";
+    for (const std::string& name : {live, liveButOld, ended, own}) {
+        ASSERT_TRUE(Files::WriteAllAtomic(folder.FilePath(name), "half").Ok());
+    }
+    const time_t longAgo = time(nullptr) - Files::StaleTemporarySeconds - 60;
+    const timeval times[2] = {{longAgo, 0}, {longAgo, 0}};
+    ASSERT_EQ(utimes(folder.FilePath(liveButOld).c_str(), times), 0);
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(folder.Path()), 3);
+    EXPECT_EQ(Listing(folder.Path()), std::set<std::string>{live});
+    ASSERT_EQ(kill(running, SIGKILL), 0);
+    ASSERT_EQ(waitpid(running, nullptr, 0), running);
+    EXPECT_EQ(Files::RemoveStaleTemporaries(folder.Path()), 1) << "its process has gone";
+}
+
+// One process keeps saving while another starts again and again on the same folder, sweeping
+// it at each start and saving too, as `kestrava save set` does while the game is open: no write
+// of either fails, and every read finds one whole version.
+TEST(Files, TwoProcessesSavingIntoOneFolderNeverSpoilEachOthersWrites) {
+    Quiet();
+    TemporaryFolder folder;
+    const std::string save = folder.FilePath("save.dat");
+    constexpr std::size_t Size = 256 * 1024;  // a write long enough to be caught in the middle
+    constexpr int Writes = 150;
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        int failures = 0;
+        for (int i = 0; i < Writes; ++i) {
+            failures += Files::WriteAllAtomic(save, std::string(Size, 'a')).Ok() ? 0 : 1;
+        }
+        _exit(failures > 100 ? 100 : failures);
+    }
+    int failures = 0;
+    int torn = 0;
+    for (int i = 0; i < Writes; ++i) {
+        DataFolder startingAgain(folder.Path());
+        ASSERT_TRUE(startingAgain.Ensure());
+        failures += Files::WriteAllAtomic(save, std::string(Size, 'b')).Ok() ? 0 : 1;
+        const std::string read = Text(Files::ReadAll(save));
+        torn += read == std::string(Size, 'a') || read == std::string(Size, 'b') ? 0 : 1;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "writes of the other process failed";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(Listing(folder.Path()), std::set<std::string>{"save.dat"});
+}
+
+// A save the player made private stays private, and a save.dat that is a link to a file kept
+// elsewhere stays a link: the file it names is replaced, in its own folder.
+TEST(Files, AReplacementKeepsTheFilesModeAndALinkKeepsPointingAtIt) {
+    TemporaryFolder folder;
+    const std::string save = folder.FilePath("save.dat");
+    ASSERT_TRUE(Files::WriteAllAtomic(save, "first").Ok());
+    ASSERT_EQ(chmod(save.c_str(), 0600), 0);
+    ASSERT_TRUE(Files::WriteAllAtomic(save, "second").Ok());
+    struct stat info {};
+    ASSERT_EQ(stat(save.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(chmod(save.c_str(), 0640), 0);
+    ASSERT_TRUE(Files::WriteAllAtomic(save, "third").Ok());
+    ASSERT_EQ(stat(save.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    // Links: absolute, relative to the link's folder, and a link to a link; the last names a file
+    // that does not exist yet.
+    const std::string elsewhere = folder.FilePath("cloud");
+    ASSERT_TRUE(Files::CreateFolders(elsewhere + "/saves").Ok());
+    ASSERT_TRUE(Files::WriteAllAtomic(elsewhere + "/saves/a.dat", "a").Ok());
+    ASSERT_EQ(chmod((elsewhere + "/saves/a.dat").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("saves/a.dat", (elsewhere + "/relative").c_str()), 0);
+    struct Case {
+        std::string link;
+        std::string target;  // the link as written into the file system
+        std::string file;    // the file that is written in the end
+    };
+    const std::vector<Case> cases{
+        {folder.FilePath("absolute.dat"), elsewhere + "/saves/a.dat", elsewhere + "/saves/a.dat"},
+        {folder.FilePath("relative.dat"), "cloud/saves/a.dat", elsewhere + "/saves/a.dat"},
+        {folder.FilePath("twice.dat"), elsewhere + "/relative", elsewhere + "/saves/a.dat"},
+        {folder.FilePath("new.dat"), "cloud/saves/new.dat", elsewhere + "/saves/new.dat"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(symlink(c.target.c_str(), c.link.c_str()), 0) << c.link;
+        ASSERT_TRUE(Files::WriteAllAtomic(c.link, "through " + c.link).Ok()) << c.link;
+        struct stat link {};
+        ASSERT_EQ(lstat(c.link.c_str(), &link), 0);
+        EXPECT_TRUE(S_ISLNK(link.st_mode)) << c.link << " is no longer a link";
+        EXPECT_EQ(Text(Files::ReadAll(c.file)), "through " + c.link);
+    }
+    ASSERT_EQ(stat((elsewhere + "/saves/a.dat").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Listing(elsewhere + "/saves"), (std::set<std::string>{"a.dat", "new.dat"}));
+
+    // A damaged file behind a link is kept aside beside the file, and the link stays.
+    const Files::KeepResult kept = Files::KeepAside(folder.FilePath("absolute.dat"), "damaged");
+    ASSERT_TRUE(kept.Ok()) << kept.error;
+    EXPECT_EQ(kept.keptAs, elsewhere + "/saves/a.dat.damaged");
+    struct stat link {};
+    ASSERT_EQ(lstat(folder.FilePath("absolute.dat").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
 }
 
 TEST(Files, AWriteWithNowhereToGoIsRefusedWithItsReason) {

@@ -60,7 +60,7 @@ Rgb PixelAt(const Picture& picture, int x, int yFromTop) {
 }
 
 void SavePicture(const Picture& picture, std::string_view name) {
-    const std::filesystem::path folder = "render-pictures";
+    const std::filesystem::path folder = KESTRAVA_TEST_OUTPUT;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string path = (folder / std::string(name)).string();

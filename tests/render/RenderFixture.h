@@ -35,8 +35,8 @@ struct Rgb {
     int r = 0, g = 0, b = 0;
 };
 Rgb PixelAt(const Picture& picture, int x, int yFromTop);
-// Writes the picture as a PNG file named `name` in the test's output folder (render-pictures/
-// beside the test binary's working folder), so that a person can look at what was checked.
+// Writes the picture as a PNG file named `name` in the suite's output folder in the build folder
+// (build/test-output/render/), so that a person can look at what was checked.
 void SavePicture(const Picture& picture, std::string_view name);
 
 // The match scene "Game" loaded headless, rendered on the shared context at 1280 × 720.

@@ -1,5 +1,7 @@
 #include "save/Common.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -208,8 +210,10 @@ TEST_F(SaveStore, AStaleTemporaryFromAnInterruptedWriteIsIgnoredAndRemoved) {
     Common::Init();
     Common::SetUserDataValue("test", "Score", 5000);
     Common::SaveUserData();
-    const std::string stale = SavePath() + std::string(Files::TemporaryMarker) + "999-1";
-    WriteBytes(stale, {0, 1, 0});  // half of a write the power cut short
+    // Half of a write the power cut short, in an earlier run that had this run's process number.
+    const std::string stale =
+        SavePath() + std::string(Files::TemporaryMarker) + std::to_string(getpid()) + "-999";
+    WriteBytes(stale, {0, 1, 0});
     Restart();
     World fresh;
     fresh.GetServices().dataFolder = DataFolder(folder.Path());
@@ -293,10 +297,13 @@ TEST_F(SaveStore, TheMuteSwitchSilencesTheListenerAndTellsTheMusic) {
     Common::CheckSoundMute();  // no music object: only the listener
     EXPECT_EQ(AudioListener::Volume(world), 0.0f);
     auto& relay = world.CreateObject(std::string(Common::MusicManagerObjectName)).AddComponent<MusicRelay>();
-    Common::SoundMuted = false;
-    Common::CheckSoundMute();
-    EXPECT_EQ(AudioListener::Volume(world), 1.0f);
-    EXPECT_EQ(relay.told, std::vector<bool>{false});
+    // Each switch silences or restores the listener and tells the music which it was.
+    for (const bool muted : {true, false, true, false}) {
+        Common::SoundMuted = muted;
+        Common::CheckSoundMute();
+        EXPECT_EQ(AudioListener::Volume(world), muted ? 0.0f : 1.0f);
+    }
+    EXPECT_EQ(relay.told, (std::vector<bool>{true, false, true, false}));
 
     // The player mutes and the progress is saved; the next run still starts with sound, and the
     // save holds only the ten progress keys.

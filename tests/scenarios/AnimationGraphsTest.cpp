@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -466,6 +467,47 @@ TEST_F(RealTigerLeap, CrouchesLeapsLandsRecoversAndReportsReady) {
     ASSERT_TRUE(runner.RunUntil([&] { return anim().IsInState("Idle"); }, 60));
     EXPECT_EQ(tiger().State, "attacking") << "until the arena restarts both";
 }
+
+// The hero on the +x side sends a stabbed tiger round the circle to its +1 side, on the -x side
+// to its -1 side, and the turn's clip leans the body that way.
+struct BoltCase {
+    float heroX;
+    int side;
+    const char* turn;
+    const char* clip;
+};
+
+void PrintTo(const BoltCase& c, std::ostream* out) { *out << c.turn; }
+
+class RealTigerBolt : public RealTigerLeap, public ::testing::WithParamInterface<BoltCase> {};
+
+TEST_P(RealTigerBolt, AStabbedTigerTurnsToTheSideOfItsBoltBeforeItRuns) {
+    const BoltCase c = GetParam();
+    PlaceHero({c.heroX, 0.0f, 0.0f});
+    HeroSays("attacking");
+    ASSERT_EQ(tiger().State, "cautious");
+    ASSERT_TRUE(runner.RunUntil([&] { return anim().IsInState("Cautious"); }, 5))
+        << "wary when the stab lands";
+    tigerObject().SendMessage("StabHit");
+    ASSERT_EQ(tiger().State, "hurt");
+    ASSERT_TRUE(runner.RunUntil([&] { return anim().IsInState("HurtStab"); }, 5));
+    ASSERT_TRUE(runner.RunUntil([&] { return !anim().IsInState("HurtStab"); }, 90));
+    EXPECT_EQ(tiger().DodgeDirection, c.side);
+    EXPECT_EQ(anim().CurrentStateName(), std::string_view(c.turn));
+    const AnimationGraphLoad load = LoadGraph("tiger.json");
+    ASSERT_TRUE(load) << load.error;
+    const AnimationGraph& graph = *load.graph;
+    const auto state = std::find_if(graph.states.begin(), graph.states.end(),
+                                    [&](const AnimatorState& s) { return s.name == c.turn; });
+    ASSERT_NE(state, graph.states.end());
+    EXPECT_EQ(graph.clips[state->clip].name, c.clip);
+    ASSERT_TRUE(runner.RunUntil([&] { return anim().IsInState("HurtRun"); }, 30)) << "then the bolt";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, RealTigerBolt,
+                         ::testing::Values(BoltCase{3.0f, 1, "HurtTurnAwayRight", "SpringRight"},
+                                           BoltCase{-3.0f, -1, "HurtTurnAwayLeft", "SpringLeft"}),
+                         [](const ::testing::TestParamInfo<BoltCase>& param) { return param.param.turn; });
 
 // --- The real fighters on their real graphs ---
 

@@ -249,10 +249,54 @@ TEST_F(MatchScene, ThePausePanelsExitGoesToTheMenuThroughTheLoadingScreen) {
     Load(SceneNames::Game);
     ASSERT_TRUE(Press(world, "PauseButton"));
     runner.RunFrames(1);
+    // Until the menu is built, a bare stand-in shows where the exit leads.
+    if (!world.Scenes().Has(SceneNames::Menu)) {
+        world.Scenes().Register(std::string(SceneNames::Menu), [](World&) {});
+    }
     ASSERT_TRUE(Press(world, "PauseExit"));
     runner.RunFrames(1);
     EXPECT_FLOAT_EQ(world.Clock().timeScale, 1.0f);
-    EXPECT_EQ(world.Scenes().Requests().back(), SceneNames::Loading);
+    EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Loading);
+    EXPECT_FALSE(SceneStillRuns()) << "the match is gone";
+    ASSERT_TRUE(runner.RunUntil([&] { return world.Scenes().ActiveScene() != SceneNames::Loading; }, 3 * 60));
+    EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Menu);
+    EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+}
+
+TEST_F(MatchScene, ALostStalematesSecondClawShowsMirroredForItsOwnSecondAtEveryFrameAlignment) {
+    // The claw mark hides itself a second after it shows, the moment the second claw comes: the
+    // second claw must get a second of its own whichever comes first within that frame.
+    for (int alignment = 0; alignment < 6; ++alignment) {
+        SCOPED_TRACE("frames before the wound: " + std::to_string(alignment));
+        SaveHeroLevel(1);
+        Load(SceneNames::Game);
+        tiger->NextAIUpdateEnabled = false;  // nothing but the wound shows a claw
+        runner.RunFrames(alignment);
+        GameObject& claw = *director->ClawMark;
+        director->GetGameObject().SendMessage(CameraManager::StalemateHurtEffectMessage);
+        const double woundAt = world.Clock().time;
+        // The moments (seconds after the wound) at which the claw was not as it should be.
+        std::vector<double> wrongFirst;
+        std::vector<double> wrongSecond;
+        std::vector<double> stillShown;
+        while (world.Clock().time - woundAt < 2.5) {
+            runner.RunFrames(1);
+            const double since = world.Clock().time - woundAt;
+            const bool shown = claw.ActiveInHierarchy();
+            const float side = claw.GetTransform().localScale.x;
+            if (since < 0.95 && !(shown && side == 1.0f)) {
+                wrongFirst.push_back(since);
+            } else if (since > 1.05 && since < 1.95 && !(shown && side == -1.0f)) {
+                wrongSecond.push_back(since);
+            } else if (since > 2.05 && shown) {
+                stillShown.push_back(since);
+            }
+        }
+        EXPECT_EQ(wrongFirst, std::vector<double>{}) << "the first claw, as it is";
+        EXPECT_EQ(wrongSecond, std::vector<double>{}) << "the second claw, mirrored";
+        EXPECT_EQ(stillShown, std::vector<double>{}) << "the second claw hides itself after its second";
+        EXPECT_EQ(FaultLines(), std::vector<std::string>{});
+    }
 }
 
 // One tiger attack, end to end.

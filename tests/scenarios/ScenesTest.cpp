@@ -23,6 +23,7 @@ TEST(Scenes, TheNamesRefusedBeforeAnythingIsMadeAreTheScenesTheGameDoesNotRegist
           SceneNames::Achievements, SceneNames::Info, std::string_view("game"), std::string_view("")}) {
         EXPECT_EQ(IsSceneOfTheGame(name), world.Scenes().Has(name)) << "'" << name << "'";
     }
+    EXPECT_EQ(GameSceneNames(), world.Scenes().Names());
     Log::Clear();
 }
 

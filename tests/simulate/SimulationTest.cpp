@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -77,6 +81,9 @@ TEST(Simulation, MatchesThatOnceHungNowEnd) {
         {"every dodge let pass, lessons included", 0, 13, 1.0f, 3.0f},
         {"a strike inside a dodge's late report", 0, 3, 0.2f, 3.0f},
         {"a patient player at a high level", 10, 1, 0.2f, 6.0f},
+        // Each strike refused by the walk lesson was retried before the held finger had become
+        // a walk, so the lesson never ended.
+        {"strikes with no wait while the walk lesson waits", 0, 1, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SimulationSettings settings;
@@ -178,10 +185,71 @@ TEST(Simulation, ABotSlowerThanTheDodgeWindowIsHurtAtEveryLeap) {
     const SimulationReport slow = PlayFour([](SimulationSettings& s) { s.reactionMs = 900.0f; });
     EXPECT_GT(Sum(quick, &MatchOutcome::dodges), 0);
     EXPECT_EQ(quick.Won(), 4);
-    // The leap comes before a 900 ms reaction: no swipe is ever made, and the tiger wins.
+    EXPECT_EQ(Sum(quick, &MatchOutcome::missedDodges), 0);
+    // The leap comes before a 900 ms reaction: no swipe is ever made, every window passes by, each
+    // leap wounds, and the tiger wins.
     EXPECT_EQ(Sum(slow, &MatchOutcome::dodges), 0);
-    EXPECT_EQ(Sum(slow, &MatchOutcome::missedDodges), 0);
+    EXPECT_GT(Sum(slow, &MatchOutcome::missedDodges), 0);
+    EXPECT_EQ(Sum(slow, &MatchOutcome::missedDodges),
+              Sum(slow, &MatchOutcome::hurts) - 2 * Sum(slow, &MatchOutcome::stalematesLost));
     EXPECT_EQ(slow.Won(), 0);
+    EXPECT_NE(slow.Text().find("dodges             0 (and " +
+                               std::to_string(Sum(slow, &MatchOutcome::missedDodges)) + " let pass)"),
+              std::string::npos)
+        << slow.Text();
+}
+
+// Values that cannot be meant are refused before a match is played, with a message that says
+// what was wrong; a usage error, as every wrong value on the command line.
+TEST(SimulateCommand, RefusesValuesOutOfRangeOrNotFiniteAndSaysWhy) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--matches", "abc"}, "'abc' is not a whole number: give 1 to 1000000"},
+        {{"--matches", "0"}, "'0' is out of range: give 1 to 1000000"},
+        {{"--matches", "99999999999999999999"}, "out of range"},
+        {{"--level", "-1"}, "out of range"},
+        {{"--seed", "-1"}, "'-1' is not a seed"},
+        {{"--seed", "99999999999999999999"}, "too large for a seed"},
+        {{"--seed", "12x"}, "is not a seed"},
+        {{"--error", "nan"}, "'nan' is not a finite number"},
+        {{"--error", "1.5"}, "out of range: give a number from 0 to 1"},
+        {{"--reaction", "inf"}, "not a finite number"},
+        {{"--reaction", "-1"}, "out of range"},
+        {{"--tap-rate", "fast"}, "'fast' is not a number"},
+        {{"--strike-wait", "-0.5"}, "out of range"},
+        {{"--strike-wait", "NaN"}, "not a finite number"},
+    };
+    for (const Case& c : cases) {
+        CLI::App app;
+        int exitCode = 0;
+        SimulateCommand command;
+        command.Register(app, exitCode);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "simulate");
+        std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last first
+        try {
+            app.parse(arguments);
+            ADD_FAILURE() << c.arguments[0] << " " << c.arguments[1] << " was taken";
+        } catch (const CLI::ParseError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // The largest seed is a seed, and a strike wait of 0 is an eager striker.
+    CLI::App app;
+    int exitCode = 0;
+    SimulateCommand command;
+    command.Register(app, exitCode);
+    app.final_callback({});
+    for (CLI::App* sub : app.get_subcommands({})) {
+        sub->callback({});
+    }
+    std::vector<std::string> fine{"0", "--strike-wait", "18446744073709551615", "--seed", "simulate"};
+    app.parse(fine);
+    EXPECT_EQ(command.settings.seed, 18446744073709551615u);
+    EXPECT_EQ(command.settings.strikeWait, 0.0f);
 }
 
 }  // namespace

@@ -256,10 +256,18 @@ TEST_F(TigerLoop, ChangingToTheStateItIsInSendsAndResetsNothing) {
 TEST_F(TigerLoop, AtHalfTimeScaleTheTimerRunsAtAQuarterAndRoutinesAtHalf) {
     SaveHeroLevel(3);
     Build();
+    anim().SetEnabled(false);
     tiger().NextAIUpdateTimer = 5.0f;
     world.Clock().timeScale = 0.5f;
+    // A dodge's routine reports the tiger ready 1.9 s of game time after it starts: 3.8 s here.
+    Enter("dodging");
     runner.RunSeconds(2.0);
-    EXPECT_NEAR(tiger().NextAIUpdateTimer, 4.5f, 1e-3f);
+    EXPECT_NEAR(tiger().NextAIUpdateTimer, 4.5f, 1e-3f) << "the timer: a quarter of 2 s";
+    runner.RunSeconds(1.75);
+    EXPECT_FALSE(Log::Contains("Tiger reset")) << "the routine at 1.875 s of game time";
+    runner.RunSeconds(0.1);
+    EXPECT_TRUE(Log::Contains("Tiger reset")) << "the routine at 1.925 s of game time";
+    EXPECT_NEAR(tiger().NextAIUpdateTimer, 5.0f - 3.85f * 0.25f, 1e-3f);
 }
 
 // --- The dodge decision ---

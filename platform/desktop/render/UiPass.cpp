@@ -45,7 +45,7 @@ bool UiPass::Initialise(std::string& error) {
     }
     std::string fontError;
     if (!font_.Open(fontError)) {
-        Log::Write(fontError);
+        Log::Warning(fontError);
     }
     return true;
 }
