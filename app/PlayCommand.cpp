@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -30,6 +31,8 @@
 #include "save/Common.h"
 #include "save/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scenes/pictures/GamePictures.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
 namespace {
@@ -182,13 +185,9 @@ int PlayCommand::Run() const {
     // Declared in this order so they go in the reverse one: the world (and its services, which
     // read the renderer's frames) first, then the renderer, while the window's context still
     // stands, then the window.
-    DesktopWindow desktopWindow;
-    std::unique_ptr<GlRenderer> renderer;
-    World world(seed ? *seed : std::random_device{}());
-    RegisterScenes(world);
-    if (!world.Scenes().Has(scene)) {
+    if (!IsSceneOfTheGame(scene)) {
         std::string names;
-        for (const std::string& name : world.Scenes().Names()) {
+        for (const std::string& name : GameSceneNames()) {
             names += (names.empty() ? "" : ", ") + name;
         }
         std::fprintf(stderr,
@@ -196,6 +195,13 @@ int PlayCommand::Run() const {
                      Printable(scene).c_str(), names.c_str());
         return 2;
     }
+    // The game's sounds and pictures are made on threads of their own while the window opens;
+    // the scenes are registered with them once both the window and they are ready.
+    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
+    auto pictures = std::async(std::launch::async, [] { GamePictures(); });
+    DesktopWindow desktopWindow;
+    std::unique_ptr<GlRenderer> renderer;
+    World world(seed ? *seed : std::random_device{}());
 
     std::string error;
     if (!desktopWindow.Open({width, height, fullScreen, "Kestrava"}, error)) {
@@ -207,6 +213,9 @@ int PlayCommand::Run() const {
         std::fprintf(stderr, "kestrava: the picture cannot be drawn here: %s\n", error.c_str());
         return 1;
     }
+    sounds.get();
+    pictures.get();
+    RegisterScenes(world);
 
     DesktopServices services =
         MakeDesktopServices(dataDir, world, desktopWindow, [&renderer] { return renderer->LastFrame(); });

@@ -25,6 +25,7 @@
 #include "effects/MuteProxy.h"
 #include "effects/RandomSoundPlayer.h"
 #include "engine/AnimationGraph.h"
+#include "engine/AnimationGraphCache.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -154,7 +155,7 @@ GameObject& Anchor(World& world, const std::string& name, const V::Shot& shot) {
 // standing, with one line saying why.
 void LoadGraph(Animator& animator, std::string_view asset) {
     const std::string path = AssetPath(asset);
-    AnimationGraphLoad load = AnimationGraph::Load(path, GameBehaviours());
+    const AnimationGraphLoad load = AnimationGraphCache::Load(path, GameBehaviours());
     if (!load) {
         Log::Error("Animation graph " + path + " not loaded: " + load.error);
         return;
@@ -188,8 +189,9 @@ void WalkHint(World& world, GameObject& indicator) {
         GameObject& object = Off(world, name, &indicator);
         Paint(object, look);
         object.AddComponent<UiMotion>().kind = UiMotionKind::Tap;
-        object.AddComponent<Animator>().SetGraph(
-            AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours()));
+        static const AnimationGraphLoad tapping =
+            AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours());
+        object.AddComponent<Animator>().SetGraph(tapping);
         WalkHandAnimationEventListener& listener = object.AddComponent<WalkHandAnimationEventListener>();
         listener.Callback = std::string(done);
         listener.CallbackTarget = &indicator;
