@@ -145,9 +145,13 @@ Story Play(DesktopWindow& window, bool flick) {
 
 TEST(SameFrameInput, ASwipeFromTheWindowStrikesInTheFrameThatTakesItAndThatFrameShowsIt) {
     Log::SetEchoToStderr(false);
-    DesktopWindow window;
+    // The window stays open until the process ends, as the render tests' context does: closing it
+    // unloads the GL driver, whose cached allocations the leak checker could then no longer tell
+    // from ours.
+    static DesktopWindow* const open = new DesktopWindow;
+    DesktopWindow& window = *open;
     std::string error;
-    if (!window.Open({1280, 720, false, "same-frame input"}, error)) {
+    if (!window.IsOpen() && !window.Open({1280, 720, false, "same-frame input"}, error)) {
         GTEST_SKIP() << "needs a display: " << error;
     }
     // Two matches alike in everything but the flick.
