@@ -70,10 +70,14 @@ public:
     DesktopMatch(const DesktopMatch&) = delete;
     DesktopMatch& operator=(const DesktopMatch&) = delete;
 
-    // Runs frames; the window's own events (focus, exposure) are dropped first, so that only
-    // what the test pushes reaches the game.
+    // Runs frames; the window's own events (focus, exposure) are dropped before each, so that
+    // only what the test pushes reaches the game.
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
+            // Other tests' windows on the same display take the focus now and then, and a match
+            // whose window lost it pauses itself: only the fingers the test pushes count here.
+            SDL_PumpEvents();
+            SDL_FlushEvent(SDL_WINDOWEVENT);
             world_.Frame(1.0 / 60.0);
         }
     }
