@@ -1,0 +1,52 @@
+// Runs inside kestrava.js before the game starts (--pre-js): the data folder /kestrava lives in
+// IndexedDB. It is read back before main runs, and written back after every file the game writes,
+// renames or removes there, so progress survives closing the tab.
+Module['preRun'] = (Module['preRun'] || []).concat(function () {
+    var folder = '/kestrava';
+    FS.mkdir(folder);
+    FS.mount(IDBFS, {}, folder);
+    addRunDependency('kestrava-data');
+    FS.syncfs(true, function (error) {
+        if (error) {
+            console.warn('kestrava: the saved data could not be read from the browser (' + error +
+                '): the game starts from the defaults and saves anew');
+        }
+        removeRunDependency('kestrava-data');
+    });
+
+    var syncing = false;
+    var again = false;
+    var scheduled = false;
+    function writeBack() {
+        scheduled = false;
+        if (syncing) {
+            again = true;
+            return;
+        }
+        syncing = true;
+        FS.syncfs(false, function (error) {
+            syncing = false;
+            if (error) {
+                console.warn('kestrava: the data could not be kept in the browser: ' + error);
+            } else {
+                Module['dataWrites'] = (Module['dataWrites'] || 0) + 1;
+            }
+            if (again) {
+                again = false;
+                writeBack();
+            }
+        });
+    }
+    // A write is a temporary file closed and renamed over the old one: one write-back for both.
+    function changed(path) {
+        if (path && path.indexOf(folder + '/') === 0 && !scheduled) {
+            scheduled = true;
+            setTimeout(writeBack, 0);
+        }
+    }
+    FS.trackingDelegate['onMovePath'] = function (oldPath, newPath) { changed(newPath); };
+    FS.trackingDelegate['onDeletePath'] = changed;
+    FS.trackingDelegate['onCloseFile'] = changed;
+    // What is written only while the tab closes may be lost: write back what is there now.
+    window.addEventListener('pagehide', function () { writeBack(); });
+});
