@@ -21,8 +21,9 @@ add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json_headers)
 # their C++20 names. Coroutines need WebAssembly tail calls (Chromium 112+, Firefox 121+,
 # Safari 18.2+).
 include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/platform/web/compat")
-add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
-add_link_options(-mtail-call)
+# The game catches exceptions (a file that does not parse, a number out of range): they are on.
+add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-mtail-call -fexceptions)
 
 kestrava_layer(kestrava_engine DIRS engine DEPS nlohmann_json::nlohmann_json)
 kestrava_layer(kestrava_game DIRS save bot arena hero tiger camera effects achievements frontend services

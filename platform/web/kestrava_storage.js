@@ -44,9 +44,29 @@ Module['preRun'] = (Module['preRun'] || []).concat(function () {
             setTimeout(writeBack, 0);
         }
     }
-    FS.trackingDelegate['onMovePath'] = function (oldPath, newPath) { changed(newPath); };
-    FS.trackingDelegate['onDeletePath'] = changed;
-    FS.trackingDelegate['onCloseFile'] = changed;
+    // The file system's own calls are wrapped: the C library reaches them by name.
+    var rename = FS.rename;
+    FS.rename = function (oldPath, newPath) {
+        var result = rename.apply(FS, arguments);
+        changed(newPath);
+        return result;
+    };
+    var unlink = FS.unlink;
+    FS.unlink = function (path) {
+        var result = unlink.apply(FS, arguments);
+        changed(path);
+        return result;
+    };
+    var close = FS.close;
+    FS.close = function (stream) {
+        var path = stream && stream.path;
+        var written = stream && (stream.flags & 3) !== 0;  // opened for writing
+        var result = close.apply(FS, arguments);
+        if (written) {
+            changed(path);
+        }
+        return result;
+    };
     // What is written only while the tab closes may be lost: write back what is there now.
     window.addEventListener('pagehide', function () { writeBack(); });
 });

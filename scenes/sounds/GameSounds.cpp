@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/AudioLibrary.h"
+#include "engine/Work.h"
 #include "scenes/sounds/EffectSounds.h"
 #include "scenes/sounds/MusicLoops.h"
 
@@ -65,7 +66,7 @@ std::vector<AudioClip> MakeGameSounds() {
                 AudioClip::FromSamples(std::string(Recipes[i].name), Recipes[i].make(), synth::SampleRate);
         }
     };
-    const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
+    const unsigned wanted = HasThreads ? std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads) : 1u;
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < wanted; ++i) {
         try {
