@@ -5,18 +5,24 @@ Module['preRun'] = (Module['preRun'] || []).concat(function () {
     var folder = '/kestrava';
     FS.mkdir(folder);
     FS.mount(IDBFS, {}, folder);
+    // Writing back waits for the reading: one syncfs at a time.
+    var syncing = true;
+    var again = false;
+    var scheduled = false;
     addRunDependency('kestrava-data');
     FS.syncfs(true, function (error) {
         if (error) {
             console.warn('kestrava: the saved data could not be read from the browser (' + error +
                 '): the game starts from the defaults and saves anew');
         }
+        syncing = false;
         removeRunDependency('kestrava-data');
+        if (again) {
+            again = false;
+            writeBack();
+        }
     });
 
-    var syncing = false;
-    var again = false;
-    var scheduled = false;
     function writeBack() {
         scheduled = false;
         if (syncing) {
