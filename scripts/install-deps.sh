@@ -27,8 +27,12 @@ packages=(
 if [ "$web" -eq 1 ]; then
     packages+=(
         emscripten node-acorn libstb-dev  # the browser build: compiler, its optimiser's parser, the font
-        chromium npm  # the browser tests, headless
+        chromium  # the browser tests, headless
     )
+    # npm fetches the tests' driver; a Node.js that brings its own npm needs no Debian one.
+    if ! command -v npm >/dev/null 2>&1; then
+        packages+=(npm)
+    fi
 fi
 
 missing=()

@@ -77,4 +77,4 @@ async function firstFrame(page, ms = 30000) {
     }
 }
 
-module.exports = {serve, launch, open, firstFrame};
+module.exports = {serve, launch, open, firstFrame, chromiumPath};

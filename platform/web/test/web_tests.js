@@ -10,7 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const os = require('os');
 const {execFileSync} = require('child_process');
-const {serve, launch, open, firstFrame} = require('./page');
+const {serve, launch, open, firstFrame, chromiumPath} = require('./page');
 
 const saveFile = '/kestrava/save.dat';
 
@@ -182,6 +182,14 @@ const tests = {
     if (!tests[name] || (name !== 'draws' && !tool)) {
         console.error('usage: node web_tests.js WEB_BUILD ' + Object.keys(tests).join('|') + ' [KESTRAVA]');
         process.exit(2);
+    }
+    if (!fs.existsSync(path.join(build, 'kestrava.wasm'))) {
+        skip(`no browser build in ${build} (make web)`);
+    }
+    try {
+        chromiumPath();
+    } catch (e) {
+        skip('chromium is not installed (scripts/install-deps.sh --web)');
     }
     const {server, url} = await serve(build);
     const browser = await launch();
