@@ -76,11 +76,16 @@ void Arena::Update() {
         return;
     }
     if (GetInput().KeyDown(Key::Escape)) {
-        // The back key does one thing a frame: close the endless share panel, or pause / resume.
-        // After an endless game over (and without the share panel) it does nothing.
+        // The back key does one thing a frame: close the endless share panel, decline the offer,
+        // or pause / resume. After an endless game over (and without the share panel) it does
+        // nothing.
         if (EndlessMode && EndlessSharingPopup) {
             EndlessShareObject->SetActive(false);
             EndlessSharingPopup = false;
+        } else if (AdPromptUI->ActiveSelf()) {
+            // Back on the offer of a second chance turns it down, as its "no" does: it is no way
+            // to play on at no health without ever dying.
+            OnDontShowAdClick();
         } else if (!EndlessModeGameOver) {
             TogglePause();
         }
@@ -218,10 +223,10 @@ const MessageTable& Arena::Messages() const {
                                     {
                                         Receive<&Arena::OnAdSuccess>(ArenaNames::OnAdSuccess),
                                         Receive<&Arena::OnAdError>(ArenaNames::OnAdError),
-                                        Receive<&Arena::TogglePause>("TogglePause"),
-                                        Receive<&Arena::OnShowAdClick>("OnShowAdClick"),
-                                        Receive<&Arena::OnDontShowAdClick>("OnDontShowAdClick"),
-                                        Receive<&Arena::RestartEndlessMode>("RestartEndlessMode"),
+                                        Receive<&Arena::TogglePause>(ArenaNames::TogglePause),
+                                        Receive<&Arena::OnShowAdClick>(ArenaNames::OnShowAdClick),
+                                        Receive<&Arena::OnDontShowAdClick>(ArenaNames::OnDontShowAdClick),
+                                        Receive<&Arena::RestartEndlessMode>(ArenaNames::RestartEndlessMode),
                                     });
     return table;
 }

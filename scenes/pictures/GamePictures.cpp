@@ -1,6 +1,8 @@
 #include "scenes/pictures/GamePictures.h"
 
 #include "engine/PictureLibrary.h"
+#include "scenes/pictures/AchievementPictures.h"
+#include "scenes/pictures/FrontendPictures.h"
 #include "scenes/pictures/MatchPictures.h"
 
 namespace kestrava {
@@ -8,6 +10,8 @@ namespace kestrava {
 void AddGamePictures(PictureLibrary& library) {
     // One line per screen's painters.
     AddMatchPictures(library);
+    AddAchievementPictures(library);
+    AddFrontendPictures(library);
 }
 
 std::shared_ptr<const PictureLibrary> GamePictures() {

@@ -10,13 +10,14 @@
 #include "arena/HealthUI.h"
 #include "camera/CameraManager.h"
 #include "engine/Camera.h"
+#include "engine/Figure.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
 #include "engine/World.h"
 #include "hero/HeroScript.h"
-#include "platform/desktop/render/FighterFigures.h"
 #include "render/RenderFixture.h"
+#include "scenes/models/FighterFigures.h"
 
 // The match as a player sees it: pictures of the "Game" scene drawn by the OpenGL renderer on
 // Mesa's software rasteriser, checked where the scene says things are.
@@ -180,10 +181,10 @@ TEST_F(MatchPicture, TheSpearsTrailFollowsTheDrawnSpearTipThroughAJumpAttack) {
     ASSERT_NE(trail, nullptr);
     ASSERT_NE(hero, nullptr);
     GameObject& trailObject = trail->GetGameObject();
-    const GameObject& model = *world.Find("HeroModel");
-    // The test poses its own hero figure to know where the spear's tip is drawn each frame.
-    FigureModel figure;
-    BuildHeroFigure(figure);
+    // The test poses the hero's figure from its own copy of the model, to know where the spear's
+    // tip is drawn each frame.
+    const Figure& figure = *trailObject.GetComponentInParent<Figure>();
+    const Model model = BuildHeroFigure();
     std::vector<PartPose> pose;
     std::vector<Matrix4> parts;
     std::map<double, Vec3> tips;
@@ -199,7 +200,7 @@ TEST_F(MatchPicture, TheSpearsTrailFollowsTheDrawnSpearTipThroughAJumpAttack) {
     for (int frame = 0; frame < 400 && checked < 4; ++frame) {
         runner.RunFrames(1);
         Picture withTrail = Draw();
-        tips[world.Clock().time] = *PosedSpearTip(figure, model, pose, parts);
+        tips[world.Clock().time] = *PosedTip(figure, model, pose, parts);
         if (!trailObject.ActiveInHierarchy() || trail->Points().size() < 8 || frame % 3 != 0) {
             continue;
         }
@@ -276,6 +277,28 @@ TEST_F(MatchPicture, TheVignetteDarkensTheCornersAndLeavesTheMiddle) {
     const Vec2 middle{static_cast<float>(Width) / 2.0f, static_cast<float>(Height) * 0.55f};
     EXPECT_LT(MeanBrightness(framed, corner, 10), MeanBrightness(plain, corner, 10) * 0.8f);
     EXPECT_NEAR(MeanBrightness(framed, middle, 10), MeanBrightness(plain, middle, 10), 6.0f);
+}
+
+}  // namespace
+}  // namespace kestrava::testing
+
+namespace kestrava::testing {
+namespace {
+
+TEST_F(MatchPicture, ThePausePanelDimsTheDuelBehindItsBackdropAndKeepsItsControlsBright) {
+    runner.RunFrames(60);
+    const Picture playing = Draw();
+    Arena::instance->TogglePause();
+    runner.RunFrames(1);
+    const Picture paused = Draw();
+    SavePicture(paused, "paused.png");
+    // Beside the panel, towards the corner, the duel shows at half its brightness.
+    const Vec2 beside{Width * 0.12f, Height * 0.6f};
+    const float before = MeanBrightness(playing, beside, 10);
+    const float after = MeanBrightness(paused, beside, 10);
+    EXPECT_NEAR(after, before * 0.5f, before * 0.1f + 2.0f) << before << " -> " << after;
+    // The panel's continue control in the middle is drawn over the backdrop, undimmed.
+    EXPECT_GT(MeanBrightness(paused, {Width * 0.5f, Height * 0.5f - 5.0f}, 4), after);
 }
 
 }  // namespace
