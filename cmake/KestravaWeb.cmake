@@ -49,8 +49,6 @@ target_link_libraries(kestrava_web PUBLIC kestrava_engine nlohmann_json::nlohman
 add_executable(kestrava "${PROJECT_SOURCE_DIR}/app/web/main.cpp")
 target_link_libraries(kestrava PRIVATE kestrava_web kestrava_scenes kestrava_game kestrava_engine
     kestrava_warnings)
-# EM_ASM's JavaScript names its arguments $0, $1…
-target_compile_options(kestrava PRIVATE -Wno-dollar-in-identifier-extension)
 set(web_font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 if(NOT EXISTS "${web_font}")
     message(FATAL_ERROR "${web_font} is missing: scripts/install-deps.sh installs fonts-dejavu-core")

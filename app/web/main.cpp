@@ -1,7 +1,5 @@
 // The browser's kestrava: the game wired to the page's backend. The page passes the options of its
 // address as arguments (kestrava.html?scene=Game&bot gives --scene Game --bot).
-#include <emscripten/emscripten.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -170,7 +168,7 @@ int StartGame(int argc, char** argv) {
             g.botSeat.KeepPlaying(*g.world, g.runner->Fingers());
         }
         if (g.options.measure) {
-            EM_ASM({ (Module.frameTimes = Module.frameTimes || []).push($0); }, milliseconds);
+            KestravaNoteFrameTime(milliseconds);
         }
     });
     g.runner->Start();

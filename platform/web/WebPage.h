@@ -19,4 +19,6 @@ void KestravaResumeAudio();
 void KestravaShowEnded();
 void KestravaShowFault(const char* reason);
 void KestravaFirstFrame();
+// Hands one frame's time (ms) to the page, for the measuring script (Module.frameTimes).
+void KestravaNoteFrameTime(double milliseconds);
 }

@@ -84,6 +84,10 @@ mergeInto(LibraryManager.library, {
             Module.showFault(UTF8ToString(text));
         }
     },
+    // Keeps one frame's time for the measuring script.
+    KestravaNoteFrameTime: function (milliseconds) {
+        (Module.frameTimes = Module.frameTimes || []).push(milliseconds);
+    },
     // Tells the page the first frame is on the screen (the loading bar goes).
     KestravaFirstFrame: function () {
         if (Module.firstFrame) {
