@@ -44,6 +44,7 @@ bool WebCanvas::FollowPageSize() {
     cssWidth_ = cssWidth;
     cssHeight_ = cssHeight;
     pixelRatio_ = pixelRatio;
+    cssDpi_ = static_cast<float>(KestravaCssDpi());
     if (width == pixelWidth_ && height == pixelHeight_) {
         return false;
     }

@@ -11,9 +11,6 @@ namespace kestrava {
 // picture is sharp on a phone and follows rotation and resizing.
 class WebCanvas {
 public:
-    // Screen dots per inch for a device pixel ratio of 1 (CSS pixels are 1/96 inch).
-    static constexpr float CssDpi = 96.0f;
-
     explicit WebCanvas(const char* selector) : selector_(selector) {}
     WebCanvas(const WebCanvas&) = delete;
     WebCanvas& operator=(const WebCanvas&) = delete;
@@ -30,7 +27,9 @@ public:
     float CssHeight() const { return cssHeight_; }
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
-    float Dpi() const { return CssDpi * pixelRatio_; }
+    // The screen's dots per inch: a CSS pixel's (1/160 inch on a touch screen, 1/96 elsewhere)
+    // times the device pixel ratio.
+    float Dpi() const { return cssDpi_ * pixelRatio_; }
 
 private:
     const char* selector_;
@@ -38,6 +37,7 @@ private:
     float cssWidth_ = 0.0f;
     float cssHeight_ = 0.0f;
     float pixelRatio_ = 1.0f;
+    float cssDpi_ = 96.0f;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
 };

@@ -9,6 +9,8 @@ int KestravaOpenUrl(const char* url);
 int KestravaCopyText(const char* text);
 // Offers the file at `path` (in the page's file system) for download as `name` of MIME `type`.
 int KestravaOfferDownload(const char* path, const char* name, const char* type);
+// Dots per inch of one CSS pixel: 160 on a touch screen, 96 elsewhere.
+int KestravaCssDpi();
 // The canvas's size on the page in CSS pixels.
 int KestravaCanvasCssWidth();
 int KestravaCanvasCssHeight();

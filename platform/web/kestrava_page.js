@@ -3,10 +3,15 @@
 mergeInto(LibraryManager.library, {
     // Opens an address in a new tab; false when the browser blocked it.
     KestravaOpenUrl: function (url) {
-        var opened = window.open(UTF8ToString(url), '_blank', 'noopener');
-        // With noopener the browser may return null even when it opened the tab: only an
-        // exception counts as refused.
-        return opened !== undefined ? 1 : 0;
+        // With noopener the browser returns null even when it opened the tab: only an exception
+        // counts as refused.
+        try {
+            window.open(UTF8ToString(url), '_blank', 'noopener');
+            return 1;
+        } catch (e) {
+            console.warn('kestrava: the browser did not open the link: ' + e);
+            return 0;
+        }
     },
     // Puts text on the clipboard; false when the page has no clipboard to write to. The write
     // itself finishes later; a refusal is written to the console.
@@ -36,6 +41,11 @@ mergeInto(LibraryManager.library, {
             console.warn('kestrava: the download could not be offered: ' + e);
             return 0;
         }
+    },
+    // Dots per inch of one CSS pixel: a touch screen's CSS pixel is about 1/160 inch (Android's
+    // density-independent pixel), a desktop's 1/96.
+    KestravaCssDpi: function () {
+        return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 160 : 96;
     },
     // The canvas's size on the page in CSS pixels.
     KestravaCanvasCssWidth: function () { return Module.canvas.clientWidth; },

@@ -37,9 +37,10 @@ function chromiumPath() {
 }
 
 // A headless chromium with a profile folder of its own (kept across page loads, as IndexedDB is).
-async function launch(profile) {
+// `extraArgs` go to chromium as well (['--disable-webgl'] takes WebGL away).
+async function launch(profile, extraArgs = []) {
     const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-                  '--autoplay-policy=no-user-gesture-required', '--window-size=1280,720'];
+                  '--autoplay-policy=no-user-gesture-required', '--window-size=1280,720', ...extraArgs];
     // Chromium's sandbox cannot start as root: only there is it turned off.
     if (process.getuid && process.getuid() === 0) {
         args.push('--no-sandbox');

@@ -3,6 +3,7 @@
 //   draws  the page loads and draws the arena with the hero and the tiger in it
 //   swipe  a scripted touch swiping upwards makes the hero strike
 //   save   the save kept in one page load is read back in the next, in the desktop's format
+//   nowebgl  a browser without WebGL 2 is told so, and the game is not downloaded
 // KESTRAVA is the desktop program, whose save tool writes and reads save files for the last two.
 // Exits 0 when the test passes, 1 with the reason when it fails.
 'use strict';
@@ -156,6 +157,24 @@ const tests = {
                       page.lines.filter((line) => line.includes('=>')).slice(-20).join('\n'));
     },
 
+    async nowebgl(build, browser, url) {
+        await browser.close();
+        const bare = await launch(undefined, ['--disable-webgl', '--disable-3d-apis']);
+        try {
+            const page = await bare.newPage();
+            const fetched = [];
+            page.on('request', (request) => fetched.push(request.url()));
+            await page.goto(url, {waitUntil: 'load'});
+            await sleep(500);
+            const text = await page.evaluate(() => document.getElementById('message').textContent);
+            check(/needs WebGL 2/.test(text), 'the page does not say it needs WebGL 2: "' + text + '"');
+            check(!fetched.some((address) => /kestrava\.(js|wasm|data)$/.test(address)),
+                  'the game was downloaded anyway: ' + fetched.join(', '));
+        } finally {
+            await bare.close();
+        }
+    },
+
     async save(build, browser, url, tool) {
         // The first visit keeps a save the desktop made (experience 1234) as the game keeps its own.
         const first = await open(browser, url, '?seed=7&verbose');
@@ -179,7 +198,7 @@ const tests = {
 
 (async () => {
     const [build, name, tool] = process.argv.slice(2);
-    if (!tests[name] || (name !== 'draws' && !tool)) {
+    if (!tests[name] || (['swipe', 'save'].includes(name) && !tool)) {
         console.error('usage: node web_tests.js WEB_BUILD ' + Object.keys(tests).join('|') + ' [KESTRAVA]');
         process.exit(2);
     }
@@ -201,7 +220,7 @@ const tests = {
         console.error(`web ${name}: FAILED: ${error.message}`);
         status = 1;
     }
-    await browser.close();
+    await browser.close().catch(() => {});
     server.close();
     process.exit(status);
 })();
