@@ -3,13 +3,17 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 RELEASE_BUILD ?= build-release
+WEB_BUILD ?= build-web
+# Where `make web-serve` listens: this machine only, unless told otherwise (see the README).
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
 CMAKE_FLAGS ?=
 # Where `make install` puts the game (bin/, share/); give PREFIX=$HOME/.local for a home of your own.
 PREFIX ?= /usr/local
 # Our own builds treat warnings as errors; a plain `cmake` configure does not.
 OUR_FLAGS := -DKESTRAVA_WERROR=ON
 
-.PHONY: all deps configure build test play install release-check asan-test bench format clean
+.PHONY: all deps configure build test play install release-check asan-test bench format clean web web-deps web-serve
 
 # The window's tests (render, desktop) need a display: without one they run under a virtual
 # display with Mesa's software renderer.
@@ -32,8 +36,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The browser build comes with `make test` where emscripten and chromium are installed (the
+# web tests play it); elsewhere those tests are skipped.
+HAVE_WEB := $(and $(shell command -v emcc),$(shell command -v chromium))
+
 # Builds everything and runs every test.
-test: build
+test: build $(if $(HAVE_WEB),web)
 	@$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Builds the game alone (no tests, no benchmarks) and starts it; `make play ARGS="--bot"` passes
@@ -63,6 +71,22 @@ asan-test: deps
 		LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS):print_suppressions=0 \
 		$(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The browser build: build-web/kestrava.html with its .js, .wasm and .data, made with Debian's
+# emscripten (scripts/install-deps.sh --web installs it, chromium and the test driver).
+web-deps:
+	@scripts/install-deps.sh --web
+
+web: web-deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the browser build on http://$(WEB_HOST):$(WEB_PORT)/kestrava.html. Only this machine can
+# open it; for a phone on the same network give WEB_HOST=0.0.0.0 (every machine on that network can
+# then load the page).
+web-serve: web
+	@echo "Serving http://$(WEB_HOST):$(WEB_PORT)/kestrava.html (Ctrl-C stops)"
+	@cd $(WEB_BUILD) && python3 -m http.server --bind $(WEB_HOST) $(WEB_PORT)
+
 # Runs the engine benchmarks (median of repeated runs).
 bench: build
 	@for b in $(BUILD)/bench/kestrava_*_bench; do \
@@ -72,4 +96,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Work.h"
+
 namespace kestrava {
 
 void ParallelFor(std::size_t count, unsigned maxThreads, const std::function<void(std::size_t)>& job) {
@@ -15,7 +17,8 @@ void ParallelFor(std::size_t count, unsigned maxThreads, const std::function<voi
             job(i);
         }
     };
-    const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, std::max(maxThreads, 1u));
+    const unsigned wanted =
+        HasThreads ? std::clamp(std::thread::hardware_concurrency(), 1u, std::max(maxThreads, 1u)) : 1u;
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < wanted && i < count; ++i) {
         try {

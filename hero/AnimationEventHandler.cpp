@@ -1,7 +1,9 @@
 #include "hero/AnimationEventHandler.h"
 
-#include <charconv>
-#include <system_error>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <string>
 
 #include "engine/Log.h"
 #include "hero/HeroNames.h"
@@ -24,20 +26,34 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// One field as a number with a point for decimals; from_chars reads the same on every locale.
+// The C library's "C" locale, made once: numbers read in it have a point for decimals whatever
+// the machine's language is.
+locale_t PointDecimals() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+// One field as a decimal number with a point for decimals (an exponent allowed), read the same on
+// every locale. Hexadecimal, "inf" and "nan" are not numbers a designer writes.
 std::optional<float> ParseNumber(std::string_view field) {
     field = Trim(field);
-    // from_chars takes no leading plus sign; a designer may write one.
+    // A designer may write a leading plus sign.
     if (!field.empty() && field.front() == '+') {
         field.remove_prefix(1);
     }
     if (field.empty()) {
         return std::nullopt;
     }
-    float value = 0.0f;
-    const char* end = field.data() + field.size();
-    const auto [ptr, ec] = std::from_chars(field.data(), end, value, std::chars_format::general);
-    if (ec != std::errc() || ptr != end) {
+    for (char c : field) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) {
+            return std::nullopt;
+        }
+    }
+    const std::string text(field);
+    char* end = nullptr;
+    errno = 0;
+    const float value = strtof_l(text.c_str(), &end, PointDecimals());
+    if (errno == ERANGE || end != text.c_str() + text.size()) {
         return std::nullopt;
     }
     return value;

@@ -1,6 +1,5 @@
 #include "save/SaveFileFormat.h"
 
-#include <bit>
 #include <cstddef>
 #include <limits>
 #include <string_view>
@@ -26,7 +25,8 @@ constexpr std::int32_t kFirstKeyId = 6;
 
 // The table's load factor as the runtime stores it (0.72 of the default 1.0).
 constexpr std::uint32_t kLoadFactorBits = 0x3F3851ECu;
-static_assert(std::bit_cast<std::uint32_t>(0.72f) == kLoadFactorBits);
+// __builtin_bit_cast rather than std::bit_cast: the browser build's C++ library lacks the latter.
+static_assert(__builtin_bit_cast(std::uint32_t, 0.72f) == kLoadFactorBits);
 
 // Appends little-endian fields; calls chain so that one record reads as one line.
 class ByteWriter {

@@ -10,6 +10,7 @@
 
 #include "engine/Math.h"
 #include "engine/PictureLibrary.h"
+#include "engine/Work.h"
 
 namespace kestrava {
 
@@ -73,15 +74,8 @@ void AddPainted(PictureLibrary& library, std::span<const PictureRecipe> recipes)
     std::vector<std::future<Picture>> painting;
     painting.reserve(recipes.size());
     for (const PictureRecipe& recipe : recipes) {
-        try {
-            painting.push_back(std::async(std::launch::async, [recipe] {
-                return painting::PaintPicture(recipe.name, recipe.size, recipe.painter);
-            }));
-        } catch (const std::system_error&) {
-            painting.push_back(std::async(std::launch::deferred, [recipe] {
-                return painting::PaintPicture(recipe.name, recipe.size, recipe.painter);
-            }));
-        }
+        painting.push_back(
+            StartWork([recipe] { return painting::PaintPicture(recipe.name, recipe.size, recipe.painter); }));
     }
     for (auto& picture : painting) {
         library.Add(picture.get());

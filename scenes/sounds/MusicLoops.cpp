@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/Work.h"
+
 namespace kestrava::sounds {
 namespace {
 
@@ -141,11 +143,7 @@ Samples Melody(const Song& song, double beat, std::size_t frames) {
 // Makes a part of the loop on a thread of its own, or later on this one when there is none.
 template <typename Make>
 std::future<Samples> Start(Make make) {
-    try {
-        return std::async(std::launch::async, make);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, make);
-    }
+    return StartWork(make);
 }
 
 // Plays the score into one loop; every tail that runs past the end comes in again at the start.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +54,8 @@ inline float FastExp(float x) {
         1.0f + f * (0.693147182f +
                     f * (0.240226507f + f * (0.0555041087f + f * (0.00961812911f + f * 0.00133335581f))));
     const auto exponent = static_cast<std::uint32_t>(static_cast<std::int32_t>(n) + 127) << 23;
-    return twoToF * std::bit_cast<float>(exponent);
+    // __builtin_bit_cast rather than std::bit_cast: the browser build's C++ library lacks the latter.
+    return twoToF * __builtin_bit_cast(float, exponent);
 }
 
 // Samples in `seconds` of sound (rounded to the nearest sample).

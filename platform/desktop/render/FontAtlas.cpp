@@ -1,53 +1,9 @@
 #include "platform/desktop/render/FontAtlas.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 
 namespace kestrava {
-
-struct FontAtlas::Library {
-    FT_Library freetype = nullptr;
-    FT_Face face = nullptr;
-    int currentSize = 0;
-
-    ~Library() {
-        if (face) {
-            FT_Done_Face(face);
-        }
-        if (freetype) {
-            FT_Done_FreeType(freetype);
-        }
-    }
-};
-
-namespace {
-
-// The font file fontconfig offers for `pattern`, or "".
-std::string FindFontFile(const char* pattern) {
-    std::string file;
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    if (!wanted) {
-        return file;
-    }
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, wanted, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
-            file = reinterpret_cast<const char*>(path);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(wanted);
-    return file;
-}
-
-}  // namespace
 
 FontAtlas::FontAtlas() = default;
 
@@ -57,24 +13,11 @@ FontAtlas::~FontAtlas() {
     }
 }
 
-bool FontAtlas::IsOpen() const { return library_ && library_->face; }
+bool FontAtlas::IsOpen() const { return open_; }
 
 bool FontAtlas::Open(std::string& error) {
-    library_ = std::make_unique<Library>();
-    if (FT_Init_FreeType(&library_->freetype) != 0) {
-        error = "FreeType does not start: no text is drawn";
-        return false;
-    }
-    for (const char* pattern : {"DejaVu Sans:bold", "sans-serif:bold", "sans-serif"}) {
-        file_ = FindFontFile(pattern);
-        if (!file_.empty() && FT_New_Face(library_->freetype, file_.c_str(), 0, &library_->face) == 0) {
-            break;
-        }
-        library_->face = nullptr;
-    }
-    if (!library_->face) {
-        error = "No font found through fontconfig (install fonts-dejavu-core): no text is drawn";
-        file_.clear();
+    open_ = face_.Open(error);
+    if (!open_) {
         return false;
     }
     pixels_.assign(static_cast<std::size_t>(Size) * Size, 0);
@@ -110,17 +53,12 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
     if (full_) {
         return nullptr;
     }
-    FT_Face face = library_->face;
-    if (library_->currentSize != pixelSize) {
-        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
-        library_->currentSize = pixelSize;
-    }
-    if (FT_Load_Char(face, codepoint, FT_LOAD_RENDER) != 0) {
+    GlyphBitmap bitmap;
+    if (!face_.Render(codepoint, pixelSize, bitmap)) {
         return nullptr;
     }
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int w = static_cast<int>(bitmap.width);
-    const int h = static_cast<int>(bitmap.rows);
+    const int w = bitmap.width;
+    const int h = bitmap.height;
     if (penX_ + w + 1 >= Size) {
         penX_ = 1;
         penY_ += rowHeight_ + 1;
@@ -131,11 +69,8 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
         return nullptr;
     }
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            pixels_[static_cast<std::size_t>(penY_ + y) * Size + static_cast<std::size_t>(penX_ + x)] =
-                bitmap.buffer[static_cast<std::size_t>(y) * static_cast<std::size_t>(std::abs(bitmap.pitch)) +
-                              static_cast<std::size_t>(x)];
-        }
+        std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                    pixels_.begin() + static_cast<std::ptrdiff_t>(penY_ + y) * Size + penX_);
     }
     Glyph glyph;
     const auto size = static_cast<float>(Size);
@@ -145,9 +80,9 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
     glyph.v1 = static_cast<float>(penY_ + h) / size;
     glyph.width = static_cast<float>(w);
     glyph.height = static_cast<float>(h);
-    glyph.left = static_cast<float>(face->glyph->bitmap_left);
-    glyph.top = static_cast<float>(face->glyph->bitmap_top);
-    glyph.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
+    glyph.left = static_cast<float>(bitmap.left);
+    glyph.top = static_cast<float>(bitmap.top);
+    glyph.advance = bitmap.advance;
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
     dirty_ = true;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/render/FontFace.h"
 #include "platform/desktop/render/Gl.h"
 
 namespace kestrava {
@@ -19,8 +20,7 @@ struct Glyph {
     float advance = 0.0f;
 };
 
-// The game's font: a Debian font found through fontconfig (DejaVu Sans Bold, or whatever the
-// system offers for "sans-serif:bold"), rasterised by FreeType into one coverage atlas. Glyphs are
+// The game's font (see FontFace: DejaVu Sans Bold) packed into one coverage atlas. Glyphs are
 // made when first asked for, per pixel size (rounded to a few steps so the atlas stays small),
 // and kept; the atlas is uploaded again only when it gained glyphs.
 class FontAtlas {
@@ -44,14 +44,13 @@ public:
     // Uploads new glyphs, if any, and binds the texture to the current unit.
     void Bind();
     // The file the font came from ("" until opened).
-    const std::string& File() const { return file_; }
+    const std::string& File() const { return face_.File(); }
 
     static constexpr int Size = 1024;
 
 private:
-    struct Library;
-    std::unique_ptr<Library> library_;
-    std::string file_;
+    FontFace face_;
+    bool open_ = false;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<std::uint8_t> pixels_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;

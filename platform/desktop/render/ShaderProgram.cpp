@@ -1,5 +1,6 @@
 #include "platform/desktop/render/ShaderProgram.h"
 
+#include <cstring>
 #include <vector>
 
 namespace kestrava {
@@ -27,7 +28,11 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    // The sources are written with the desktop's version line; the build's header takes its place.
+    const std::size_t written = std::strlen(WrittenShaderVersion);
+    const char* body = std::strncmp(source, WrittenShaderVersion, written) == 0 ? source + written : source;
+    const char* parts[] = {ShaderHeader, body};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -8,8 +8,8 @@
 namespace kestrava {
 
 // A linked vertex + fragment shader pair. The sources are GLSL 330 core written in the subset
-// that also compiles as GLSL ES 300 (explicit precision, no deprecated built-ins), so a port
-// only swaps the version line.
+// that also compiles as GLSL ES 300 (explicit precision, no deprecated built-ins); the version
+// line they are written with is swapped for the build's header (Gl.h) as they compile.
 class ShaderProgram {
 public:
     ShaderProgram() = default;

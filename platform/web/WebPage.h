@@ -1,0 +1,26 @@
+#pragma once
+
+// The page's side of the browser build: functions of platform/web/kestrava_page.js, linked into
+// kestrava.js. Strings are UTF-8 and NUL-terminated.
+extern "C" {
+// Opens `url` in a new tab; 0 when the browser refused.
+int KestravaOpenUrl(const char* url);
+// Puts `text` on the clipboard; 0 when the page has none.
+int KestravaCopyText(const char* text);
+// Offers the file at `path` (in the page's file system) for download as `name` of MIME `type`.
+int KestravaOfferDownload(const char* path, const char* name, const char* type);
+// Dots per inch of one CSS pixel: 160 on a touch screen, 96 elsewhere.
+int KestravaCssDpi();
+// The canvas's size on the page in CSS pixels.
+int KestravaCanvasCssWidth();
+int KestravaCanvasCssHeight();
+// Whether the sound's Web Audio contexts run; asks the suspended ones to start.
+int KestravaAudioRunning();
+void KestravaResumeAudio();
+// Tells the page the game ended, cannot draw (`reason`), or showed its first frame.
+void KestravaShowEnded();
+void KestravaShowFault(const char* reason);
+void KestravaFirstFrame();
+// Hands one frame's time (ms) to the page, for the measuring script (Module.frameTimes).
+void KestravaNoteFrameTime(double milliseconds);
+}
