@@ -10,6 +10,10 @@ class FingerScript;
 class HeroInputController;
 class HeroScript;
 
+// Real seconds a bot walks after a strike before it tries the next: long enough for the tiger to
+// decide on a leap in between, so a bot's match shows strikes, dodges and tap contests alike.
+inline constexpr float BotStrikeWait = 3.0f;
+
 // A player made of scripted fingers: it touches the screen only through the engine's input model,
 // so the hero reads it exactly as it reads a person. It holds a finger on one half of the screen
 // to walk, lifts it and swipes up when it judges the power meter full, swipes sideways once the
@@ -21,14 +25,14 @@ public:
 
     FingerScript* Fingers = nullptr;  // where the bot's fingers go; nothing happens without one
     float ReactionTime = 0.25f;       // real seconds from the dodge window opening to the swipe
-    float ErrorRate = 0.0f;           // chance of letting a dodge window pass without a swipe (never in a lesson)
-    float TapRate = 8.0f;             // stalemate taps per real second
-    int WalkSide = 1;                 // the half of the screen held to walk: 1 right, -1 left
-    float StrikeRetry = 1.0f;         // real seconds walked after a swipe up before the next one
-    int Strikes = 0;                  // upward swipes made
-    int Dodges = 0;                   // sideways swipes made
-    int MissedDodges = 0;             // dodge windows let pass on purpose (the error rate)
-    int Taps = 0;                     // stalemate taps made
+    float ErrorRate = 0.0f;  // chance of letting a dodge window pass without a swipe (never in a lesson)
+    float TapRate = 8.0f;    // stalemate taps per real second
+    int WalkSide = 1;        // the half of the screen held to walk: 1 right, -1 left
+    float StrikeRetry = BotStrikeWait;  // real seconds walked after a swipe up before the next one
+    int Strikes = 0;                    // upward swipes made
+    int Dodges = 0;                     // sideways swipes made
+    int MissedDodges = 0;               // dodge windows let pass on purpose (the error rate)
+    int Taps = 0;                       // stalemate taps made
 
     // Plays one frame: finishes a gesture under way, else picks the next one.
     void Update() override;
@@ -49,10 +53,10 @@ private:
     int gestureFinger_ = -1;
     Gesture gesture_ = Gesture::None;
     Vec2 gestureTarget_;
-    float dodgeWait_ = 0.0f;       // real seconds the open dodge window has waited for the bot
-    bool dodgeDecided_ = false;    // the bot has swiped or chosen to miss in this window
-    float tapWait_ = 0.0f;         // real seconds since the last stalemate tap
-    float strikeWait_ = 0.0f;      // real seconds of walking before the next strike may be tried
+    float dodgeWait_ = 0.0f;     // real seconds the open dodge window has waited for the bot
+    bool dodgeDecided_ = false;  // the bot has swiped or chosen to miss in this window
+    float tapWait_ = 0.0f;       // real seconds since the last stalemate tap
+    float strikeWait_ = 0.0f;    // real seconds of walking before the next strike may be tried
 };
 
 }  // namespace kestrava

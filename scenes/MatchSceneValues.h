@@ -16,6 +16,10 @@ namespace kestrava::MatchSceneValues {
 
 // Health the hero loses per wound: five wounds end a match (100 - 5 * 21 < 0), four leave 16.
 inline constexpr int HeroDamage = 21;
+// An endless run ends at the hero's first wound whatever its health, so the endless hero loses
+// none: its bar stays full from run to run, and a bar worn down over five runs would otherwise
+// kill the hero in the middle of a run that can be fought again.
+inline constexpr int EndlessHeroDamage = 0;
 // The tiger takes the same, so a match is five clean wounds either way.
 inline constexpr int TigerDamage = 21;
 // The endless tiger loses no health: an endless run ends only at the hero's wound, and a tiger
@@ -65,28 +69,50 @@ inline constexpr int FighterLayer = 8;
 // The rewarded-video service's identifier of this game.
 inline constexpr std::string_view RewardedAdGameId = "3921771";
 
-// --- The camera's shot anchors: position (world) and heading in degrees about the vertical ---
+// --- The camera's shot anchors ---
 
-struct Shot {
-    Vec3 position;
-    float heading;  // degrees; 0 looks along +z, from the hero's side towards the tiger
-};
 // Every shot looks down by this much: the fighters' heads sit just below the picture's middle.
 inline constexpr float ShotPitch = 10.0f;
-// The stab close-ups: just behind the hero's shoulder, one on each side.
-inline constexpr Shot StabCams[] = {{{1.0f, 1.2f, -1.5f}, 30.0f}, {{-1.0f, 1.4f, -1.0f}, -40.0f}};
-// The front shots: from the side of the circle, both fighters in profile.
-inline constexpr Shot FrontCams[] = {{{2.0f, 1.0f, 0.5f}, -90.0f}, {{-2.0f, 1.1f, 0.5f}, 90.0f}};
-// The jump-attack shots: high behind the hero, to follow the leap.
-inline constexpr Shot JumpAttackCams[] = {{{0.5f, 2.0f, -2.0f}, 15.0f}, {{-0.5f, 2.2f, -2.5f}, -15.0f}};
-// The dodge view: wide and to the side, so the leap and the swipe's direction both read.
-inline constexpr Shot DodgeCam{{3.5f, 1.5f, -1.0f}, -70.0f};
-// The roar: close in front of the tiger's face.
-inline constexpr Shot TigerRoarCam{{0.0f, 1.3f, 1.0f}, 0.0f};
-// The stalemate shots: over the hero, over the tiger, and from above when the tiger fails.
-inline constexpr Shot HeroStalemateCam{{1.5f, 1.0f, -2.0f}, -20.0f};
-inline constexpr Shot TigerStalemateCam{{-1.5f, 1.0f, 2.0f}, 160.0f};
-inline constexpr Shot TigerFailStalemateCam{{0.0f, 2.0f, -0.5f}, 0.0f};
+// What an anchor stands beside. The fighters circle the whole arena, so a shot of a moment that
+// is about one of them rides with that fighter: its place is in the fighter's own space (x right,
+// y up, z forward). A shot placed in the arena would show the stands once the fighters have
+// walked a quarter of the circle.
+// Most moments find the fighter facing its foe; the end of the hero's roll does not (the hero still
+// faces the way it rolled, and the tiger is placed across the centre from it a moment later), so
+// its shots stand beside the hero as seen from the centre instead.
+enum class ShotFrame { Hero, Tiger, HeroFacingCentre };
+struct Shot {
+    ShotFrame frame;
+    Vec3 position;  // in the fighter's space
+    float heading;  // degrees about the vertical from the fighter's forward, positive to its right
+    float pitch = ShotPitch;
+};
+// The strike close-ups: over the hero's shoulder, one on each side, close enough that the hero
+// fills a third of the picture, turned a little inwards so the tiger ahead sits beside the hero's
+// head rather than behind it. The slow motion holds them for a second: both fighters must read.
+inline constexpr Shot StabCams[] = {{ShotFrame::Hero, {1.1f, 1.6f, -1.9f}, -12.0f},
+                                    {ShotFrame::Hero, {-1.1f, 1.7f, -1.7f}, 12.0f}};
+// The front shots after the roll: from the side of the line between the fighters, both in
+// profile. They stand six apart then (the tiger is placed opposite), so the camera stands 5 off
+// that line, level with the middle of it, to keep the hero and the whole tiger inside a 4:3
+// picture.
+inline constexpr Shot FrontCams[] = {{ShotFrame::HeroFacingCentre, {5.0f, 1.5f, 3.2f}, -90.0f, 6.0f},
+                                     {ShotFrame::HeroFacingCentre, {-5.0f, 1.6f, 3.2f}, 90.0f, 6.0f}};
+// The jump-attack shots: higher and further back than the stab's, so the leap stays in the
+// picture, looking down on it.
+inline constexpr Shot JumpAttackCams[] = {{ShotFrame::Hero, {1.4f, 2.4f, -2.4f}, -14.0f, 16.0f},
+                                          {ShotFrame::Hero, {-1.4f, 2.5f, -2.6f}, 14.0f, 16.0f}};
+// The dodge view: wide and to the hero's right, turned between the hero and the tiger about to
+// leap, so the leap and the swipe's direction both read.
+inline constexpr Shot DodgeCam{ShotFrame::Hero, {3.6f, 1.8f, -1.6f}, -44.0f};
+// The roar, and the tiger's victory: in front of the tiger's face, a little to its side, close
+// enough that the tiger fills half of the picture's height.
+inline constexpr Shot TigerRoarCam{ShotFrame::Tiger, {0.9f, 1.3f, 3.4f}, -165.0f};
+// The stalemate shots: over the hero's shoulder at the tiger, over the tiger's at the hero, and
+// in front of the tiger as it backs off beaten.
+inline constexpr Shot HeroStalemateCam{ShotFrame::Hero, {1.2f, 1.7f, -1.9f}, -12.0f};
+inline constexpr Shot TigerStalemateCam{ShotFrame::Tiger, {-1.2f, 1.7f, -2.4f}, 12.0f};
+inline constexpr Shot TigerFailStalemateCam{ShotFrame::Tiger, {1.4f, 1.8f, 3.6f}, -160.0f, 14.0f};
 // The rig starts behind and above the hero, looking at the tiger.
 inline constexpr Vec3 IdleCameraPosition{0.0f, 1.6f, -5.0f};
 
@@ -106,8 +132,18 @@ inline constexpr float TigerStalemateSlashSeconds = 1.0f;
 inline constexpr float HelpFeedbackSeconds = 1.5f;
 // The main camera's field of view at the start, degrees: the director's zooms start from it.
 inline constexpr float MainCameraFieldOfView = 60.0f;
+// Screens narrower than a square (a phone held upright) see as wide as a square one, with more sky
+// and sand above and below: a narrower picture would cut the fighters at its sides, and widening
+// further (to a 4:3 width) would leave the tiger across the arena too small to read upright.
+inline constexpr float NarrowestFullView = 1.0f;
 
 // --- The fighters ---
+
+// The shoulder view: 2.2 behind the hero (closer than the usual 2.5, so the tiger across the
+// arena reads) and looking 6 degrees to the left of the fighters' midpoint (not 10), so a tiger
+// dodging to the far side stays in the picture.
+inline constexpr float ShoulderDistance = 2.2f;
+inline constexpr float ShoulderLookAngle = -6.0f;
 
 // The hero circles the arena at 30 degrees a second: a lap in 12 s, quick enough to flank.
 inline constexpr float HeroWalkSpeed = 30.0f;
@@ -127,6 +163,16 @@ inline constexpr float TigerForceStalemateInSeconds = 60.0f;
 // change it there): it dodges half the full-power strikes and attacks at most decisions.
 inline constexpr float EndlessTigerDodgeSkill = 0.5f;
 inline constexpr float EndlessTigerAttackFrequency = 0.9f;
+
+// The room each fighter's body takes in its own space (x right, y up, z forward, the feet at 0),
+// spear and tail aside: the hero stands 1.85 tall with its shoulders 0.6 across, the tiger is 1.2
+// high at its head and 2.2 long from its rump to its muzzle. What a shot frames is this box.
+struct Bounds {
+    Vec3 min;
+    Vec3 max;
+};
+inline constexpr Bounds HeroBounds{{-0.3f, 0.0f, -0.2f}, {0.3f, 1.85f, 0.25f}};
+inline constexpr Bounds TigerBounds{{-0.3f, 0.0f, -0.9f}, {0.3f, 1.2f, 1.3f}};
 
 // --- Where the spear's trail and the power meter sit ---
 
