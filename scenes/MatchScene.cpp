@@ -362,6 +362,7 @@ void BuildMatchScene(World& world, bool endless) {
     Shoulder& shoulder = rig.AddComponent<Shoulder>();  // the follow comes before the rig's tween
     shoulder.Distance = V::ShoulderDistance;
     shoulder.LookAngle = V::ShoulderLookAngle;
+    shoulder.SpreadAngle = V::ShoulderSpreadAngle;
     rig.AddComponent<TweenTransform>();
     GameObject& mainObject = world.CreateObject("MainCamera", &rig);
     Camera& mainCamera = mainObject.AddComponent<Camera>();

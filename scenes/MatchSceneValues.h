@@ -93,11 +93,11 @@ struct Shot {
 inline constexpr Shot StabCams[] = {{ShotFrame::Hero, {1.1f, 1.6f, -1.9f}, -12.0f},
                                     {ShotFrame::Hero, {-1.1f, 1.7f, -1.7f}, 12.0f}};
 // The front shots after the roll: from the side of the line between the fighters, both in
-// profile. They stand six apart then (the tiger is placed opposite), so the camera stands 5 off
-// that line, level with the middle of it, to keep the hero and the whole tiger inside a 4:3
-// picture.
-inline constexpr Shot FrontCams[] = {{ShotFrame::HeroFacingCentre, {5.0f, 1.5f, 3.2f}, -90.0f, 6.0f},
-                                     {ShotFrame::HeroFacingCentre, {-5.0f, 1.6f, 3.2f}, 90.0f, 6.0f}};
+// profile. They stand six apart then (the tiger is placed opposite), so the camera stands 6.8 off
+// that line, level with the middle of it, to keep the hero and the whole tiger inside the
+// narrowest view (a square's, 60 degrees across).
+inline constexpr Shot FrontCams[] = {{ShotFrame::HeroFacingCentre, {6.8f, 1.6f, 3.2f}, -90.0f, 6.0f},
+                                     {ShotFrame::HeroFacingCentre, {-6.8f, 1.7f, 3.2f}, 90.0f, 6.0f}};
 // The jump-attack shots: higher and further back than the stab's, so the leap stays in the
 // picture, looking down on it.
 inline constexpr Shot JumpAttackCams[] = {{ShotFrame::Hero, {1.4f, 2.4f, -2.4f}, -14.0f, 16.0f},
@@ -132,18 +132,20 @@ inline constexpr float TigerStalemateSlashSeconds = 1.0f;
 inline constexpr float HelpFeedbackSeconds = 1.5f;
 // The main camera's field of view at the start, degrees: the director's zooms start from it.
 inline constexpr float MainCameraFieldOfView = 60.0f;
-// Screens narrower than a square (a phone held upright) see as wide as a square one, with more sky
-// and sand above and below: a narrower picture would cut the fighters at its sides, and widening
-// further (to a 4:3 width) would leave the tiger across the arena too small to read upright.
-inline constexpr float NarrowestFullView = 1.0f;
+// Screens narrower than 0.85 to 1 (a phone held upright) see as wide as such a screen, with more
+// sky and sand above and below: a narrower picture cuts the fighters at its sides, and widening
+// to a 4:3 width leaves the tiger across the arena too small to read upright (a fifteenth of the
+// picture's height in the shoulder view).
+inline constexpr float NarrowestFullView = 0.85f;
 
 // --- The fighters ---
 
-// The shoulder view: 2.2 behind the hero (closer than the usual 2.5, so the tiger across the
-// arena reads) and looking 6 degrees to the left of the fighters' midpoint (not 10), so a tiger
-// dodging to the far side stays in the picture.
-inline constexpr float ShoulderDistance = 2.2f;
-inline constexpr float ShoulderLookAngle = -6.0f;
+// The shoulder view: 3 behind the hero and swung 35 degrees aside (not 2.5 and 45), looking 4
+// degrees left of the fighters' midpoint (not 10): when the fighters close in or the tiger
+// dodges past the hero, the closer, wider-swung view lost one of them at its edge.
+inline constexpr float ShoulderDistance = 3.0f;
+inline constexpr float ShoulderSpreadAngle = -35.0f;
+inline constexpr float ShoulderLookAngle = -4.0f;
 
 // The hero circles the arena at 30 degrees a second: a lap in 12 s, quick enough to flank.
 inline constexpr float HeroWalkSpeed = 30.0f;
