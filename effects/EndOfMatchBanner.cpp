@@ -1,6 +1,7 @@
 #include "effects/EndOfMatchBanner.h"
 
 #include "arena/Arena.h"
+#include "effects/RandomSoundPlayer.h"
 #include "engine/GameObject.h"
 
 namespace kestrava {
@@ -13,7 +14,11 @@ void EndOfMatchBanner::Update() {
     }
     // An endless run ends on its own panel; a normal match ends with one fighter at 0.
     Shown = true;
-    (arena->HeroHealth > 0 ? WinText : LoseText)->SetActive(true);
+    const bool won = arena->HeroHealth > 0;
+    (won ? WinText : LoseText)->SetActive(true);
+    if (!won && LoseSound) {
+        LoseSound->SendMessage(RandomSoundPlayer::PlayMessage, {}, SendMessageOptions::RequireReceiver);
+    }
 }
 
 }  // namespace kestrava

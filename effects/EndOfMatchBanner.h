@@ -18,6 +18,8 @@ public:
     // The scene's victory and defeat words, hidden until the end.
     GameObject* WinText = nullptr;
     GameObject* LoseText = nullptr;
+    // The sound player of the defeat's sting, sent "Play" with the defeat word (none: silence).
+    GameObject* LoseSound = nullptr;
     // One of them has been shown.
     bool Shown = false;
 

@@ -452,6 +452,12 @@ void BuildMatchScene(World& world, bool endless) {
     music.playOnAwake = true;
     music.loop = true;
     music.clip = endless ? "endless_music" : "match_music";
+    // The crowd in the stands murmurs under the music for the whole match.
+    AudioSource& crowd = world.CreateObject("CrowdAmbience", &arenaObject).AddComponent<AudioSource>();
+    crowd.playOnAwake = true;
+    crowd.loop = true;
+    crowd.clip = "crowd_ambience";
+    crowd.volume = V::CrowdVolume;
     arenaObject.AddComponent<RewardedAdManager>().GameId = std::string(V::RewardedAdGameId);
     Arena& a = arenaObject.AddComponent<Arena>();
     a.EndlessMode = endless;
@@ -561,6 +567,8 @@ void BuildMatchScene(World& world, bool endless) {
     banner.MatchHud = &heroHealth.GetGameObject();
     banner.WinText = c.GameWinText;
     banner.LoseText = c.GameOverText;
+    // The victory has its sting from the hero ("win"); the defeat has its own with the word.
+    banner.LoseSound = &Sound(world, "DefeatSound", {"defeat"}, &hud);
 
     // The endless game-over panel: the score, its two backgrounds, share and restart.
     GameObject& panel = Place(Off(world, "EndlessGameOver", &hud), V::EndlessGameOverRect);

@@ -64,6 +64,10 @@ inline constexpr Vec3 TigerStartingPosition{0.0f, 0.0f, 3.0f};
 // The fighters' layer, drawn alone by the main camera while the background camera draws the rest.
 inline constexpr int FighterLayer = 8;
 
+// The crowd's murmur sits well under the music and the blows: heard in the pauses, never over
+// a hit.
+inline constexpr float CrowdVolume = 0.5f;
+
 // --- Outside services ---
 
 // The rewarded-video service's identifier of this game.

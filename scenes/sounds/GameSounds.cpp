@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/AudioLibrary.h"
+#include "scenes/sounds/Ambience.h"
 #include "scenes/sounds/EffectSounds.h"
 #include "scenes/sounds/MusicLoops.h"
 
@@ -29,6 +30,7 @@ struct Recipe {
 constexpr std::array Recipes{
     Recipe{"match_music", sounds::MatchMusic, true},
     Recipe{"endless_music", sounds::EndlessMusic, true},
+    Recipe{"crowd_ambience", sounds::CrowdAmbience, true},
     Recipe{"spear_swish_1", [] { return sounds::SpearSwish(1); }},
     Recipe{"spear_swish_2", [] { return sounds::SpearSwish(2); }},
     Recipe{"hero_dodge", sounds::HeroDodge},
@@ -37,6 +39,7 @@ constexpr std::array Recipes{
     Recipe{"slowmo", sounds::Slowmo},
     Recipe{"multislash", sounds::Multislash},
     Recipe{"win", sounds::Win},
+    Recipe{"defeat", sounds::Defeat},
     Recipe{"tiger_hit_1", [] { return sounds::TigerHit(1); }},
     Recipe{"tiger_hit_2", [] { return sounds::TigerHit(2); }},
     Recipe{"tiger_hurt_1", [] { return sounds::TigerHurt(1); }},
