@@ -590,8 +590,8 @@ void BuildMatchScene(World& world, bool endless) {
     c.EndlessGameOverScoreBg = &PictureOf(world, "EndlessGameOverScoreBg", panel, V::EndlessScoreGlowPicture);
     c.EndlessGameOverNoScoreBg =
         &LabelOf(world, "EndlessGameOverNoScoreBg", panel, V::EndlessNoScoreLabel, Say::EndlessNoScore);
-    c.EndlessGameOverScoreText =
-        &Write(world.CreateObject("EndlessGameOverScore", &panel), V::EndlessScoreLabel, "");
+    c.EndlessGameOverScoreText = &Write(world.CreateObject("EndlessGameOverScore", c.EndlessGameOverScoreBg),
+                                        V::EndlessScoreLabel, "");
     // The share button (shown when the run scored) has no operation to call here: it is drawn as a
     // button, and a tap on it goes no further than the panel's backdrop.
     c.EndlessGameOverShareButton =

@@ -207,8 +207,10 @@ inline constexpr UiRect PauseButtonRect{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0
 // The panels sit in the middle of the screen; their controls are stacked in them, large enough
 // to hit with a thumb (110 units is about 1 cm on a phone).
 inline constexpr UiRect PausePanelRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820.0f, 600.0f}};
-inline constexpr UiRect PauseContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {460.0f, 110.0f}};
-inline constexpr UiRect PauseExitRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -140.0f}, {460.0f, 110.0f}};
+// The pause panel's buttons are 560 wide: "Leave the match" ran past a 460-wide button on an
+// ultra-wide screen, where the font's sizes round up.
+inline constexpr UiRect PauseContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {560.0f, 110.0f}};
+inline constexpr UiRect PauseExitRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -140.0f}, {560.0f, 110.0f}};
 inline constexpr UiRect AdPromptRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1040.0f, 640.0f}};
 inline constexpr UiRect AdPromptWatchRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -50.0f}, {560.0f, 110.0f}};
 inline constexpr UiRect AdPromptDeclineRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -190.0f}, {560.0f, 110.0f}};
@@ -395,11 +397,14 @@ inline constexpr std::string_view ButtonPicture = PictureNames::Button;
 inline constexpr int ButtonFontSize = 48;
 inline constexpr UiLabel PausedLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 190.0f}, {1400.0f, 216.0f}}, 90, Gold};
-inline constexpr UiLabel AdPromptLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {1400.0f, 134.4f}}, 56};
+// The labels of the offer, the "saved" and the share panels are as wide as their panels and sized
+// so their longest line (measured with the desktop's font) takes at most nine tenths of the panel
+// at 16:9 and 4:3: the offer's second line at 56 ran past a 1040-unit panel, the others too.
+inline constexpr UiLabel AdPromptLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {1000.0f, 134.4f}}, 48};
 inline constexpr UiLabel AdSaveLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {1400.0f, 144.0f}}, 60, HeroGreen};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {860.0f, 144.0f}}, 50, HeroGreen};
 inline constexpr UiRect EndlessShareRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 360.0f}};
-inline constexpr UiLabel EndlessShareLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}}, 56};
+inline constexpr UiLabel EndlessShareLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {860.0f, 134.4f}}, 46};
 inline constexpr UiLabel EndlessGameOverLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 270.0f}, {1400.0f, 230.4f}}, 96, Gold};
 // The run's score, or the word that it scored nothing, in the panel's middle over a gold glow.
@@ -407,7 +412,8 @@ inline constexpr UiPicture EndlessScoreGlowPicture{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 300.0f}}, PictureNames::Glow, ScoreGlowColor};
 inline constexpr UiLabel EndlessNoScoreLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {1400.0f, 144.0f}}, 60, Cream};
-inline constexpr UiLabel EndlessScoreLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {1400.0f, 360.0f}}, 150, Gold};
+// The score sits on its glow, in the glow's middle, and goes with it: a run that scored nothing
+// shows its words alone, not a big "0" over them.
+inline constexpr UiLabel EndlessScoreLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700.0f, 300.0f}}, 150, Gold};
 
 }  // namespace kestrava::MatchSceneValues

@@ -135,10 +135,14 @@ TEST_F(MatchMoments, AStrikeSaysItWasTakenAndItsWordGoesWhenItTurnsIntoAContest)
     EXPECT_FALSE(Shown(arena->StalemateHelpText));
 }
 
-TEST_F(MatchMoments, AnEndlessRunFoughtAgainStartsOnAFullBarAndAClearScreen) {
+TEST_F(MatchMoments, AnEndlessRunWithoutALocketSaysSoAndFoughtAgainStartsOnAFullBarAndAClearScreen) {
     Start(SceneNames::Endless);
     tiger->AttackFrequency = 1.0f;
     ASSERT_TRUE(Play([&] { return director->EndlessGameOverObject->ActiveSelf(); }, MatchFrames));
+    // A run without a locket says so in words alone: no big "0" over them.
+    EXPECT_EQ(arena->GetEndlessModeScore(), 0);
+    EXPECT_TRUE(Shown(director->EndlessGameOverNoScoreBg));
+    EXPECT_FALSE(Shown(&director->EndlessGameOverScoreText->GetGameObject()));
     // The wound's claw mark is still up, stopped with the game under the panel.
     EXPECT_TRUE(Shown(director->ClawMark));
     world.Find("EndlessGameOverRestart")
