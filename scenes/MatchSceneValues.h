@@ -344,9 +344,10 @@ inline constexpr UiSlash TigerSlashes[] = {
 inline constexpr UiSlash TigerStalemateSlashes[] = {
     {{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1600.0f, 300.0f}}, 0.0f},
     {{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1600.0f, 300.0f}}, 0.0f}};
-// The end of a match, huge above the fighters.
-inline constexpr UiLabel GameOverLabel{{{0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1400.0f, 408.0f}}, 170, DefeatRed};
-inline constexpr UiLabel GameWinLabel{{{0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1400.0f, 408.0f}}, 170, Gold};
+// The end of a match, big above the winner: high in the picture, where the health bars were, so
+// it does not cover the winner's head and chest in the middle of its shot.
+inline constexpr UiLabel GameOverLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 240.0f}}, 150, DefeatRed};
+inline constexpr UiLabel GameWinLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 240.0f}}, 150, Gold};
 
 // Lessons: the prompt high up, the arrows and the hand showing the gesture in the middle, the
 // feedback in the middle (a dodge's on the side dodged to).
