@@ -18,8 +18,9 @@ struct Touch {
     Vec2 deltaPosition;
 };
 
-// The keys the game reads: Escape is the back key.
-enum class Key { Escape, Left, Right, Up, Down, Count };
+// The keys the game reads: Escape is the back key; Confirm presses the button the arrows have
+// chosen on a screen of buttons (Enter or Space on the desktop).
+enum class Key { Escape, Left, Right, Up, Down, Confirm, Count };
 
 // What the player did this frame, filled by the platform at the start of every frame and read by
 // the game. A touch screen, a mouse acting as one finger and scripted fingers all arrive here.

@@ -143,6 +143,11 @@ void DesktopInput::SetKey(SDL_Keycode code, bool held) {
         case SDLK_DOWN:
             key = Key::Down;
             break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            key = Key::Confirm;
+            break;
         default:
             return;
     }
