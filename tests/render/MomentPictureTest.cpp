@@ -9,13 +9,16 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "hero/HeroInputController.h"
 #include "render/RenderFixture.h"
 #include "save/Common.h"
 #include "save/SaveKeys.h"
 #include "tiger/Tiger.h"
 
-// The end of a match as the player sees it: the winner posed in the middle of its shot, under
-// its word. The pictures are kept (victory.png, defeat.png) to look at.
+// The moments of a match as the player sees them: a strike's close-up, a dodge and a tap contest
+// with both fighters in the picture, and the end with the winner posed in the middle of its shot,
+// under its word. The pictures are kept (strike.png, dodge.png, stalemate.png, victory.png,
+// defeat.png) to look at; the README shows them.
 namespace kestrava::testing {
 namespace {
 
@@ -23,9 +26,9 @@ constexpr int MatchFrames = 60 * 60 * 5;
 // Frames after the word appears: it has grown to its size by then.
 constexpr int WordFrames = 75;
 
-class MatchEndPicture : public RenderedMatch {
+class MomentPicture : public RenderedMatch {
 protected:
-    ~MatchEndPicture() override {
+    ~MomentPicture() override {
         if (GameObject* bot = world.Find("Bot")) {
             bot->GetComponent<BotPlayer>()->Fingers = nullptr;
         }
@@ -59,19 +62,63 @@ protected:
         return {v.x * static_cast<float>(Width), (1.0f - v.y) * static_cast<float>(Height)};
     }
 
+    // Both fighters' middles are in the picture.
+    void ExpectBothInPicture() {
+        for (const char* model : {"HeroModel", "TigerModel"}) {
+            const Vec2 p = InPicture(*world.Find(model), 0.8f);
+            EXPECT_TRUE(Inside(p)) << model << " at " << p.x << ", " << p.y;
+        }
+    }
+
+    // Starts the bot playing.
+    void Bot() {
+        BotPlayer& bot = world.CreateObject("Bot").AddComponent<BotPlayer>();
+        bot.Fingers = &runner;
+    }
+
     static bool Inside(Vec2 p) {
         return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(Width) &&
                p.y < static_cast<float>(Height);
     }
 };
 
-TEST_F(MatchEndPicture, TheVictoryShowsTheHeroUnderItsWord) {
+TEST_F(MomentPicture, AStrikesCloseUpDodgeAndContestShowBothFighters) {
+    Restart();
+    Tiger& tiger = *Arena::instance->Tiger->GetComponent<Tiger>();
+    tiger.AttackFrequency = 1.0f;
+    tiger.ForceStalemateInSeconds = -1.0f;
+    Bot();
+    const HeroInputController& input = *Arena::instance->Hero->GetComponent<HeroInputController>();
+    // A leap coming: the dodge view, the moment to swipe.
+    ASSERT_TRUE(runner.RunUntil([&] { return input.SwipeDodgeEnabled; }, MatchFrames));
+    runner.RunFrames(6);
+    Picture picture = Draw();
+    SavePicture(picture, "dodge.png");
+    ExpectBothInPicture();
+    // A strike's slow motion.
+    tiger.AttackFrequency = 0.0f;
+    ASSERT_TRUE(runner.RunUntil(
+        [&] { return world.Clock().timeScale > 0.0f && world.Clock().timeScale < 0.5f; }, MatchFrames));
+    runner.RunFrames(20);
+    picture = Draw();
+    SavePicture(picture, "strike.png");
+    ExpectBothInPicture();
+    // A tap contest, once the strikes after it have turned into one.
+    ASSERT_TRUE(runner.RunUntil([&] { return world.Clock().timeScale > 0.5f; }, MatchFrames));
+    tiger.ForceStalemateInSeconds = 0.0f;
+    ASSERT_TRUE(runner.RunUntil([&] { return Arena::instance->IsInStalemate; }, MatchFrames));
+    runner.RunFrames(30);
+    picture = Draw();
+    SavePicture(picture, "stalemate.png");
+    ExpectBothInPicture();
+}
+
+TEST_F(MomentPicture, TheVictoryShowsTheHeroUnderItsWord) {
     Restart();
     Tiger& tiger = *Arena::instance->Tiger->GetComponent<Tiger>();
     tiger.AttackFrequency = 0.0f;
     tiger.DodgeSkill = 0.0f;
-    BotPlayer& bot = world.CreateObject("Bot").AddComponent<BotPlayer>();
-    bot.Fingers = &runner;
+    Bot();
     const Picture picture = PlayToTheWord(CameraManager::instance->GameWinText);
     SavePicture(picture, "victory.png");
     // The hero's chest, in its blue tunic, is in the middle part of the picture.
@@ -83,7 +130,7 @@ TEST_F(MatchEndPicture, TheVictoryShowsTheHeroUnderItsWord) {
     EXPECT_GT(tunic.b, tunic.r + 20) << tunic.r << " " << tunic.g << " " << tunic.b;
 }
 
-TEST_F(MatchEndPicture, TheDefeatShowsTheTigerUnderItsWord) {
+TEST_F(MomentPicture, TheDefeatShowsTheTigerUnderItsWord) {
     Restart();
     Arena::instance->Tiger->GetComponent<Tiger>()->AttackFrequency = 1.0f;  // and no finger dodges
     const Picture picture = PlayToTheWord(CameraManager::instance->GameOverText);
