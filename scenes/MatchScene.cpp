@@ -324,7 +324,8 @@ void BuildMatchScene(World& world, bool endless) {
     t.MultiHitSoundSource = &Sound(world, "TigerMultiHitSound", {SoundNames::TigerMultiHit}, &tiger);
     t.MultiAttackSoundSource = &Sound(world, "TigerMultiAttackSound", {SoundNames::TigerMultiAttack}, &tiger);
     t.SplashObject = &Off(world, "BloodSplash", &tiger);
-    Light(*t.SplashObject, V::BloodSplashLook);
+    Light(*t.SplashObject, V::ImpactLook);
+    t.SplashObject->AddComponent<AutoDisable>().Timeout = V::ImpactSeconds;
     GameObject& tigerModel = world.CreateObject("TigerModel", &tiger);
     tigerModel.layer = V::FighterLayer;
     Figure& tigerFigure = tigerModel.AddComponent<Figure>();

@@ -161,8 +161,9 @@ inline constexpr float HeroStartingPower = 1.0f;
 inline constexpr float HeroPowerIncrement = 1.0f;
 // The tiger circles slower than the hero, so the hero can get round it.
 inline constexpr float TigerWalkSpeed = 10.0f;
-// No blood: the duel stays fit for every age.
-inline constexpr bool TigerBloodEnabled = false;
+// The wound's splash is shown, and it is no blood: a flash of warm light on the tiger's flank
+// (ImpactLook), so the duel stays fit for every age and a hit still reads as a hit.
+inline constexpr bool TigerBloodEnabled = true;
 // A minute without a contest forces one: the tap contest is part of every long duel.
 inline constexpr float TigerForceStalemateInSeconds = 60.0f;
 // The endless tiger is as skilled as a top-level one in a normal match (its level does not
@@ -199,7 +200,10 @@ inline constexpr Look SpearGlowLook{{1.0f, 0.9f, 0.5f, 0.7f}, 0.3f, {}, 0.15f};
 inline constexpr Look SpearPowerLook{{1.0f, 0.7f, 0.25f, 0.7f}, 0.4f, {}, 0.15f};
 // The dust of a landing, at the feet; the blood of a wound, at the tiger's flank.
 inline constexpr Look DustPuffLook{{0.85f, 0.75f, 0.6f, 0.6f}, 1.2f, {0.0f, 0.25f, 0.0f}};
-inline constexpr Look BloodSplashLook{{0.7f, 0.0f, 0.0f, 0.8f}, 0.7f, {0.0f, 0.9f, 0.0f}};
+// A wound's impact on the tiger: a bright flash at its flank, bigger than the tiger's middle, gone
+// after a third of a second (the tiger's own hiding of it comes a second or more later).
+inline constexpr Look ImpactLook{{1.0f, 0.92f, 0.7f, 0.95f}, 1.3f, {0.0f, 0.8f, 0.0f}, 0.3f};
+inline constexpr float ImpactSeconds = 0.35f;
 // A stalemate turns the light over the arena a deep, warm red.
 inline constexpr Color StalemateLight{0.85f, 0.55f, 0.5f, 1.0f};
 

@@ -97,6 +97,36 @@ TEST_F(MatchMoments, AWonMatchEndsOnItsVictoryWordGrowingInAndNeverTheDefeatOne)
     EXPECT_FALSE(Shown(director->GameOverText));
 }
 
+TEST_F(MatchMoments, AWoundFlashesOnTheTigerForAMoment) {
+    Start(SceneNames::Game);
+    tiger->AttackFrequency = 0.0f;
+    tiger->DodgeSkill = 0.0f;
+    tiger->ForceStalemateInSeconds = -1.0f;
+    const int healthBefore = arena->TigerHealth;
+    double shownAt = -1.0;
+    double goneAt = -1.0;
+    everyFrame = [&] {
+        const bool shown = tiger->SplashObject->ActiveInHierarchy();
+        if (shown && shownAt < 0.0) {
+            shownAt = world.Clock().time;
+        }
+        if (!shown && shownAt >= 0.0 && goneAt < 0.0) {
+            goneAt = world.Clock().time;
+        }
+    };
+    ASSERT_TRUE(Play(
+        [&] {
+            if (input->MovementEnabled && hero->State == "idle" && hero->CurrentPower >= 1.0f &&
+                tiger->State != "dodging" && arena->TigerHealth == healthBefore) {
+                SwipeUp();
+            }
+            return goneAt >= 0.0;
+        },
+        60 * 60));
+    EXPECT_LT(arena->TigerHealth, healthBefore) << "the flash came without a wound";
+    EXPECT_NEAR(goneAt - shownAt, 0.35, 0.05);
+}
+
 TEST_F(MatchMoments, ALostMatchEndsOnItsDefeatWordAndTheFallenHeroNeverStandsUp) {
     Start(SceneNames::Game);
     tiger->AttackFrequency = 1.0f;  // a leap at every decision, and no dodges
