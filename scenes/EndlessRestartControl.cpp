@@ -14,7 +14,7 @@ void EndlessRestartControl::OnRestartClick() {
     for (GameObject* mark : ClearOnRestart) {
         mark->SetActive(false);
     }
-    ArenaObject->SendMessage("RestartEndlessMode", {}, SendMessageOptions::RequireReceiver);
+    ArenaObject->SendMessage(ArenaNames::RestartEndlessMode, {}, SendMessageOptions::RequireReceiver);
 }
 
 const MessageTable& EndlessRestartControl::Messages() const {

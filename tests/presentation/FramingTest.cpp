@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "arena/ArenaNames.h"
 #include "camera/CameraManager.h"
 #include "camera/ShotNames.h"
 #include "camera/TweenTransform.h"
@@ -342,7 +343,7 @@ TEST_P(Framing, AnEndlessRestart) {
     ASSERT_TRUE(Play([&] { return director->EndlessGameOverObject->ActiveSelf(); }, MatchFrames));
     GameObject* restart = world.Find("EndlessGameOverRestart");
     ASSERT_NE(restart, nullptr);
-    restart->SendMessage("OnRestartClick", {}, SendMessageOptions::RequireReceiver);
+    restart->SendMessage(ArenaNames::OnRestartClick, {}, SendMessageOptions::RequireReceiver);
     judged.clear();
     ASSERT_TRUE(Play([] { return false; }, 60 * 2) || true);
     ExpectJudged({ShotNames::SwitchToShoulderCamera});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "arena/ArenaNames.h"
 #include "arena/HealthUI.h"
 #include "camera/CameraManager.h"
 #include "common/BareArena.h"
@@ -176,7 +177,7 @@ TEST_F(MatchMoments, AnEndlessRunWithoutALocketSaysSoAndFoughtAgainStartsOnAFull
     // The wound's claw mark is still up, stopped with the game under the panel.
     EXPECT_TRUE(Shown(director->ClawMark));
     world.Find("EndlessGameOverRestart")
-        ->SendMessage("OnRestartClick", {}, SendMessageOptions::RequireReceiver);
+        ->SendMessage(ArenaNames::OnRestartClick, {}, SendMessageOptions::RequireReceiver);
     Play([] { return false; }, 2);
     EXPECT_FALSE(Shown(director->ClawMark));
     EXPECT_FALSE(Shown(director->BiteMark));
