@@ -53,7 +53,13 @@ public:
             arena_ = nullptr;
             return;
         }
-        outcome.hurts += WoundsBetween(heroHealth_, arena_->HeroHealth, arena_->HeroDamage);
+        // The endless hero loses no health either: there its wound is the run's end.
+        if (arena_->EndlessMode) {
+            outcome.hurts += arena_->EndlessModeGameOver && !endlessOver_ ? 1 : 0;
+            endlessOver_ = arena_->EndlessModeGameOver;
+        } else {
+            outcome.hurts += WoundsBetween(heroHealth_, arena_->HeroHealth, arena_->HeroDamage);
+        }
         // The endless tiger may lose no health at all: there each wound is a locket.
         outcome.tigerWounds += arena_->EndlessMode
                                    ? std::max(arena_->EndlessModeScore - outcome.lockets, 0)
@@ -96,6 +102,7 @@ private:
     int heroHealth_ = 0;
     int tigerHealth_ = 0;
     bool inStalemate_ = false;
+    bool endlessOver_ = false;  // the endless run had ended at the last frame
     bool dodgeWindowOpen_ = false;
 };
 

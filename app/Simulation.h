@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bot/BotPlayer.h"
+
 namespace kestrava {
 
 // How the designers' balance tool plays: which match, which player, how many times.
@@ -16,8 +18,8 @@ struct SimulationSettings {
     float reactionMs = 250.0f;  // the bot's reaction from the dodge window opening to its swipe
     float errorRate = 0.0f;     // the chance the bot lets a dodge window pass, 0..1
     float tapRate = 8.0f;       // the bot's stalemate taps per second
-    float strikeWait =
-        3.0f;  // seconds the bot walks after a strike before it tries the next (the tiger gets to leap)
+    // Seconds the bot walks after a strike before it tries the next (the tiger gets to leap).
+    float strikeWait = BotStrikeWait;
     // Seconds of play (60 frames a second, whatever the time scale) after which a match that has
     // not ended is reported as stuck: 30 minutes.
     double stuckAfterSeconds = 30.0 * 60.0;

@@ -32,7 +32,12 @@ void Arena::StartStalemate() {
         ShowStalemateHelpText();
         StalemateHelpDone = true;
     }
+    // The strike's word is stale once it has turned into a contest: its timer runs on game
+    // time, which the contest nearly stops, so it would stand over the contest's own call.
+    AttackHelpFeedback->SetActive(false);
+    AttackDisabledFeedback->SetActive(false);
     StalemateUIObject->SetActive(true);
+    StalemateUIImage->GetGameObject().SetActive(true);
     StalemateUIImage->SetFillAmount(0.5f);
     IsInStalemate = true;
     StalemateSoundSource->SendMessage(ArenaNames::Play, {}, SendMessageOptions::RequireReceiver);
@@ -76,6 +81,9 @@ void Arena::StalemateStep() {
 void Arena::StopStalemate() {
     IsInStalemate = false;
     HideStalemateHelpText();
+    // The ring has said its verdict: it goes at once, before the winner's blow, while the rest
+    // of the panel fades on the slowed time that follows.
+    StalemateUIImage->GetGameObject().SetActive(false);
     StalemateUIObject->SendMessage(ArenaNames::Disappear, {}, SendMessageOptions::RequireReceiver);
     StalemateSoundSource->SendMessage(ArenaNames::Stop, {}, SendMessageOptions::RequireReceiver);
     StalemateAfterSoundSource->SendMessage(ArenaNames::Play, {}, SendMessageOptions::RequireReceiver);

@@ -14,6 +14,10 @@ class GameObject;
 class HeroInputController;
 class HeroScript;
 
+// Real seconds a bot walks after a strike before it tries the next: long enough for the tiger to
+// decide on a leap in between, so a bot's match shows strikes, dodges and tap contests alike.
+inline constexpr float BotStrikeWait = 3.0f;
+
 // A player made of scripted fingers: it touches the screen only through the engine's input model,
 // so the hero reads it exactly as it reads a person. It holds a finger on one half of the screen
 // to walk, lifts it and swipes up when it judges the power meter full, swipes sideways once the
@@ -30,14 +34,14 @@ public:
 
     FingerScript* Fingers = nullptr;  // where the bot's fingers go; nothing happens without one
     float ReactionTime = 0.25f;       // real seconds from the dodge window opening to the swipe
-    float ErrorRate = 0.0f;    // chance of letting a dodge window pass without a swipe (never in a lesson)
-    float TapRate = 8.0f;      // stalemate taps per real second
-    int WalkSide = 1;          // the half of the screen held to walk: 1 right, -1 left
-    float StrikeRetry = 1.0f;  // real seconds walked after a swipe up before the next one
-    int Strikes = 0;           // upward swipes made
-    int Dodges = 0;            // sideways swipes made
-    int MissedDodges = 0;      // dodge windows let pass on purpose (the error rate)
-    int Taps = 0;              // stalemate taps made
+    float ErrorRate = 0.0f;  // chance of letting a dodge window pass without a swipe (never in a lesson)
+    float TapRate = 8.0f;    // stalemate taps per real second
+    int WalkSide = 1;        // the half of the screen held to walk: 1 right, -1 left
+    float StrikeRetry = BotStrikeWait;  // real seconds walked after a swipe up before the next one
+    int Strikes = 0;                    // upward swipes made
+    int Dodges = 0;                     // sideways swipes made
+    int MissedDodges = 0;               // dodge windows let pass on purpose (the error rate)
+    int Taps = 0;                       // stalemate taps made
     float DialogReadTime = 10.0f;  // real seconds it reads the unlock dialog before its OK: a demo's moment
     float ScreenReadTime = 2.0f;   // real seconds it looks at the screen before going on
 

@@ -1,4 +1,5 @@
 #include "camera/CameraManager.h"
+#include "camera/ShotNames.h"
 
 #include "arena/Arena.h"
 #include "camera/Shoulder.h"
@@ -69,6 +70,7 @@ void CameraManager::Update() {
 }
 
 void CameraManager::SwitchToShoulderCamera() {
+    LastShot = ShotNames::SwitchToShoulderCamera;
     DisableLayeredCamera();
     const ShoulderPose pose = IdleCameraShoulderScript->GetShoulderPositionAndRotation();
     IdleCameraTweenTransformScript->TransformTo(pose.position, pose.rotation, ShoulderStart, ShoulderTotal,
@@ -79,6 +81,7 @@ void CameraManager::SwitchToShoulderCamera() {
 }
 
 void CameraManager::SwitchToStabCamera() {
+    LastShot = ShotNames::SwitchToStabCamera;
     EnableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     TweenToAnchor(PickAnchor(StabCamTransforms), CutStart, CutTotal);
@@ -86,6 +89,7 @@ void CameraManager::SwitchToStabCamera() {
 }
 
 void CameraManager::SwitchToJumpAttackCamera() {
+    LastShot = ShotNames::SwitchToJumpAttackCamera;
     EnableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     TweenToAnchor(PickAnchor(JumpAttackCamTransforms), CutStart, CutTotal);
@@ -93,12 +97,14 @@ void CameraManager::SwitchToJumpAttackCamera() {
 }
 
 void CameraManager::SwitchToFrontCamera() {
+    LastShot = ShotNames::SwitchToFrontCamera;
     IdleCameraShoulderScript->SetEnabled(false);
     TweenToAnchor(PickAnchor(FrontCamTransforms), SnapStart, SnapTotal);
     SetVignetting(false);
 }
 
 void CameraManager::SwitchToArenaHeroCamera() {
+    LastShot = ShotNames::SwitchToArenaHeroCamera;
     DisableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     PlaceInMiddleOfArena();
@@ -106,6 +112,7 @@ void CameraManager::SwitchToArenaHeroCamera() {
 }
 
 void CameraManager::SwitchToArenaTigerCamera() {
+    LastShot = ShotNames::SwitchToArenaTigerCamera;
     DisableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     PlaceInMiddleOfArena();
@@ -116,6 +123,7 @@ void CameraManager::SwitchToArenaTigerCamera() {
 }
 
 void CameraManager::SwitchToHeroDieCamera() {
+    LastShot = ShotNames::SwitchToHeroDieCamera;
     DisableLayeredCamera();
     DisableTween();
     PlaceInMiddleOfArena();
@@ -123,6 +131,7 @@ void CameraManager::SwitchToHeroDieCamera() {
 }
 
 void CameraManager::SwitchToTigerDieCamera() {
+    LastShot = ShotNames::SwitchToTigerDieCamera;
     const Vec3 centre = Arena::instance->ArenaCenter;
     const Vec3 tiger = Arena::instance->Tiger->GetTransform().Position();
     const Vec3 up = Vec3::Up();
@@ -156,6 +165,7 @@ void CameraManager::TrackHero() {
 void CameraManager::StopTracking() { IsTrackingHero = false; }
 
 void CameraManager::SwitchToTigerRoarCamera() {
+    LastShot = ShotNames::SwitchToTigerRoarCamera;
     EnableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     // A rig tween still running overrides this placement at its next late update.
@@ -163,6 +173,7 @@ void CameraManager::SwitchToTigerRoarCamera() {
 }
 
 void CameraManager::SwitchToTigerVictoryCamera() {
+    LastShot = ShotNames::SwitchToTigerVictoryCamera;
     EnableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     // The hero's death switched the rig tween off.
@@ -171,12 +182,14 @@ void CameraManager::SwitchToTigerVictoryCamera() {
 }
 
 void CameraManager::TweenToDodgeCamera() {
+    LastShot = ShotNames::TweenToDodgeCamera;
     DisableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     TweenToAnchor(*DodgeCamTransform, 0.0f, DodgeMoveTotal);
 }
 
 Routine CameraManager::TweenToShoulderCamera(float startTime, float duration) {
+    LastShot = ShotNames::TweenToShoulderCamera;
     DisableLayeredCamera();
     // The view for where the fighters stand now; they may move during the wait.
     const ShoulderPose pose = IdleCameraShoulderScript->GetShoulderPositionAndRotation();

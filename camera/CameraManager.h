@@ -104,6 +104,9 @@ public:
     float FOVStartAmount = 60.0f;
     float FOVTweenDuration = 0.0f;
     float CurrentFOVTime = 0.0f;
+    // The operation name of the last shot asked for ("SwitchToStabCamera", ...), for the debug
+    // overlay and the tests that check what each shot frames.
+    std::string_view LastShot;
 
     // --- Operations ---
 

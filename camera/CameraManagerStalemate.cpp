@@ -1,5 +1,6 @@
 #include "arena/Arena.h"
 #include "camera/CameraManager.h"
+#include "camera/ShotNames.h"
 #include "camera/Shoulder.h"
 #include "camera/TweenTransform.h"
 #include "engine/GameObject.h"
@@ -47,6 +48,7 @@ void ShowAfresh(GameObject& mark) {
 }  // namespace
 
 void CameraManager::SwitchToTigerFrontCam() {
+    LastShot = ShotNames::SwitchToTigerFrontCam;
     const Transform& tiger = Arena::instance->Tiger->GetTransform();
     const Vec3 facing = tiger.Forward();
     IdleCameraShoulderScript->SetEnabled(false);
@@ -57,24 +59,28 @@ void CameraManager::SwitchToTigerFrontCam() {
 }
 
 void CameraManager::SwitchToHeroStalemateCamera() {
+    LastShot = ShotNames::SwitchToHeroStalemateCamera;
     EnableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     PlaceAtAnchor(*HeroStalemateCam);
 }
 
 void CameraManager::SwitchToTigerWinStalemateCamera() {
+    LastShot = ShotNames::SwitchToTigerWinStalemateCamera;
     EnableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     PlaceAtAnchor(*TigerStalemateCam);
 }
 
 void CameraManager::SwitchToTigerFailStalemateCamera() {
+    LastShot = ShotNames::SwitchToTigerFailStalemateCamera;
     DisableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
     PlaceAtAnchor(*TigerFailStalemateCam);
 }
 
 void CameraManager::TweenToStalemateCam1() {
+    LastShot = ShotNames::TweenToStalemateCam1;
     BlackFlash();
     const View view = StalemateView(+1.0f, 3.0f, 2.0f);
     DisableLayeredCamera();
@@ -96,6 +102,7 @@ void CameraManager::StalemateSlowmoExit() {
 }
 
 void CameraManager::SwitchToStalemateCam2() {
+    LastShot = ShotNames::SwitchToStalemateCam2;
     const View view = StalemateView(-1.0f, 3.0f, 2.0f);
     DisableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);
@@ -105,6 +112,7 @@ void CameraManager::SwitchToStalemateCam2() {
 }
 
 void CameraManager::SwitchToStalemateCam3() {
+    LastShot = ShotNames::SwitchToStalemateCam3;
     const View view = StalemateView(+1.0f, 2.5f, 1.5f);
     DisableLayeredCamera();
     IdleCameraShoulderScript->SetEnabled(false);

@@ -62,7 +62,13 @@ float Camera::Aspect() const {
 float Camera::UsedFieldOfView() const {
     // Written so that a NaN fails.
     if (fieldOfView >= 1.0f && fieldOfView <= 179.0f) {
-        return fieldOfView;
+        const float aspect = Aspect();
+        if (!(widenBelowAspect > aspect)) {
+            return fieldOfView;
+        }
+        // The same half width of view as at widenBelowAspect, over the narrower screen.
+        const float halfWidth = std::tan(fieldOfView * Deg2Rad * 0.5f) * widenBelowAspect;
+        return std::min(2.0f * std::atan(halfWidth / aspect) * Rad2Deg, 179.0f);
     }
     if (!fieldOfViewReported_) {
         fieldOfViewReported_ = true;

@@ -41,6 +41,11 @@ public:
 
     // Vertical field of view in degrees; 60 normally, 30 at the end of the tiger's zoom.
     float fieldOfView = 60.0f;
+    // On a screen narrower than this (width over height), the vertical field of view widens so
+    // that the picture keeps the width of view it has at this shape: a phone held upright sees
+    // what a 4:3 screen sees, with more above and below. 0 keeps the vertical field of view on
+    // every screen.
+    float widenBelowAspect = 0.0f;
     // Distances to the near and far clip planes, world units.
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -84,6 +89,7 @@ public:
 
     // The lens actually used: a field of view outside 1..179 degrees, or clip planes that are not
     // 0 < near < far, are refused (one log line per camera for each) and the defaults used instead.
+    // The field of view is the vertical one on this screen, widened as widenBelowAspect says.
     float UsedFieldOfView() const;
     float UsedNearClip() const;
     float UsedFarClip() const;

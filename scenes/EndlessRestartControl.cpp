@@ -11,6 +11,9 @@ void EndlessRestartControl::OnRestartClick() {
     // both fighters in a running game.
     DirectorObject->SendMessage(CameraManager::HideEndlessModeGameOverMessage, {},
                                 SendMessageOptions::RequireReceiver);
+    for (GameObject* mark : ClearOnRestart) {
+        mark->SetActive(false);
+    }
     ArenaObject->SendMessage(ArenaNames::RestartEndlessMode, {}, SendMessageOptions::RequireReceiver);
 }
 

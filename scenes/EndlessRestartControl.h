@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace kestrava {
@@ -12,8 +14,11 @@ public:
 
     GameObject* ArenaObject = nullptr;     // carries the arena
     GameObject* DirectorObject = nullptr;  // carries the camera director
+    // The last run's marks on the screen (claw, bite, slashes), stopped with the game under the
+    // panel: they go with it, so the new run starts on a clean screen.
+    std::vector<GameObject*> ClearOnRestart;
 
-    // Hides the game-over panel, then restarts the run.
+    // Hides the game-over panel and the last run's marks, then restarts the run.
     virtual void OnRestartClick();
 
     const MessageTable& Messages() const override;

@@ -14,16 +14,19 @@
 #include "arena/WalkHandAnimationEventListener.h"
 #include "arena/WalkTutorialButton.h"
 #include "camera/CameraManager.h"
+#include "camera/CentreFacingAnchor.h"
 #include "camera/HeadBobber.h"
 #include "camera/Shake2.h"
 #include "camera/Shoulder.h"
 #include "camera/TweenTransform.h"
 #include "effects/AutoDisable.h"
 #include "effects/BiteMark.h"
+#include "effects/EndOfMatchBanner.h"
 #include "effects/HurtOverlay.h"
 #include "effects/ImageFadeToBlack.h"
 #include "effects/MuteProxy.h"
 #include "effects/RandomSoundPlayer.h"
+#include "effects/ScaleIn.h"
 #include "engine/AnimationGraph.h"
 #include "engine/AnimationGraphCache.h"
 #include "engine/Animator.h"
@@ -144,10 +147,24 @@ HealthUI& Bar(World& world, const std::string& name, GameObject& hud, bool hero)
     return bar;
 }
 
-GameObject& Anchor(World& world, const std::string& name, const V::Shot& shot) {
-    GameObject& anchor = world.CreateObject(name);
+// A shot's anchor, riding with the fighter the shot is about: in its own space, or beside it as
+// seen from the centre.
+GameObject& Anchor(World& world, const std::string& name, const V::Shot& shot, GameObject& hero,
+                   GameObject& tiger) {
+    if (shot.frame == V::ShotFrame::HeroFacingCentre) {
+        GameObject& anchor = world.CreateObject(name);
+        CentreFacingAnchor& place = anchor.AddComponent<CentreFacingAnchor>();
+        place.Fighter = &hero;
+        place.Centre = V::ArenaCentre;
+        place.Offset = shot.position;
+        place.Heading = shot.heading;
+        place.Pitch = shot.pitch;
+        place.Update();
+        return anchor;
+    }
+    GameObject& anchor = world.CreateObject(name, shot.frame == V::ShotFrame::Hero ? &hero : &tiger);
     anchor.GetTransform().localPosition = shot.position;
-    anchor.GetTransform().localRotation = Quat::Euler(V::ShotPitch, shot.heading, 0.0f);
+    anchor.GetTransform().localRotation = Quat::Euler(shot.pitch, shot.heading, 0.0f);
     return anchor;
 }
 
@@ -309,7 +326,8 @@ void BuildMatchScene(World& world, bool endless) {
     t.MultiHitSoundSource = &Sound(world, "TigerMultiHitSound", {SoundNames::TigerMultiHit}, &tiger);
     t.MultiAttackSoundSource = &Sound(world, "TigerMultiAttackSound", {SoundNames::TigerMultiAttack}, &tiger);
     t.SplashObject = &Off(world, "BloodSplash", &tiger);
-    Light(*t.SplashObject, V::BloodSplashLook);
+    Light(*t.SplashObject, V::ImpactLook);
+    t.SplashObject->AddComponent<AutoDisable>().Timeout = V::ImpactSeconds;
     GameObject& tigerModel = world.CreateObject("TigerModel", &tiger);
     tigerModel.layer = V::FighterLayer;
     Figure& tigerFigure = tigerModel.AddComponent<Figure>();
@@ -406,11 +424,15 @@ void BuildMatchScene(World& world, bool endless) {
 
     GameObject& rig = world.CreateObject("IdleCamera");
     rig.GetTransform().localPosition = V::IdleCameraPosition;
-    rig.AddComponent<Shoulder>();  // the follow comes before the rig's tween
+    Shoulder& shoulder = rig.AddComponent<Shoulder>();  // the follow comes before the rig's tween
+    shoulder.Distance = V::ShoulderDistance;
+    shoulder.LookAngle = V::ShoulderLookAngle;
+    shoulder.SpreadAngle = V::ShoulderSpreadAngle;
     rig.AddComponent<TweenTransform>();
     GameObject& mainObject = world.CreateObject("MainCamera", &rig);
     Camera& mainCamera = mainObject.AddComponent<Camera>();
     mainCamera.fieldOfView = V::MainCameraFieldOfView;
+    mainCamera.widenBelowAspect = V::NarrowestFullView;
     mainObject.AddComponent<HeadBobber>();
     mainObject.AddComponent<Shake2>();
     mainObject.AddComponent<Vignette>();
@@ -419,6 +441,7 @@ void BuildMatchScene(World& world, bool endless) {
     GameObject& background = world.CreateObject("BgCamera", &mainObject);
     Camera& bgCamera = background.AddComponent<Camera>();
     bgCamera.depth = -1.0f;
+    bgCamera.widenBelowAspect = V::NarrowestFullView;
     bgCamera.layerMask = Camera::AllLayers & ~Camera::LayerBit(V::FighterLayer);
     bgCamera.SetEnabled(false);
 
@@ -433,20 +456,22 @@ void BuildMatchScene(World& world, bool endless) {
     c.DefaultLayerMask = Camera::AllLayers;
     c.FocusLayer = Camera::LayerBit(V::FighterLayer);
     for (std::size_t i = 0; i < std::size(V::StabCams); ++i) {
-        c.StabCamTransforms.push_back(&Anchor(world, "StabCam" + std::to_string(i), V::StabCams[i]));
+        c.StabCamTransforms.push_back(
+            &Anchor(world, "StabCam" + std::to_string(i), V::StabCams[i], hero, tiger));
     }
     for (std::size_t i = 0; i < std::size(V::FrontCams); ++i) {
-        c.FrontCamTransforms.push_back(&Anchor(world, "FrontCam" + std::to_string(i), V::FrontCams[i]));
+        c.FrontCamTransforms.push_back(
+            &Anchor(world, "FrontCam" + std::to_string(i), V::FrontCams[i], hero, tiger));
     }
     for (std::size_t i = 0; i < std::size(V::JumpAttackCams); ++i) {
         c.JumpAttackCamTransforms.push_back(
-            &Anchor(world, "JumpAttackCam" + std::to_string(i), V::JumpAttackCams[i]));
+            &Anchor(world, "JumpAttackCam" + std::to_string(i), V::JumpAttackCams[i], hero, tiger));
     }
-    c.DodgeCamTransform = &Anchor(world, "DodgeCam", V::DodgeCam);
-    c.TigerRoarCamTransform = &Anchor(world, "TigerRoarCam", V::TigerRoarCam);
-    c.HeroStalemateCam = &Anchor(world, "HeroStalemateCam", V::HeroStalemateCam);
-    c.TigerStalemateCam = &Anchor(world, "TigerStalemateCam", V::TigerStalemateCam);
-    c.TigerFailStalemateCam = &Anchor(world, "TigerFailStalemateCam", V::TigerFailStalemateCam);
+    c.DodgeCamTransform = &Anchor(world, "DodgeCam", V::DodgeCam, hero, tiger);
+    c.TigerRoarCamTransform = &Anchor(world, "TigerRoarCam", V::TigerRoarCam, hero, tiger);
+    c.HeroStalemateCam = &Anchor(world, "HeroStalemateCam", V::HeroStalemateCam, hero, tiger);
+    c.TigerStalemateCam = &Anchor(world, "TigerStalemateCam", V::TigerStalemateCam, hero, tiger);
+    c.TigerFailStalemateCam = &Anchor(world, "TigerFailStalemateCam", V::TigerFailStalemateCam, hero, tiger);
     // The pictures clear themselves: the overlay fades out, the bite mark goes, the flash blinks.
     c.HurtOverlay = &Stretch(Off(world, "HurtOverlay", &hud), V::WholeParent);
     Show(*c.HurtOverlay, V::HurtOverlayPicture);
@@ -475,10 +500,13 @@ void BuildMatchScene(World& world, bool endless) {
         c.TigerStalemateSlashes.push_back(&Slash(world, "TigerStalemateSlash" + std::to_string(i), hud,
                                                  V::TigerStalemateSlashSeconds, V::TigerStalemateSlashes[i]));
     }
+    // The end of a match says who won: the word grows in over the winner's last shot.
     c.GameOverText = &Off(world, "GameOverText", &hud);
     Write(*c.GameOverText, V::GameOverLabel, Say::GameOver);
+    c.GameOverText->AddComponent<ScaleIn>();
     c.GameWinText = &Off(world, "GameWinText", &hud);
     Write(*c.GameWinText, V::GameWinLabel, Say::GameWin);
+    c.GameWinText->AddComponent<ScaleIn>();
 
     // --- The arena, at the centre of the circle ---
 
@@ -494,6 +522,12 @@ void BuildMatchScene(World& world, bool endless) {
     music.playOnAwake = true;
     music.loop = true;
     music.clip = std::string(endless ? SoundNames::EndlessMusic : SoundNames::MatchMusic);
+    // The crowd in the stands murmurs under the music for the whole match.
+    AudioSource& crowd = world.CreateObject("CrowdAmbience", &arenaObject).AddComponent<AudioSource>();
+    crowd.playOnAwake = true;
+    crowd.loop = true;
+    crowd.clip = std::string(SoundNames::CrowdAmbience);
+    crowd.volume = V::CrowdVolume;
     arenaObject.AddComponent<RewardedAdManager>().GameId = std::string(V::RewardedAdGameId);
     Arena& a = arenaObject.AddComponent<Arena>();
     a.EndlessMode = endless;
@@ -504,7 +538,7 @@ void BuildMatchScene(World& world, bool endless) {
     a.Hero = &hero;
     a.Tiger = &tiger;
     a.HeroController = &input;
-    a.HeroDamage = V::HeroDamage;
+    a.HeroDamage = endless ? V::EndlessHeroDamage : V::HeroDamage;
     a.TigerDamage = endless ? V::EndlessTigerDamage : V::TigerDamage;
     a.HeroHealthUI = &heroHealth;
     a.TigerHealthUI = &tigerHealth;
@@ -603,6 +637,12 @@ void BuildMatchScene(World& world, bool endless) {
 
     // What a finished match hides: the health bars and the match's controls.
     c.HideOnGameComplete = {&heroHealth.GetGameObject(), &tigerHealth.GetGameObject(), &pauseButton, &meter};
+    EndOfMatchBanner& banner = hud.AddComponent<EndOfMatchBanner>();
+    banner.MatchHud = &heroHealth.GetGameObject();
+    banner.WinText = c.GameWinText;
+    banner.LoseText = c.GameOverText;
+    // The victory has its sting from the hero ("win"); the defeat has its own with the word.
+    banner.LoseSound = &Sound(world, "DefeatSound", {SoundNames::Defeat}, &hud);
 
     // The endless game-over panel: the score, its two backgrounds, share and restart. Its backdrop
     // covers the pause button: a run that is over cannot be paused.
@@ -612,8 +652,8 @@ void BuildMatchScene(World& world, bool endless) {
     c.EndlessGameOverScoreBg = &PictureOf(world, "EndlessGameOverScoreBg", panel, V::EndlessScoreGlowPicture);
     c.EndlessGameOverNoScoreBg =
         &LabelOf(world, "EndlessGameOverNoScoreBg", panel, V::EndlessNoScoreLabel, Say::EndlessNoScore);
-    c.EndlessGameOverScoreText =
-        &Write(world.CreateObject("EndlessGameOverScore", &panel), V::EndlessScoreLabel, "");
+    c.EndlessGameOverScoreText = &Write(world.CreateObject("EndlessGameOverScore", c.EndlessGameOverScoreBg),
+                                        V::EndlessScoreLabel, "");
     // The share button (shown when the run scored) has no operation to call here: it is drawn as a
     // button, and a tap on it goes no further than the panel's backdrop.
     c.EndlessGameOverShareButton =
@@ -627,6 +667,11 @@ void BuildMatchScene(World& world, bool endless) {
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
     restartControl.ArenaObject = &arenaObject;
     restartControl.DirectorObject = &director;
+    restartControl.ClearOnRestart = {c.ClawMark, c.BiteMark};
+    restartControl.ClearOnRestart.insert(restartControl.ClearOnRestart.end(), c.TigerSlashes.begin(),
+                                         c.TigerSlashes.end());
+    restartControl.ClearOnRestart.insert(restartControl.ClearOnRestart.end(), c.TigerStalemateSlashes.begin(),
+                                         c.TigerStalemateSlashes.end());
 
     // The endless share panel the back key closes. It opens over the game-over panel, so it comes
     // after it: drawn on top, its backdrop over the game-over panel's.

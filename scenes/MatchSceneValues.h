@@ -16,6 +16,10 @@ namespace kestrava::MatchSceneValues {
 
 // Health the hero loses per wound: five wounds end a match (100 - 5 * 21 < 0), four leave 16.
 inline constexpr int HeroDamage = 21;
+// An endless run ends at the hero's first wound whatever its health, so the endless hero loses
+// none: its bar stays full from run to run, and a bar worn down over five runs would otherwise
+// kill the hero in the middle of a run that can be fought again.
+inline constexpr int EndlessHeroDamage = 0;
 // The tiger takes the same, so a match is five clean wounds either way.
 inline constexpr int TigerDamage = 21;
 // The endless tiger loses no health: an endless run ends only at the hero's wound, and a tiger
@@ -60,33 +64,59 @@ inline constexpr Vec3 TigerStartingPosition{0.0f, 0.0f, 3.0f};
 // The fighters' layer, drawn alone by the main camera while the background camera draws the rest.
 inline constexpr int FighterLayer = 8;
 
+// The crowd's murmur sits well under the music and the blows: heard in the pauses, never over
+// a hit.
+inline constexpr float CrowdVolume = 0.5f;
+
 // --- Outside services ---
 
 // The rewarded-video service's identifier of this game.
 inline constexpr std::string_view RewardedAdGameId = "3921771";
 
-// --- The camera's shot anchors: position (world) and heading in degrees about the vertical ---
+// --- The camera's shot anchors ---
 
-struct Shot {
-    Vec3 position;
-    float heading;  // degrees; 0 looks along +z, from the hero's side towards the tiger
-};
 // Every shot looks down by this much: the fighters' heads sit just below the picture's middle.
 inline constexpr float ShotPitch = 10.0f;
-// The stab close-ups: just behind the hero's shoulder, one on each side.
-inline constexpr Shot StabCams[] = {{{1.0f, 1.2f, -1.5f}, 30.0f}, {{-1.0f, 1.4f, -1.0f}, -40.0f}};
-// The front shots: from the side of the circle, both fighters in profile.
-inline constexpr Shot FrontCams[] = {{{2.0f, 1.0f, 0.5f}, -90.0f}, {{-2.0f, 1.1f, 0.5f}, 90.0f}};
-// The jump-attack shots: high behind the hero, to follow the leap.
-inline constexpr Shot JumpAttackCams[] = {{{0.5f, 2.0f, -2.0f}, 15.0f}, {{-0.5f, 2.2f, -2.5f}, -15.0f}};
-// The dodge view: wide and to the side, so the leap and the swipe's direction both read.
-inline constexpr Shot DodgeCam{{3.5f, 1.5f, -1.0f}, -70.0f};
-// The roar: close in front of the tiger's face.
-inline constexpr Shot TigerRoarCam{{0.0f, 1.3f, 1.0f}, 0.0f};
-// The stalemate shots: over the hero, over the tiger, and from above when the tiger fails.
-inline constexpr Shot HeroStalemateCam{{1.5f, 1.0f, -2.0f}, -20.0f};
-inline constexpr Shot TigerStalemateCam{{-1.5f, 1.0f, 2.0f}, 160.0f};
-inline constexpr Shot TigerFailStalemateCam{{0.0f, 2.0f, -0.5f}, 0.0f};
+// What an anchor stands beside. The fighters circle the whole arena, so a shot of a moment that
+// is about one of them rides with that fighter: its place is in the fighter's own space (x right,
+// y up, z forward). A shot placed in the arena would show the stands once the fighters have
+// walked a quarter of the circle.
+// Most moments find the fighter facing its foe; the end of the hero's roll does not (the hero still
+// faces the way it rolled, and the tiger is placed across the centre from it a moment later), so
+// its shots stand beside the hero as seen from the centre instead.
+enum class ShotFrame { Hero, Tiger, HeroFacingCentre };
+struct Shot {
+    ShotFrame frame;
+    Vec3 position;  // in the fighter's space
+    float heading;  // degrees about the vertical from the fighter's forward, positive to its right
+    float pitch = ShotPitch;
+};
+// The strike close-ups: over the hero's shoulder, one on each side, close enough that the hero
+// fills a third of the picture, turned a little inwards so the tiger ahead sits beside the hero's
+// head rather than behind it. The slow motion holds them for a second: both fighters must read.
+inline constexpr Shot StabCams[] = {{ShotFrame::Hero, {1.1f, 1.6f, -1.9f}, -12.0f},
+                                    {ShotFrame::Hero, {-1.1f, 1.7f, -1.7f}, 12.0f}};
+// The front shots after the roll: from the side of the line between the fighters, both in
+// profile. They stand six apart then (the tiger is placed opposite), so the camera stands 6.8 off
+// that line, level with the middle of it, to keep the hero and the whole tiger inside the
+// narrowest view (a square's, 60 degrees across).
+inline constexpr Shot FrontCams[] = {{ShotFrame::HeroFacingCentre, {6.8f, 1.6f, 3.2f}, -90.0f, 6.0f},
+                                     {ShotFrame::HeroFacingCentre, {-6.8f, 1.7f, 3.2f}, 90.0f, 6.0f}};
+// The jump-attack shots: higher and further back than the stab's, so the leap stays in the
+// picture, looking down on it.
+inline constexpr Shot JumpAttackCams[] = {{ShotFrame::Hero, {1.4f, 2.4f, -2.4f}, -14.0f, 16.0f},
+                                          {ShotFrame::Hero, {-1.4f, 2.5f, -2.6f}, 14.0f, 16.0f}};
+// The dodge view: wide and to the hero's right, turned between the hero and the tiger about to
+// leap, so the leap and the swipe's direction both read.
+inline constexpr Shot DodgeCam{ShotFrame::Hero, {3.6f, 1.8f, -1.6f}, -44.0f};
+// The roar, and the tiger's victory: in front of the tiger's face, a little to its side, close
+// enough that the tiger fills half of the picture's height.
+inline constexpr Shot TigerRoarCam{ShotFrame::Tiger, {0.9f, 1.3f, 3.4f}, -165.0f};
+// The stalemate shots: over the hero's shoulder at the tiger, over the tiger's at the hero, and
+// in front of the tiger as it backs off beaten.
+inline constexpr Shot HeroStalemateCam{ShotFrame::Hero, {1.2f, 1.7f, -1.9f}, -12.0f};
+inline constexpr Shot TigerStalemateCam{ShotFrame::Tiger, {-1.2f, 1.7f, -2.4f}, 12.0f};
+inline constexpr Shot TigerFailStalemateCam{ShotFrame::Tiger, {1.4f, 1.8f, 3.6f}, -160.0f, 14.0f};
 // The rig starts behind and above the hero, looking at the tiger.
 inline constexpr Vec3 IdleCameraPosition{0.0f, 1.6f, -5.0f};
 
@@ -106,8 +136,20 @@ inline constexpr float TigerStalemateSlashSeconds = 1.0f;
 inline constexpr float HelpFeedbackSeconds = 1.5f;
 // The main camera's field of view at the start, degrees: the director's zooms start from it.
 inline constexpr float MainCameraFieldOfView = 60.0f;
+// Screens narrower than 0.85 to 1 (a phone held upright) see as wide as such a screen, with more
+// sky and sand above and below: a narrower picture cuts the fighters at its sides, and widening
+// to a 4:3 width leaves the tiger across the arena too small to read upright (a fifteenth of the
+// picture's height in the shoulder view).
+inline constexpr float NarrowestFullView = 0.85f;
 
 // --- The fighters ---
+
+// The shoulder view: 3 behind the hero and swung 35 degrees aside (not 2.5 and 45), looking 4
+// degrees left of the fighters' midpoint (not 10): when the fighters close in or the tiger
+// dodges past the hero, the closer, wider-swung view lost one of them at its edge.
+inline constexpr float ShoulderDistance = 3.0f;
+inline constexpr float ShoulderSpreadAngle = -35.0f;
+inline constexpr float ShoulderLookAngle = -4.0f;
 
 // The hero circles the arena at 30 degrees a second: a lap in 12 s, quick enough to flank.
 inline constexpr float HeroWalkSpeed = 30.0f;
@@ -119,14 +161,25 @@ inline constexpr float HeroStartingPower = 1.0f;
 inline constexpr float HeroPowerIncrement = 1.0f;
 // The tiger circles slower than the hero, so the hero can get round it.
 inline constexpr float TigerWalkSpeed = 10.0f;
-// No blood: the duel stays fit for every age.
-inline constexpr bool TigerBloodEnabled = false;
+// The wound's splash is shown, and it is no blood: a flash of warm light on the tiger's flank
+// (ImpactLook), so the duel stays fit for every age and a hit still reads as a hit.
+inline constexpr bool TigerBloodEnabled = true;
 // A minute without a contest forces one: the tap contest is part of every long duel.
 inline constexpr float TigerForceStalemateInSeconds = 60.0f;
 // The endless tiger is as skilled as a top-level one in a normal match (its level does not
 // change it there): it dodges half the full-power strikes and attacks at most decisions.
 inline constexpr float EndlessTigerDodgeSkill = 0.5f;
 inline constexpr float EndlessTigerAttackFrequency = 0.9f;
+
+// The room each fighter's body takes in its own space (x right, y up, z forward, the feet at 0),
+// spear and tail aside: the hero stands 1.85 tall with its shoulders 0.6 across, the tiger is 1.2
+// high at its head and 2.2 long from its rump to its muzzle. What a shot frames is this box.
+struct Bounds {
+    Vec3 min;
+    Vec3 max;
+};
+inline constexpr Bounds HeroBounds{{-0.3f, 0.0f, -0.2f}, {0.3f, 1.85f, 0.25f}};
+inline constexpr Bounds TigerBounds{{-0.3f, 0.0f, -0.9f}, {0.3f, 1.2f, 1.3f}};
 
 // --- How the duel looks: what the fighters, the arena and the effects are drawn as ---
 
@@ -147,7 +200,10 @@ inline constexpr Look SpearGlowLook{{1.0f, 0.9f, 0.5f, 0.7f}, 0.3f, {}, 0.15f};
 inline constexpr Look SpearPowerLook{{1.0f, 0.7f, 0.25f, 0.7f}, 0.4f, {}, 0.15f};
 // The dust of a landing, at the feet; the blood of a wound, at the tiger's flank.
 inline constexpr Look DustPuffLook{{0.85f, 0.75f, 0.6f, 0.6f}, 1.2f, {0.0f, 0.25f, 0.0f}};
-inline constexpr Look BloodSplashLook{{0.7f, 0.0f, 0.0f, 0.8f}, 0.7f, {0.0f, 0.9f, 0.0f}};
+// A wound's impact on the tiger: a bright flash at its flank, bigger than the tiger's middle, gone
+// after a third of a second (the tiger's own hiding of it comes a second or more later).
+inline constexpr Look ImpactLook{{1.0f, 0.92f, 0.7f, 0.95f}, 1.3f, {0.0f, 0.8f, 0.0f}, 0.3f};
+inline constexpr float ImpactSeconds = 0.35f;
 // A stalemate turns the light over the arena a deep, warm red.
 inline constexpr Color StalemateLight{0.85f, 0.55f, 0.5f, 1.0f};
 
@@ -178,8 +234,10 @@ inline constexpr UiRect PauseButtonRect{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0
 // The panels sit in the middle of the screen; their controls are stacked in them, large enough
 // to hit with a thumb (110 units is about 1 cm on a phone).
 inline constexpr UiRect PausePanelRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820.0f, 600.0f}};
-inline constexpr UiRect PauseContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {460.0f, 110.0f}};
-inline constexpr UiRect PauseExitRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -140.0f}, {460.0f, 110.0f}};
+// The pause panel's buttons are 560 wide: "Leave the match" ran past a 460-wide button on an
+// ultra-wide screen, where the font's sizes round up.
+inline constexpr UiRect PauseContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {560.0f, 110.0f}};
+inline constexpr UiRect PauseExitRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -140.0f}, {560.0f, 110.0f}};
 inline constexpr UiRect AdPromptRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1040.0f, 640.0f}};
 inline constexpr UiRect AdPromptWatchRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -50.0f}, {560.0f, 110.0f}};
 inline constexpr UiRect AdPromptDeclineRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -190.0f}, {560.0f, 110.0f}};
@@ -313,9 +371,10 @@ inline constexpr UiSlash TigerSlashes[] = {
 inline constexpr UiSlash TigerStalemateSlashes[] = {
     {{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1600.0f, 300.0f}}, 0.0f},
     {{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1600.0f, 300.0f}}, 0.0f}};
-// The end of a match, huge above the fighters.
-inline constexpr UiLabel GameOverLabel{{{0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1400.0f, 408.0f}}, 170, DefeatRed};
-inline constexpr UiLabel GameWinLabel{{{0.5f, 0.62f}, {0.5f, 0.5f}, {}, {1400.0f, 408.0f}}, 170, Gold};
+// The end of a match, big above the winner: high in the picture, where the health bars were, so
+// it does not cover the winner's head and chest in the middle of its shot.
+inline constexpr UiLabel GameOverLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 240.0f}}, 150, DefeatRed};
+inline constexpr UiLabel GameWinLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 240.0f}}, 150, Gold};
 
 // Lessons: the prompt high up, the arrows and the hand showing the gesture in the middle, the
 // feedback in the middle (a dodge's on the side dodged to).
@@ -366,11 +425,14 @@ inline constexpr std::string_view ButtonPicture = PictureNames::Button;
 inline constexpr int ButtonFontSize = 48;
 inline constexpr UiLabel PausedLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 190.0f}, {1400.0f, 216.0f}}, 90, Gold};
-inline constexpr UiLabel AdPromptLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {1400.0f, 134.4f}}, 56};
+// The labels of the offer, the "saved" and the share panels are as wide as their panels and sized
+// so their longest line (measured with the desktop's font) takes at most nine tenths of the panel
+// at 16:9 and 4:3: the offer's second line at 56 ran past a 1040-unit panel, the others too.
+inline constexpr UiLabel AdPromptLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {1000.0f, 134.4f}}, 48};
 inline constexpr UiLabel AdSaveLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {1400.0f, 144.0f}}, 60, HeroGreen};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {860.0f, 144.0f}}, 50, HeroGreen};
 inline constexpr UiRect EndlessShareRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 360.0f}};
-inline constexpr UiLabel EndlessShareLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}}, 56};
+inline constexpr UiLabel EndlessShareLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {860.0f, 134.4f}}, 46};
 inline constexpr UiLabel EndlessGameOverLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 270.0f}, {1400.0f, 230.4f}}, 96, Gold};
 // The run's score, or the word that it scored nothing, in the panel's middle over a gold glow.
@@ -378,7 +440,8 @@ inline constexpr UiPicture EndlessScoreGlowPicture{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 300.0f}}, PictureNames::Glow, ScoreGlowColor};
 inline constexpr UiLabel EndlessNoScoreLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {1400.0f, 144.0f}}, 60, Cream};
-inline constexpr UiLabel EndlessScoreLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {1400.0f, 360.0f}}, 150, Gold};
+// The score sits on its glow, in the glow's middle, and goes with it: a run that scored nothing
+// shows its words alone, not a big "0" over them.
+inline constexpr UiLabel EndlessScoreLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {700.0f, 300.0f}}, 150, Gold};
 
 }  // namespace kestrava::MatchSceneValues

@@ -16,7 +16,8 @@ inline constexpr std::string_view Power = "POWER";
 inline constexpr std::string_view WalkHelp = "Hold the left or right side of the screen to walk";
 inline constexpr std::string_view AttackHelp = "Swipe up to strike";
 inline constexpr std::string_view DodgeHelp = "Swipe left or right to dodge";
-inline constexpr std::string_view AttackHelpFeedback = "Well struck!";
+// A strike taken, whether it lands or the tiger dodges it: the word says an attempt, not a hit.
+inline constexpr std::string_view AttackHelpFeedback = "Strike!";
 inline constexpr std::string_view AttackDisabledFeedback = "Too late: the tiger strikes first!";
 inline constexpr std::string_view DodgeHelpFeedback = "Dodged!";
 inline constexpr std::string_view DodgeMessage = "The tiger is about to leap!";

@@ -454,6 +454,21 @@ Samples Win() {
     return Finished(std::move(sound), 0.7f);
 }
 
+Samples Defeat() {
+    // The victory's bells turned over: a slow fall through A minor, low and dark, ending on a
+    // low A that swells and dies away.
+    Samples sound = synth::Silence(2.6);
+    const float notes[] = {440.0f, 349.23f, 293.66f, 220.0f};  // A, F, D and the A below
+    const double times[] = {0.0, 0.28, 0.56, 0.9};
+    for (int i = 0; i < 4; ++i) {
+        MixAt(sound, Bell(notes[i], 1.6f), times[i], i == 3 ? 0.75f : 0.55f);
+    }
+    Oscillator low;
+    Slow swell([](float t) { return Swell(t, 0.6f, 1.7f); });
+    MixAt(sound, Render(1.7, [&](float) { return low.Sine(110.0f) * swell.Next(); }), 0.85, 0.35f);
+    return Finished(std::move(sound), 0.65f);
+}
+
 Samples StalemateTap() {
     Oscillator knock;
     Oscillator overtone;

@@ -32,6 +32,8 @@ synth::Samples Slowmo();
 synth::Samples Multislash();
 // The victory: a rising arpeggio of bells.
 synth::Samples Win();
+// The lost match's sting: the victory's bells falling instead of rising, over a low swell.
+synth::Samples Defeat();
 // One tap of the contest: a small wooden knock, played at a pitch that rises with the meter.
 synth::Samples StalemateTap();
 // Under the contest, looped: a slow heartbeat over a low drone.

@@ -8,6 +8,7 @@
 #include "engine/AudioLibrary.h"
 #include "engine/ParallelFor.h"
 #include "scenes/sounds/AchievementSounds.h"
+#include "scenes/sounds/Ambience.h"
 #include "scenes/sounds/EffectSounds.h"
 #include "scenes/sounds/MusicLoops.h"
 #include "scenes/sounds/SoundNames.h"
@@ -29,6 +30,7 @@ struct Recipe {
 constexpr std::array Recipes{
     Recipe{SoundNames::MatchMusic, sounds::MatchMusic, true},
     Recipe{SoundNames::EndlessMusic, sounds::EndlessMusic, true},
+    Recipe{SoundNames::CrowdAmbience, sounds::CrowdAmbience, true},
     Recipe{SoundNames::MenuMusic, sounds::MenuMusic, true},
     Recipe{SoundNames::SpearSwish1, [] { return sounds::SpearSwish(1); }},
     Recipe{SoundNames::SpearSwish2, [] { return sounds::SpearSwish(2); }},
@@ -38,6 +40,7 @@ constexpr std::array Recipes{
     Recipe{SoundNames::Slowmo, sounds::Slowmo},
     Recipe{SoundNames::Multislash, sounds::Multislash},
     Recipe{SoundNames::Win, sounds::Win},
+    Recipe{SoundNames::Defeat, sounds::Defeat},
     Recipe{SoundNames::TigerHit1, [] { return sounds::TigerHit(1); }},
     Recipe{SoundNames::TigerHit2, [] { return sounds::TigerHit(2); }},
     Recipe{SoundNames::TigerHurt1, [] { return sounds::TigerHurt(1); }},

@@ -24,15 +24,19 @@ using synth::Slow;
 using synth::Swell;
 using synth::TimeAt;
 
-constexpr int Bars = 4;
+// Eight bars: the four chords twice, the melody's call in the first four and its answer in the
+// last, so a two-minute match hears the loop six times rather than twelve.
+constexpr int Bars = 8;
+constexpr int Chords = 4;
 constexpr int StepsPerBar = 16;  // sixteenth notes
 constexpr int EighthsPerBar = 8;
 
-// A loop as a little score: one chord per bar, a melody in eighths and three drum lines in
-// sixteenths ('x' a hit, 'o' a soft hit, '.' nothing), the same every bar.
+// A loop as a little score: four chords, one a bar and played twice over; a melody in eighths
+// (a call over the first four bars, an answer over the last); and three drum lines in sixteenths
+// ('x' a hit, 'o' a soft hit, '.' nothing), the same every bar.
 struct Song {
     float bpm = 100.0f;
-    std::array<std::array<float, 3>, Bars> chords{};                            // Hz, lowest first
+    std::array<std::array<float, 3>, Chords> chords{};                          // Hz, lowest first
     std::array<float, static_cast<std::size_t>(Bars* EighthsPerBar)> melody{};  // Hz; 0 rests
     std::string_view kick;
     std::string_view tom;
@@ -53,7 +57,10 @@ Samples Kick() {
     Oscillator body;
     Slow pitch([](float t) { return Glide(t, 110.0f, 42.0f, 0.09f); });
     Slow loudness([](float t) { return AttackDecay(t, 0.002f, 0.12f); });
-    return Render(0.35, [&](float) { return body.Sine(pitch.Next()) * loudness.Next(); });
+    // Rendered for 0.35 s, it still rings a little there: the last 0.15 s fade it out.
+    Samples hit = Render(0.35, [&](float) { return body.Sine(pitch.Next()) * loudness.Next(); });
+    synth::FadeOutTail(hit, 0.15);
+    return hit;
 }
 
 Samples Tom(std::uint32_t seed) {
@@ -64,9 +71,11 @@ Samples Tom(std::uint32_t seed) {
     Slow pitch([](float t) { return Glide(t, 190.0f, 120.0f, 0.1f); });
     Slow bodyLoudness([](float t) { return AttackDecay(t, 0.002f, 0.09f); });
     Slow skinLoudness([](float t) { return 0.3f * AttackDecay(t, 0.001f, 0.03f); });
-    return Render(0.3, [&](float) {
+    Samples hit = Render(0.3, [&](float) {
         return body.Sine(pitch.Next()) * bodyLoudness.Next() + skin.Band(noise.Next()) * skinLoudness.Next();
     });
+    synth::FadeOutTail(hit, 0.12);
+    return hit;
 }
 
 Samples Shaker(std::uint32_t seed) {
@@ -94,7 +103,7 @@ Samples Pad(const Song& song, double barSeconds) {
     }
     Samples pad(framesPerBar * Bars);
     for (std::size_t i = 0; i < pad.size(); ++i) {
-        const auto& chord = song.chords[std::min<std::size_t>(i / framesPerBar, Bars - 1)];
+        const auto& chord = song.chords[std::min<std::size_t>(i / framesPerBar, Bars - 1) % Chords];
         const float sum = voices[0].Saw(chord[0]) + voices[1].Saw(chord[1]) + voices[2].Saw(chord[2]);
         pad[i] = dull.Low(sum) * loudness.Next();
     }
@@ -160,7 +169,7 @@ Samples Play(const Song& song) {
     Drums(loop, song.tom, Tom(song.seed + 1), step);
     Drums(loop, song.shaker, Shaker(song.seed + 2), step);
     for (int b = 0; b < Bars; ++b) {
-        const auto& chord = song.chords[static_cast<std::size_t>(b)];
+        const auto& chord = song.chords[static_cast<std::size_t>(b % Chords)];
         for (int half = 0; half < 2; ++half) {
             MixAt(loop, Bass(chord[0] / 2.0f, static_cast<float>(beat * 1.8)), bar * b + 2.0 * beat * half,
                   0.5f, true);
@@ -186,10 +195,14 @@ Samples MatchMusic() {
     Song song;
     song.bpm = 100.0f;
     song.chords = {{{A2, C3, E3}, {F2, A2, C3}, {G2, B2, D3}, {E2, G2, B2}}};
-    song.melody = {A4, R, C5, D5, E5, R, D5, C5,  //
-                   A4, R, R,  C5, D5, R, C5, A4,  //
-                   G4, R, A4, C5, D5, R, E5, G5,  //
-                   E5, R, D5, R,  C5, R, R,  R};
+    song.melody = {A4, R, C5, D5, E5, R,  D5, C5,  //
+                   A4, R, R,  C5, D5, R,  C5, A4,  //
+                   G4, R, A4, C5, D5, R,  E5, G5,  //
+                   E5, R, D5, R,  C5, R,  R,  R,   //
+                   E5, R, G5, E5, D5, R,  C5, D5,  //
+                   C5, R, A4, R,  C5, D5, E5, R,   //
+                   D5, R, C5, D5, E5, R,  G5, E5,  //
+                   D5, R, C5, R,  A4, R,  R,  R};
     song.kick = "x.....x...x.....";
     song.tom = "....o.......x..o";
     song.shaker = "..o...o...o...o.";
@@ -201,10 +214,14 @@ Samples EndlessMusic() {
     Song song;
     song.bpm = 124.0f;
     song.chords = {{{D3, F3, A3}, {Bb2, D3, F3}, {C3, E3, G3}, {A2, Cs3, E3}}};
-    song.melody = {D5, R, F5, R,  A5, G5, F5, R,   //
-                   D5, R, F5, G5, A5, R,  C6, A5,  //
-                   G5, R, E5, R,  C5, R,  E5, G5,  //
-                   A5, R, G5, F5, E5, R,  A4, R};
+    song.melody = {D5, R,  F5, R,  A5, G5, F5, R,   //
+                   D5, R,  F5, G5, A5, R,  C6, A5,  //
+                   G5, R,  E5, R,  C5, R,  E5, G5,  //
+                   A5, R,  G5, F5, E5, R,  A4, R,   //
+                   F5, R,  A5, R,  D5, R,  F5, G5,  //
+                   A5, G5, F5, R,  D5, R,  A4, R,   //
+                   C5, R,  E5, G5, C6, R,  A5, G5,  //
+                   E5, R,  F5, R,  D5, R,  R,  R};
     song.kick = "x..x..x.x..x..x.";
     song.tom = "..o...x...o.x.o.";
     song.shaker = "o.x.o.x.o.x.o.x.";

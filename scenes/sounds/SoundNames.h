@@ -9,6 +9,7 @@ namespace kestrava::SoundNames {
 
 inline constexpr std::string_view MatchMusic = "match_music";
 inline constexpr std::string_view EndlessMusic = "endless_music";
+inline constexpr std::string_view CrowdAmbience = "crowd_ambience";
 inline constexpr std::string_view SpearSwish1 = "spear_swish_1";
 inline constexpr std::string_view SpearSwish2 = "spear_swish_2";
 inline constexpr std::string_view HeroDodge = "hero_dodge";
@@ -17,6 +18,7 @@ inline constexpr std::string_view HeroHurt2 = "hero_hurt_2";
 inline constexpr std::string_view Slowmo = "slowmo";
 inline constexpr std::string_view Multislash = "multislash";
 inline constexpr std::string_view Win = "win";
+inline constexpr std::string_view Defeat = "defeat";
 inline constexpr std::string_view TigerHit1 = "tiger_hit_1";
 inline constexpr std::string_view TigerHit2 = "tiger_hit_2";
 inline constexpr std::string_view TigerHurt1 = "tiger_hurt_1";

@@ -88,6 +88,14 @@ void MixAt(Samples& mix, const Samples& sound, double atSeconds, float gain, boo
     }
 }
 
+void FadeOutTail(Samples& sound, double seconds) {
+    const std::size_t fade = std::min(Frames(seconds), sound.size());
+    for (std::size_t i = 0; i < fade; ++i) {
+        const float left = static_cast<float>(i) / static_cast<float>(fade);
+        sound[sound.size() - 1 - i] *= 0.5f - 0.5f * std::cos(Pi * left);
+    }
+}
+
 void FinishOneShot(Samples& sound, float peak) {
     float lastIn = 0.0f;
     float lastOut = 0.0f;

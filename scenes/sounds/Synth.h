@@ -251,6 +251,9 @@ private:
 // with `wrap` added again from the start (a seamless loop).
 void MixAt(Samples& mix, const Samples& sound, double atSeconds, float gain, bool wrap = false);
 
+// Fades the last `seconds` of `sound` out along a raised cosine, to exactly 0 at its last sample:
+// a hit rendered shorter than it rings dies away instead of stopping on a step.
+void FadeOutTail(Samples& sound, double seconds);
 // Finishes a one-shot sound: removes any offset from zero, fades its first and last few
 // milliseconds so it starts and ends without a click, and scales it to `peak` (0.8 at most).
 void FinishOneShot(Samples& sound, float peak);

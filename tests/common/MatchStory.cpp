@@ -178,6 +178,9 @@ bool MatchStory::Play(const std::function<bool()>& done, int maxFrames) {
     return runner.RunUntil(
         [&] {
             Watch();
+            if (everyFrame) {
+                everyFrame();
+            }
             return done();
         },
         maxFrames);

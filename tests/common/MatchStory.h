@@ -76,6 +76,9 @@ protected:
     // delayed call that could not run, a graph that did not load.
     static std::vector<std::string> FaultLines();
 
+    // Called after every frame Play() runs, before its `done`: a story's own watch over the frames.
+    std::function<void()> everyFrame;
+
     Arena* arena = nullptr;
     CameraManager* director = nullptr;
     HeroScript* hero = nullptr;

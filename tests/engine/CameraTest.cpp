@@ -225,6 +225,35 @@ TEST_F(CameraTest, CamerasDrawByDepthThenInCreationOrderAndOnlyOnActiveObjects) 
     EXPECT_EQ(Camera::AllCameras(world), (std::vector<Camera*>{&d, &a, &c}));
 }
 
+TEST_F(CameraTest, ANarrowerScreenWidensTheViewToKeepItsWidth) {
+    Camera& camera = AddCamera("MainCamera");
+    camera.fieldOfView = 60.0f;
+    camera.widenBelowAspect = 4.0f / 3.0f;
+    // The half width of the view at 4:3: what every narrower screen keeps.
+    const float keptHalfWidth = std::tan(30.0f * Deg2Rad) * 4.0f / 3.0f;
+    struct Case {
+        Vec2 screen;
+        bool widened;
+    };
+    for (const Case& c : {Case{{1920, 1080}, false}, Case{{1440, 1080}, false}, Case{{1080, 1080}, true},
+                          Case{{1080, 1920}, true}}) {
+        SetScreen(c.screen);
+        const float aspect = c.screen.x / c.screen.y;
+        const float halfWidth = std::tan(camera.UsedFieldOfView() * Deg2Rad * 0.5f) * aspect;
+        if (c.widened) {
+            EXPECT_NEAR(halfWidth, keptHalfWidth, 1e-4f) << c.screen.x << "x" << c.screen.y;
+            // A point at the kept edge of the view projects onto the screen's edge.
+            const Vec3 edge = camera.WorldToViewportPoint(camera.GetGameObject().GetTransform().Position() +
+                                                          Vec3{keptHalfWidth, 0.0f, 1.0f});
+            EXPECT_NEAR(edge.x, 1.0f, 1e-4f);
+        } else {
+            EXPECT_FLOAT_EQ(camera.UsedFieldOfView(), 60.0f) << c.screen.x << "x" << c.screen.y;
+        }
+    }
+    camera.widenBelowAspect = 0.0f;
+    EXPECT_FLOAT_EQ(camera.UsedFieldOfView(), 60.0f);
+}
+
 TEST_F(CameraTest, ALensThatCannotBeDrawnIsRefusedOnceAndTheDefaultsDraw) {
     Camera& camera = AddCamera("MainCamera");
     SetScreen({1000, 1000});

@@ -15,8 +15,10 @@
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
 #include "hero/HeroScript.h"
 #include "render/RenderFixture.h"
+#include "scenes/MatchSceneValues.h"
 #include "scenes/models/FighterFigures.h"
 
 // The match as a player sees it: pictures of the "Game" scene drawn by the OpenGL renderer on
@@ -69,12 +71,24 @@ protected:
         }
         return static_cast<float>(sum) / static_cast<float>(n);
     }
-    // The number of separate runs of slot-coloured pixels along the best row of the top band,
-    // within [fromX, toX): the lit segments of a health bar.
+    // The number of separate runs of slot-coloured pixels along the best row of a health bar's
+    // frame: its lit segments.
     template <typename Test>
-    static int LitSlots(const Picture& picture, int fromX, int toX, Test is) {
+    static int LitSlots(const Picture& picture, const HealthUI& bar, Test is) {
+        // Only the bar's own rows and columns: a flag of the fighter's colour in the stands
+        // behind the bar is no slot.
+        const auto placement = PlacementOf(
+            bar.GetGameObject(), {static_cast<float>(picture.width), static_cast<float>(picture.height)});
+        if (!placement) {
+            return 0;
+        }
+        const Rect area = placement->ScreenRect();
+        const int fromX = std::max(static_cast<int>(area.min.x), 0);
+        const int toX = std::min(static_cast<int>(area.max.x), picture.width);
+        const int top = std::max(picture.height - static_cast<int>(area.max.y), 0);
+        const int bottom = std::min(picture.height - static_cast<int>(area.min.y), picture.height);
         int bestRow = -1, bestCount = 0;
-        for (int y = 0; y < picture.height / 6; ++y) {
+        for (int y = top; y < bottom; ++y) {
             int count = 0;
             for (int x = fromX; x < toX; ++x) {
                 count += is(PixelAt(picture, x, y)) ? 1 : 0;
@@ -84,12 +98,20 @@ protected:
                 bestRow = y;
             }
         }
+        // A slot's run is at least a third of a slot wide: a stray pixel of the frame's rim or of
+        // the stands is none.
+        const int shortest =
+            std::max(static_cast<int>(placement->scale.x * MatchSceneValues::HealthSlotSize.x / 3.0f), 1);
         int runs = 0;
-        bool inside = false;
-        for (int x = fromX; bestRow >= 0 && x < toX; ++x) {
-            const bool lit = is(PixelAt(picture, x, bestRow));
-            runs += lit && !inside ? 1 : 0;
-            inside = lit;
+        int length = 0;
+        for (int x = fromX; bestRow >= 0 && x <= toX; ++x) {
+            const bool lit = x < toX && is(PixelAt(picture, x, bestRow));
+            if (lit) {
+                ++length;
+            } else {
+                runs += length >= shortest ? 1 : 0;
+                length = 0;
+            }
         }
         return runs;
     }
@@ -135,9 +157,10 @@ TEST_F(MatchPicture, EachHealthBarLightsTheSlotsItsHealthIsWorth) {
         Arena::instance->TigerHealthUI->UpdateHealth(100 - c.health);
         const Picture picture = Draw();
         SavePicture(picture, "health-" + std::to_string(c.health) + ".png");
-        EXPECT_EQ(LitSlots(picture, 0, Width / 2, IsHeroSlot), c.slots) << "hero health " << c.health;
+        EXPECT_EQ(LitSlots(picture, *Arena::instance->HeroHealthUI, IsHeroSlot), c.slots)
+            << "hero health " << c.health;
         const int tigerSlots = 100 - c.health <= 0 ? 0 : std::min(10, 10 * (100 - c.health) / 100 + 1);
-        EXPECT_EQ(LitSlots(picture, Width / 2, Width, IsTigerSlot), tigerSlots)
+        EXPECT_EQ(LitSlots(picture, *Arena::instance->TigerHealthUI, IsTigerSlot), tigerSlots)
             << "tiger health " << 100 - c.health;
     }
 }

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arena/Arena.h"
+#include "arena/ArenaNames.h"
+#include "arena/HealthUI.h"
+#include "camera/CameraManager.h"
+#include "common/BareArena.h"
+#include "common/MatchStory.h"
+#include "engine/AnimationPose.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hero/HeroInputController.h"
+#include "hero/HeroScript.h"
+#include "save/SceneNames.h"
+#include "scenes/MatchTexts.h"
+#include "tiger/Tiger.h"
+
+// The moments of a match the player must read right: the end says who won and the fallen hero
+// stays fallen, a strike's word does not outstay the strike, and a new endless run starts clean.
+namespace kestrava::testing {
+namespace {
+
+namespace Say = MatchTexts;
+
+constexpr int MatchFrames = 60 * 60 * 3;
+
+class MatchMoments : public MatchStory {
+protected:
+    void Start(std::string_view scene) {
+        SaveHeroLevel(1);
+        Load(scene);
+    }
+
+    bool Shown(const GameObject* object) const { return object && object->ActiveInHierarchy(); }
+
+    // The height of the hero's waist in its current pose, units above its feet.
+    float HeroWaistHeight() const {
+        const GameObject* model = world.Find("HeroModel");
+        std::vector<PartPose> pose;
+        model->GetComponent<Animator>()->SamplePose(pose);
+        for (const PartPose& part : pose) {
+            if (part.part == "torso" && part.position) {
+                return part.position->y;
+            }
+        }
+        return 1.1f;  // the waist at rest
+    }
+
+    // Strikes when both stand ready, until one turns into a tap contest (after the tiger's first
+    // leap, which it needs for a contest).
+    bool StrikeIntoAContest() {
+        tiger->AttackFrequency = 1.0f;
+        if (!Play([&] { return tiger->CanRoar; }, 60 * 30)) {
+            return false;
+        }
+        tiger->AttackFrequency = 0.0f;
+        tiger->ForceStalemateInSeconds = 0.0f;
+        for (int strike = 0; strike < 6; ++strike) {
+            if (!Play(
+                    [&] {
+                        return input->MovementEnabled && hero->State == "idle" &&
+                               hero->CurrentPower >= 1.0f &&
+                               (tiger->State == "idle" || tiger->State == "walking") &&
+                               tiger->NextAIUpdateTimer > 1.2f;
+                    },
+                    60 * 30)) {
+                return false;
+            }
+            SwipeUp();
+            if (Play([&] { return arena->IsInStalemate; }, 60 * 3)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(MatchMoments, AWonMatchEndsOnItsVictoryWordGrowingInAndNeverTheDefeatOne) {
+    Start(SceneNames::Game);
+    tiger->AttackFrequency = 0.0f;
+    tiger->DodgeSkill = 0.0f;
+    StrikeUntilTheTigerFalls();
+    ASSERT_EQ(tiger->State, "die");
+    EXPECT_FALSE(Shown(director->GameWinText));
+    ASSERT_TRUE(Play([&] { return Shown(director->GameWinText); }, 60 * 10));
+    EXPECT_EQ(director->GameWinText->GetComponent<Text>()->text, Say::GameWin);
+    // It grows in from nothing over a second.
+    EXPECT_LT(director->GameWinText->GetTransform().localScale.x, 0.5f);
+    Play([] { return false; }, 90);
+    EXPECT_NEAR(director->GameWinText->GetTransform().localScale.x, 1.0f, 0.05f);
+    EXPECT_FALSE(Shown(director->GameOverText));
+}
+
+TEST_F(MatchMoments, AWoundFlashesOnTheTigerForAMoment) {
+    Start(SceneNames::Game);
+    tiger->AttackFrequency = 0.0f;
+    tiger->DodgeSkill = 0.0f;
+    tiger->ForceStalemateInSeconds = -1.0f;
+    const int healthBefore = arena->TigerHealth;
+    double shownAt = -1.0;
+    double goneAt = -1.0;
+    everyFrame = [&] {
+        const bool shown = tiger->SplashObject->ActiveInHierarchy();
+        if (shown && shownAt < 0.0) {
+            shownAt = world.Clock().time;
+        }
+        if (!shown && shownAt >= 0.0 && goneAt < 0.0) {
+            goneAt = world.Clock().time;
+        }
+    };
+    ASSERT_TRUE(Play(
+        [&] {
+            if (input->MovementEnabled && hero->State == "idle" && hero->CurrentPower >= 1.0f &&
+                tiger->State != "dodging" && arena->TigerHealth == healthBefore) {
+                SwipeUp();
+            }
+            return goneAt >= 0.0;
+        },
+        60 * 60));
+    EXPECT_LT(arena->TigerHealth, healthBefore) << "the flash came without a wound";
+    EXPECT_NEAR(goneAt - shownAt, 0.35, 0.05);
+}
+
+TEST_F(MatchMoments, ALostMatchEndsOnItsDefeatWordAndTheFallenHeroNeverStandsUp) {
+    Start(SceneNames::Game);
+    tiger->AttackFrequency = 1.0f;  // a leap at every decision, and no dodges
+    ASSERT_TRUE(Play([&] { return hero->State == "die"; }, MatchFrames));
+    // From its fall until it is switched off, the hero stays down on its knee.
+    float highest = 0.0f;
+    ASSERT_TRUE(Play(
+        [&] {
+            if (!arena->Hero->ActiveSelf()) {
+                return true;
+            }
+            if (world.Find("HeroModel")->GetComponent<Animator>()->IsInState("Retreat")) {
+                highest = std::max(highest, HeroWaistHeight());
+            }
+            return false;
+        },
+        60 * 10));
+    EXPECT_GT(highest, 0.0f) << "the retreat was never seen";
+    EXPECT_LT(highest, 0.7f);
+    ASSERT_TRUE(Play([&] { return Shown(director->GameOverText); }, 60 * 10));
+    EXPECT_EQ(director->GameOverText->GetComponent<Text>()->text, Say::GameOver);
+    EXPECT_FALSE(Shown(director->GameWinText));
+}
+
+TEST_F(MatchMoments, AStrikeSaysItWasTakenAndItsWordGoesWhenItTurnsIntoAContest) {
+    Start(SceneNames::Game);
+    ASSERT_TRUE(StrikeIntoAContest());
+    // The strike's word came with the swipe; the contest's own call stands alone.
+    EXPECT_EQ(arena->AttackHelpFeedback->GetComponent<Text>()->text, Say::AttackHelpFeedback);
+    EXPECT_FALSE(Shown(arena->AttackHelpFeedback));
+    EXPECT_TRUE(Shown(arena->StalemateHelpText));
+    EXPECT_TRUE(Shown(&arena->StalemateUIImage->GetGameObject()));
+    TapThroughTheContest();
+    // The ring is gone as soon as the contest is decided, before the winner's blow.
+    EXPECT_FALSE(Shown(&arena->StalemateUIImage->GetGameObject()));
+    EXPECT_FALSE(Shown(arena->StalemateHelpText));
+}
+
+TEST_F(MatchMoments, AnEndlessRunWithoutALocketSaysSoAndFoughtAgainStartsOnAFullBarAndAClearScreen) {
+    Start(SceneNames::Endless);
+    tiger->AttackFrequency = 1.0f;
+    ASSERT_TRUE(Play([&] { return director->EndlessGameOverObject->ActiveSelf(); }, MatchFrames));
+    // A run without a locket says so in words alone: no big "0" over them.
+    EXPECT_EQ(arena->GetEndlessModeScore(), 0);
+    EXPECT_TRUE(Shown(director->EndlessGameOverNoScoreBg));
+    EXPECT_FALSE(Shown(&director->EndlessGameOverScoreText->GetGameObject()));
+    // The wound's claw mark is still up, stopped with the game under the panel.
+    EXPECT_TRUE(Shown(director->ClawMark));
+    world.Find("EndlessGameOverRestart")
+        ->SendMessage(ArenaNames::OnRestartClick, {}, SendMessageOptions::RequireReceiver);
+    Play([] { return false; }, 2);
+    EXPECT_FALSE(Shown(director->ClawMark));
+    EXPECT_FALSE(Shown(director->BiteMark));
+    EXPECT_EQ(BareArena::ShownSlots(*arena->HeroHealthUI), 10);
+    EXPECT_EQ(arena->HeroHealth, 100);
+}
+
+}  // namespace
+}  // namespace kestrava::testing
