@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/ArenaNames.h"
+#include "services/ServiceNames.h"
 #include "arena/HealthUI.h"
 #include "arena/RewardedAdManager.h"
 #include "camera/CameraManager.h"
@@ -203,6 +204,12 @@ void Arena::LoseWithoutContinue() {
 
 void Arena::EndEndlessRun() {
     EndlessModeGameOver = true;
+    // The game service keeps every run's lockets beside the leaderboard (the game-over panel
+    // shows the best of them); without the services object the run is only shown.
+    if (GameObject* services = GetWorld().Find(ServiceNames::GameServicesObject)) {
+        services->SendMessage(ServiceNames::PostEndlessRun, EndlessModeScore,
+                              SendMessageOptions::DontRequireReceiver);
+    }
     CameraManager::GetInstance()->ShowEndlessModeGameOver();
 }
 

@@ -46,6 +46,8 @@
 #include "hero/HeroScript.h"
 #include "scenes/Assets.h"
 #include "scenes/EndlessRestartControl.h"
+#include "scenes/EndlessSharePanel.h"
+#include "scenes/GameServicesObject.h"
 #include "scenes/HudLayout.h"
 #include "scenes/MatchSceneValues.h"
 #include "scenes/MatchTexts.h"
@@ -221,6 +223,8 @@ void BuildMatchScene(World& world, bool endless) {
 
     // The controls act on taps before the fighters read the fingers.
     world.CreateObject("EventSystem").AddComponent<UiEvents>();
+    // The game services: the endless runs are posted to them, the shares' panels drawn by them.
+    EnsureGameServicesObject(world);
     // The match music runs on from the menu; the arena's own source plays the duel's music.
     // The sound-mute switch reaches the music through the proxy beside it.
     GameObject& musicObject = world.CreateObject(std::string(MusicManager::ObjectName));
@@ -523,11 +527,6 @@ void BuildMatchScene(World& world, bool endless) {
     Control(world, "AdSaveContinue", *a.AdSaveUI, a.AdSaveUI, "OnContinueClick", V::AdSaveContinueRect,
             Say::Continue);
 
-    // The endless share panel the back key closes.
-    a.EndlessShareObject = &Place(Off(world, "EndlessShare", &hud), V::EndlessShareRect);
-    Show(*a.EndlessShareObject, V::PanelPicture);
-    LabelOf(world, "EndlessShareText", *a.EndlessShareObject, V::EndlessShareLabel, Say::EndlessShare);
-
     // What a finished match hides: the health bars and the match's controls.
     c.HideOnGameComplete = {&heroHealth.GetGameObject(), &tigerHealth.GetGameObject(), &pauseButton, &meter};
 
@@ -541,14 +540,9 @@ void BuildMatchScene(World& world, bool endless) {
         &LabelOf(world, "EndlessGameOverNoScoreBg", panel, V::EndlessNoScoreLabel, Say::EndlessNoScore);
     c.EndlessGameOverScoreText =
         &Write(world.CreateObject("EndlessGameOverScore", &panel), V::EndlessScoreLabel, "");
-    // The share button (shown when the run scored) has no operation to call here: it is drawn as a
-    // button and lets taps through.
-    c.EndlessGameOverShareButton =
-        &Place(world.CreateObject("EndlessGameOverShare", &panel), V::EndlessShareButtonRect);
-    Show(*c.EndlessGameOverShareButton, V::ButtonPicture);
-    Text& shareLabel = c.EndlessGameOverShareButton->AddComponent<Text>();
-    shareLabel.text = std::string(Say::Share);
-    shareLabel.fontSize = V::ButtonFontSize;
+    // The share controls (shown when the run scored), the name panel they open, which the back key
+    // closes, and the best run.
+    c.EndlessGameOverShareButton = &BuildEndlessSharing(world, hud, panel, a);
     GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, "OnRestartClick",
                                   V::EndlessRestartRect, Say::FightAgain);
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
