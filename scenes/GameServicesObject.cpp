@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "frontend/SharePanel.h"
 #include "scenes/pictures/PictureNames.h"
 #include "services/GPG.h"
 #include "services/ServiceNames.h"
@@ -39,6 +40,10 @@ GameObject& EnsureGameServicesObject(World& world) {
         gpg.Achievements.push_back({std::string(id), std::string(title), level++});
     }
     object.AddComponent<GameCenter>().leaderboardId = std::string(ServiceNames::LeaderboardId);
+    // The share panel of a share sheet with no system sheet lives as long.
+    SharePanelHost& share = object.AddComponent<SharePanelHost>();
+    share.PanelPicture = gpg.PanelPicture;
+    share.ButtonPicture = gpg.ButtonPicture;
     // Kept from the start, not only from its first frame: a scene left at once keeps it too.
     object.DontDestroyOnLoad();
     return object;
