@@ -91,7 +91,7 @@ void LocalGameServices::Initialize(bool debugLog) {
     }
 }
 
-bool LocalGameServices::OpenFile() {
+LocalGameServices::Opening LocalGameServices::OpenFile() {
     std::error_code ignored;  // a folder that cannot be made fails the open, which says so
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -99,28 +99,41 @@ bool LocalGameServices::OpenFile() {
         Log::Warning("The game services' record " + path_ + " cannot be opened: " +
                      (db_ ? sqlite3_errmsg(db_) : "out of memory"));
         Close();
-        return false;
+        return Opening::Failed;
     }
     sqlite3_busy_timeout(db_, BusyMilliseconds);
-    // A file that is not a database, or a damaged one, fails here or in the check.
-    Statement check(db_, "PRAGMA quick_check");
-    if (!check.Ok() || check.Step() != SQLITE_ROW || check.Text(0) != "ok") {
+    // A file that is not a database, or a damaged one, fails the check; a record another game
+    // holds locked is only busy, and is left as it is.
+    bool damaged = false;
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        const int step = check.Ok() ? check.Step() : sqlite3_errcode(db_);
+        const int code = sqlite3_errcode(db_) & 0xFF;
+        damaged = (step == SQLITE_ROW && check.Text(0) != "ok") || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        if (!damaged && step != SQLITE_ROW) {
+            Log::Warning("The game services' record " + path_ + " cannot be read: " + sqlite3_errmsg(db_));
+            Close();
+            return Opening::Failed;
+        }
+    }
+    if (damaged) {
         Log::Warning("The game services' record " + path_ + " is damaged: " + sqlite3_errmsg(db_));
         Close();
-        return false;
+        return Opening::Damaged;
     }
     if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") || !Execute(Schema)) {
         Close();
-        return false;
+        return Opening::Failed;
     }
-    return true;
+    return Opening::Opened;
 }
 
 bool LocalGameServices::Open() {
-    if (OpenFile()) {
+    const Opening first = OpenFile();
+    if (first == Opening::Opened) {
         return true;
     }
-    if (!Files::Exists(path_)) {
+    if (first == Opening::Failed || !Files::Exists(path_)) {
         Log::Warning("The game goes on without its game services");
         return false;
     }
@@ -134,7 +147,7 @@ bool LocalGameServices::Open() {
         Files::Delete(path_ + journal);
     }
     Log::Warning("The damaged game services' record is kept as " + kept.keptAs + "; a new one is started");
-    if (OpenFile()) {
+    if (OpenFile() == Opening::Opened) {
         return true;
     }
     Log::Warning("The game goes on without its game services");

@@ -58,8 +58,9 @@ public:
     void SetClock(std::int64_t (*now)()) { now_ = now; }
 
 private:
+    enum class Opening { Opened, Damaged, Failed };
     bool Open();
-    bool OpenFile();
+    Opening OpenFile();
     void Close();
     // Runs `sql` (no parameters); whether it worked, logging why not.
     bool Execute(const char* sql);
