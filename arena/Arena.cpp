@@ -4,7 +4,6 @@
 #include <string>
 
 #include "arena/ArenaNames.h"
-#include "services/ServiceNames.h"
 #include "arena/HealthUI.h"
 #include "arena/RewardedAdManager.h"
 #include "camera/CameraManager.h"
@@ -14,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "save/Common.h"
+#include "services/ServiceNames.h"
 
 // The match itself: creation and scene start, the frame, the wind, the handshake, health and
 // the level results. The other concerns of Arena are in ArenaStalemate.cpp, ArenaEndless.cpp,

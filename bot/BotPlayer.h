@@ -21,14 +21,14 @@ public:
 
     FingerScript* Fingers = nullptr;  // where the bot's fingers go; nothing happens without one
     float ReactionTime = 0.25f;       // real seconds from the dodge window opening to the swipe
-    float ErrorRate = 0.0f;           // chance of letting a dodge window pass without a swipe (never in a lesson)
-    float TapRate = 8.0f;             // stalemate taps per real second
-    int WalkSide = 1;                 // the half of the screen held to walk: 1 right, -1 left
-    float StrikeRetry = 1.0f;         // real seconds walked after a swipe up before the next one
-    int Strikes = 0;                  // upward swipes made
-    int Dodges = 0;                   // sideways swipes made
-    int MissedDodges = 0;             // dodge windows let pass on purpose (the error rate)
-    int Taps = 0;                     // stalemate taps made
+    float ErrorRate = 0.0f;    // chance of letting a dodge window pass without a swipe (never in a lesson)
+    float TapRate = 8.0f;      // stalemate taps per real second
+    int WalkSide = 1;          // the half of the screen held to walk: 1 right, -1 left
+    float StrikeRetry = 1.0f;  // real seconds walked after a swipe up before the next one
+    int Strikes = 0;           // upward swipes made
+    int Dodges = 0;            // sideways swipes made
+    int MissedDodges = 0;      // dodge windows let pass on purpose (the error rate)
+    int Taps = 0;              // stalemate taps made
 
     // Plays one frame: finishes a gesture under way, else picks the next one.
     void Update() override;
@@ -49,10 +49,10 @@ private:
     int gestureFinger_ = -1;
     Gesture gesture_ = Gesture::None;
     Vec2 gestureTarget_;
-    float dodgeWait_ = 0.0f;       // real seconds the open dodge window has waited for the bot
-    bool dodgeDecided_ = false;    // the bot has swiped or chosen to miss in this window
-    float tapWait_ = 0.0f;         // real seconds since the last stalemate tap
-    float strikeWait_ = 0.0f;      // real seconds of walking before the next strike may be tried
+    float dodgeWait_ = 0.0f;     // real seconds the open dodge window has waited for the bot
+    bool dodgeDecided_ = false;  // the bot has swiped or chosen to miss in this window
+    float tapWait_ = 0.0f;       // real seconds since the last stalemate tap
+    float strikeWait_ = 0.0f;    // real seconds of walking before the next strike may be tried
 };
 
 }  // namespace kestrava

@@ -10,7 +10,8 @@ void EndlessBestRun::OnEnable() {
         return;
     }
     const std::optional<std::int64_t> best = GetServices().gameServices->BestEndlessRun();
-    Label->text = best ? Prefix + std::to_string(*best) + (*best == 1 ? " locket" : " lockets") : std::string();
+    Label->text =
+        best ? Prefix + std::to_string(*best) + (*best == 1 ? " locket" : " lockets") : std::string();
 }
 
 }  // namespace kestrava

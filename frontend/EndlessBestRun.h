@@ -15,8 +15,8 @@ class EndlessBestRun : public Component {
 public:
     KESTRAVA_COMPONENT(EndlessBestRun)
 
-    Text* Label = nullptr;    // on this object or another
-    std::string Prefix;       // "Best run: "
+    Text* Label = nullptr;  // on this object or another
+    std::string Prefix;     // "Best run: "
 
     void OnEnable() override;
 };

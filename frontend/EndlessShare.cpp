@@ -82,17 +82,18 @@ Routine ShareEndlessButton::ShareScore() {
     ShareContainer->SetActive(true);
     // The capture takes this frame as it is drawn, with the score panel on it; the panel goes
     // once the frame is drawn, so no other frame shows it.
-    const bool withFile = Sharing::RemoveSharedFile(services) && services.dataFolder.Ensure() && Capture(services);
+    const bool withFile =
+        Sharing::RemoveSharedFile(services) && services.dataFolder.Ensure() && Capture(services);
     co_await EndOfFrame{};
     ShareContainer->SetActive(false);
     Sharing::ShareEndlessResult(services, score, withFile, false);
 }
 
 const MessageTable& ShareEndlessButton::Messages() const {
-    static const MessageTable table(Component::Messages(),
-                                    {
-                                        Receive<&ShareEndlessButton::ShareScore>(FrontendShareNames::ShareScore),
-                                    });
+    static const MessageTable table(
+        Component::Messages(), {
+                                   Receive<&ShareEndlessButton::ShareScore>(FrontendShareNames::ShareScore),
+                               });
     return table;
 }
 

@@ -22,11 +22,11 @@ public:
 
     static constexpr std::size_t NameLimit = 24;  // characters kept of a typed name
 
-    Text* ShareText = nullptr;                // the panel's words, shown in the shared picture
+    Text* ShareText = nullptr;                 // the panel's words, shown in the shared picture
     GameObject* NameInputContainer = nullptr;  // the name field with its prompt and button
-    Text* NameInputText = nullptr;            // the label with the typed name
-    std::string ShareImage;                   // a picture; the shares do not use it
-    TextInput* NameInput = nullptr;           // internal: the field the name is typed into
+    Text* NameInputText = nullptr;             // the label with the typed name
+    std::string ShareImage;                    // a picture; the shares do not use it
+    TextInput* NameInput = nullptr;            // internal: the field the name is typed into
 
     // The panel opened: the arena hears of it and the name field shows.
     void OnEnable() override;

@@ -82,8 +82,8 @@ bool SharePanels::Choose(const ShareChoice& choice, ShareChosen onChosen) {
     for (std::size_t i = 0; i < choice.targets.size(); ++i) {
         const ShareTarget& target = choice.targets[i];
         GameObject& button = PanelKit::Box(world_, "ShareTarget" + std::to_string(i + 1), box,
-                                           {column, FirstTargetY - TargetStep * static_cast<float>(i)}, TargetSize,
-                                           buttonPicture_);
+                                           {column, FirstTargetY - TargetStep * static_cast<float>(i)},
+                                           TargetSize, buttonPicture_);
         Text& label = button.AddComponent<Text>();
         label.text = target.label;
         label.fontSize = 44;

@@ -52,8 +52,8 @@ bool RemoveSharedFile(const Services& services) {
 }
 
 void LogResult(ShareResult result, const std::string& chosenApp) {
-    Log::Write(std::string(Say::ResultStart) + std::string(ShareResultName(result)) + std::string(Say::ResultApp) +
-               chosenApp);
+    Log::Write(std::string(Say::ResultStart) + std::string(ShareResultName(result)) +
+               std::string(Say::ResultApp) + chosenApp);
 }
 
 void ShareGame(Services& services) {

@@ -37,18 +37,19 @@ GameObject& NamePanel(World& world, GameObject& hud) {
     GameObject& backdrop = Off(world.CreateObject("EndlessShare", &hud));
     backdrop.AddComponent<RectTransform>().FillParent();
     backdrop.AddComponent<Image>().color = PanelKit::Backdrop;
-    GameObject& box = PanelKit::Box(world, "EndlessShareBox", backdrop, {}, V::NamePanelSize, PictureNames::Panel);
+    GameObject& box =
+        PanelKit::Box(world, "EndlessShareBox", backdrop, {}, V::NamePanelSize, PictureNames::Panel);
 
     EndlessShare& share = backdrop.AddComponent<EndlessShare>();
-    share.ShareText = &PanelKit::Label(world, "EndlessShareText", box, V::ShareTextPosition, V::ShareTextSize,
-                                       V::NamePanelText, V::ShareTextFontSize, TextAlignment::MiddleCenter,
-                                       PanelKit::Gold);
+    share.ShareText =
+        &PanelKit::Label(world, "EndlessShareText", box, V::ShareTextPosition, V::ShareTextSize,
+                         V::NamePanelText, V::ShareTextFontSize, TextAlignment::MiddleCenter, PanelKit::Gold);
     GameObject& container = Off(PanelKit::Element(world, "EndlessShareNameInput", box, {}, V::NamePanelSize));
     share.NameInputContainer = &container;
     PanelKit::Label(world, "EndlessShareNamePrompt", container, V::NamePromptPosition, V::ShareTextSize,
                     V::NamePrompt, 40, TextAlignment::MiddleCenter, Cream);
-    GameObject& field = PanelKit::Element(world, "EndlessShareNameField", container, V::NameFieldPosition,
-                                          V::NameFieldSize);
+    GameObject& field =
+        PanelKit::Element(world, "EndlessShareNameField", container, V::NameFieldPosition, V::NameFieldSize);
     field.AddComponent<Image>().color = V::FieldColor;
     Text& typed = field.AddComponent<Text>();
     typed.fontSize = V::NameFontSize;
@@ -60,18 +61,20 @@ GameObject& NamePanel(World& world, GameObject& hud) {
     input.target = &backdrop;
     share.NameInputText = &typed;
     share.NameInput = &input;
-    PanelKit::Action(world, "EndlessShareSubmit", container, V::SubmitPosition, V::SubmitSize, PictureNames::Button,
-                     V::Submit, backdrop, std::string(FrontendShareNames::SubmitName));
+    PanelKit::Action(world, "EndlessShareSubmit", container, V::SubmitPosition, V::SubmitSize,
+                     PictureNames::Button, V::Submit, backdrop, std::string(FrontendShareNames::SubmitName));
     return backdrop;
 }
 
 // The score panel the quick share's picture shows, and nothing else does.
 GameObject& ScorePanel(World& world, GameObject& hud, Text*& scoreText) {
-    GameObject& panel = Off(PanelKit::Box(world, "ShareScorePanel", hud, {}, V::ScorePanelSize, PictureNames::Panel));
+    GameObject& panel =
+        Off(PanelKit::Box(world, "ShareScorePanel", hud, {}, V::ScorePanelSize, PictureNames::Panel));
     PanelKit::Label(world, "ShareScorePanelTitle", panel, V::ScorePanelTitlePosition, V::ShareTextSize,
                     V::ScorePanelTitle, 64, TextAlignment::MiddleCenter, PanelKit::Gold);
-    scoreText = &PanelKit::Label(world, "ShareScorePanelScore", panel, V::ScorePanelScorePosition, V::ShareTextSize,
-                                 "0", V::ScorePanelScoreFontSize, TextAlignment::MiddleCenter, PanelKit::Gold);
+    scoreText =
+        &PanelKit::Label(world, "ShareScorePanelScore", panel, V::ScorePanelScorePosition, V::ShareTextSize,
+                         "0", V::ScorePanelScoreFontSize, TextAlignment::MiddleCenter, PanelKit::Gold);
     PanelKit::Label(world, "ShareScorePanelWord", panel, V::ScorePanelWordPosition, V::ShareTextSize,
                     V::ScorePanelWord, 52, TextAlignment::MiddleCenter, Cream);
     return panel;
@@ -81,8 +84,8 @@ GameObject& ScorePanel(World& world, GameObject& hud, Text*& scoreText) {
 
 GameObject& BuildEndlessSharing(World& world, GameObject& hud, GameObject& gameOverPanel, Arena& arena) {
     // The best run, under the panel's title.
-    Text& best = PanelKit::Label(world, "EndlessGameOverBestRun", gameOverPanel, V::BestRunPosition, V::BestRunSize,
-                                 "", V::BestRunFontSize, TextAlignment::MiddleCenter, Cream);
+    Text& best = PanelKit::Label(world, "EndlessGameOverBestRun", gameOverPanel, V::BestRunPosition,
+                                 V::BestRunSize, "", V::BestRunFontSize, TextAlignment::MiddleCenter, Cream);
     EndlessBestRun& bestRun = best.GetGameObject().AddComponent<EndlessBestRun>();
     bestRun.Label = &best;
     bestRun.Prefix = std::string(V::BestRun);
@@ -91,9 +94,9 @@ GameObject& BuildEndlessSharing(World& world, GameObject& hud, GameObject& gameO
     arena.EndlessShareObject = &namePanel;
 
     // The share controls: the share with a name, and the quick share above it.
-    GameObject& controls = PanelKit::Action(world, "EndlessGameOverShare", gameOverPanel, V::ShareControlsPosition,
-                                            V::ShareControlsSize, PictureNames::Button, V::ShareWithName,
-                                            namePanel, std::string(EndlessShareOpener::OpenMessage));
+    GameObject& controls = PanelKit::Action(
+        world, "EndlessGameOverShare", gameOverPanel, V::ShareControlsPosition, V::ShareControlsSize,
+        PictureNames::Button, V::ShareWithName, namePanel, std::string(EndlessShareOpener::OpenMessage));
     EndlessShareOpener& opener = controls.AddComponent<EndlessShareOpener>();
     opener.SharePanel = &namePanel;
     controls.GetComponent<Button>()->target = &controls;

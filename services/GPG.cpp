@@ -119,15 +119,14 @@ void GPG::OnDestroy() {
 }
 
 const MessageTable& GPG::Messages() const {
-    static const MessageTable table(
-        Component::Messages(),
-        {
-            Receive<&GPG::UnlockAchievement>(ServiceNames::UnlockAchievement),
-            Receive<&GPG::PostScore>(ServiceNames::PostScore),
-            Receive<&GPG::PostEndlessRun>(ServiceNames::PostEndlessRun),
-            Receive<&GPG::ShowLeaderboardUI>(ServiceNames::ShowLeaderboardUI),
-            Receive<&GPG::ShowAchievementsUI>(ServiceNames::ShowAchievementsUI),
-        });
+    static const MessageTable table(Component::Messages(),
+                                    {
+                                        Receive<&GPG::UnlockAchievement>(ServiceNames::UnlockAchievement),
+                                        Receive<&GPG::PostScore>(ServiceNames::PostScore),
+                                        Receive<&GPG::PostEndlessRun>(ServiceNames::PostEndlessRun),
+                                        Receive<&GPG::ShowLeaderboardUI>(ServiceNames::ShowLeaderboardUI),
+                                        Receive<&GPG::ShowAchievementsUI>(ServiceNames::ShowAchievementsUI),
+                                    });
     return table;
 }
 
@@ -138,13 +137,12 @@ Routine GameCenter::WaitAndLogin() {
 
 const MessageTable& GameCenter::Messages() const {
     static const MessageTable table(
-        Component::Messages(),
-        {
-            Receive<&GameCenter::UnlockAchievement>(ServiceNames::UnlockAchievement),
-            Receive<&GameCenter::PostScore>(ServiceNames::PostScore),
-            Receive<&GameCenter::ShowLeaderboardUI>(ServiceNames::ShowLeaderboardUI),
-            Receive<&GameCenter::ShowAchievementsUI>(ServiceNames::ShowAchievementsUI),
-        });
+        Component::Messages(), {
+                                   Receive<&GameCenter::UnlockAchievement>(ServiceNames::UnlockAchievement),
+                                   Receive<&GameCenter::PostScore>(ServiceNames::PostScore),
+                                   Receive<&GameCenter::ShowLeaderboardUI>(ServiceNames::ShowLeaderboardUI),
+                                   Receive<&GameCenter::ShowAchievementsUI>(ServiceNames::ShowAchievementsUI),
+                               });
     return table;
 }
 

@@ -10,7 +10,6 @@
 
 namespace kestrava {
 
-
 // The adapter to the online game service, on the scene object "__GPG" that survives scene
 // changes: it signs the player in 0.1 s after it starts, reports achievements and the total
 // score, and opens the service's leaderboard and achievements screens. Where the service has no

@@ -18,14 +18,14 @@ struct LeaderboardEntry {
 // What a leaderboard screen shows: the best scores of the leaderboard and the best endless runs,
 // each best first.
 struct LeaderboardScreen {
-    std::string playerName;                   // the signed-in player ("ana")
-    std::vector<LeaderboardEntry> scores;     // up to ten
+    std::string playerName;                     // the signed-in player ("ana")
+    std::vector<LeaderboardEntry> scores;       // up to ten
     std::vector<LeaderboardEntry> endlessRuns;  // up to ten
 };
 
 // One achievement on an achievements screen.
 struct AchievementEntry {
-    std::string id;             // the service's identifier
+    std::string id;  // the service's identifier
     bool unlocked = false;
     std::int64_t unixTime = 0;  // when it was unlocked, seconds since 1970 (UTC); 0 while locked
 

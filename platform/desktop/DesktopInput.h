@@ -65,7 +65,7 @@ private:
     };
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
     float wheel_ = 0.0f;
-    std::string typed_;  // UTF-8 typed since the last frame's input
+    std::string typed_;           // UTF-8 typed since the last frame's input
     bool focused_ = true;         // the window has the keyboard's focus (as it starts: no news yet)
     bool shown_ = true;           // the window is neither hidden nor minimised
     bool leftSinceFill_ = false;  // went to the background since the last frame's input

@@ -20,8 +20,8 @@ DesktopServices MakeDesktopServices(std::string_view dataFolder, World& world, D
     services.rewardedVideo = std::make_unique<LocalRewardedVideo>(&world, LocalRewardedVideo::Settings{});
     services.browser = std::make_unique<SdlBrowser>();
     services.clipboard = std::make_unique<SdlClipboard>();
-    services.gameServices = std::make_unique<LocalGameServices>(
-        services.dataFolder.FilePath(LocalGameServices::FileName));
+    services.gameServices =
+        std::make_unique<LocalGameServices>(services.dataFolder.FilePath(LocalGameServices::FileName));
     services.shareSheet = std::make_unique<DesktopShareSheet>(*services.clipboard, *services.browser);
 
     auto application = std::make_unique<DesktopApplication>(window);

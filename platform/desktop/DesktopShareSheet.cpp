@@ -48,7 +48,8 @@ std::string DesktopShareSheet::DefaultPicturesFolder() {
     const std::string home = Home();
     std::string pictures = home.empty() ? std::string() : home + "/Pictures";
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string dirs = (config && config[0] == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
+    const std::string dirs =
+        (config && config[0] == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
     if (const Files::ReadResult read = Files::ReadAll(dirs, 64 * 1024); read.Ok()) {
         const std::string text(read.bytes.begin(), read.bytes.end());
         constexpr std::string_view Key = "XDG_PICTURES_DIR=\"";
@@ -117,7 +118,8 @@ void DesktopShareSheet::Share(const ShareRequest& request, ShareCallback onResul
     }
 }
 
-void DesktopShareSheet::Carry(const ShareRequest& request, const std::string& target, const ShareCallback& onResult) {
+void DesktopShareSheet::Carry(const ShareRequest& request, const std::string& target,
+                              const ShareCallback& onResult) {
     ShareResult result = ShareResult::Cancelled;
     std::string app;
     if (target == SavePicture) {

@@ -19,13 +19,15 @@ constexpr int BusyMilliseconds = 2000;  // another game on the same folder writi
 
 // The record's tables. Times are seconds since 1970 (UTC).
 constexpr const char* Schema =
-    "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, percent REAL NOT NULL, unlocked_at INTEGER);"
+    "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, percent REAL NOT NULL, unlocked_at "
+    "INTEGER);"
     "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, score INTEGER NOT NULL,"
     " posted_at INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS endless_runs (lockets INTEGER NOT NULL, played_at INTEGER NOT NULL);";
 
 std::int64_t SystemNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -94,10 +96,11 @@ void LocalGameServices::Initialize(bool debugLog) {
 LocalGameServices::Opening LocalGameServices::OpenFile() {
     std::error_code ignored;  // a folder that cannot be made fails the open, which says so
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(path_.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
-        Log::Warning("The game services' record " + path_ + " cannot be opened: " +
-                     (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+        Log::Warning("The game services' record " + path_ +
+                     " cannot be opened: " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
         Close();
         return Opening::Failed;
     }
@@ -109,7 +112,8 @@ LocalGameServices::Opening LocalGameServices::OpenFile() {
         Statement check(db_, "PRAGMA quick_check");
         const int step = check.Ok() ? check.Step() : sqlite3_errcode(db_);
         const int code = sqlite3_errcode(db_) & 0xFF;
-        damaged = (step == SQLITE_ROW && check.Text(0) != "ok") || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        damaged =
+            (step == SQLITE_ROW && check.Text(0) != "ok") || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
         if (!damaged && step != SQLITE_ROW) {
             Log::Warning("The game services' record " + path_ + " cannot be read: " + sqlite3_errmsg(db_));
             Close();
@@ -164,8 +168,8 @@ void LocalGameServices::Close() {
 bool LocalGameServices::Execute(const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        Log::Warning("The game services' record " + path_ + " refused a change: " +
-                     (error ? error : sqlite3_errmsg(db_)));
+        Log::Warning("The game services' record " + path_ +
+                     " refused a change: " + (error ? error : sqlite3_errmsg(db_)));
         sqlite3_free(error);
         return false;
     }
@@ -189,7 +193,8 @@ bool LocalGameServices::Write(const char* sql, const std::string& text, std::int
             done = statement.Step() == SQLITE_DONE;
         }
         if (!done) {
-            Log::Warning("The game services' record " + path_ + " could not be written: " + sqlite3_errmsg(db_));
+            Log::Warning("The game services' record " + path_ +
+                         " could not be written: " + sqlite3_errmsg(db_));
         }
     }
     if (!done) {
@@ -219,7 +224,8 @@ void LocalGameServices::LoadAchievements(AchievementsCallback onDone) {
     }
 }
 
-void LocalGameServices::ReportProgress(std::string_view achievementId, double percent, ServiceCallback onDone) {
+void LocalGameServices::ReportProgress(std::string_view achievementId, double percent,
+                                       ServiceCallback onDone) {
     if (!signedIn_ || achievementId.empty()) {
         Answer(onDone, false);
         return;
@@ -234,7 +240,8 @@ void LocalGameServices::ReportProgress(std::string_view achievementId, double pe
     Answer(onDone, done);
 }
 
-void LocalGameServices::ReportScore(std::string_view leaderboardId, std::int64_t score, ServiceCallback onDone) {
+void LocalGameServices::ReportScore(std::string_view leaderboardId, std::int64_t score,
+                                    ServiceCallback onDone) {
     if (!signedIn_ || leaderboardId.empty()) {
         Answer(onDone, false);
         return;
@@ -248,8 +255,8 @@ void LocalGameServices::ReportEndlessRun(std::int64_t lockets, ServiceCallback o
         Answer(onDone, false);
         return;
     }
-    Answer(onDone, Write("INSERT INTO endless_runs (lockets, played_at) VALUES (?2, ?4)",
-                         std::string(), lockets, 0.0));
+    Answer(onDone, Write("INSERT INTO endless_runs (lockets, played_at) VALUES (?2, ?4)", std::string(),
+                         lockets, 0.0));
 }
 
 std::optional<std::int64_t> LocalGameServices::BestEndlessRun() {

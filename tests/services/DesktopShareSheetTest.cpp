@@ -74,13 +74,16 @@ protected:
     RecordingBrowser browser;
     DesktopShareSheet sheet{clipboard, browser, pictures};
     PickingChooser chooser;
-    ShareRequest endless{"Kestrava Hunter Challenge", "I collected 3 lockets", "https://store", {picture}, ""};
+    ShareRequest endless{
+        "Kestrava Hunter Challenge", "I collected 3 lockets", "https://store", {picture}, ""};
 };
 
 TEST_F(DesktopSharing, SavesANewCopyOfThePictureEachTimeInThePicturesFolder) {
-    ASSERT_EQ(ShareAndPick(endless, "save-picture"), std::make_pair(ShareResult::Shared, std::string("save-picture")));
+    ASSERT_EQ(ShareAndPick(endless, "save-picture"),
+              std::make_pair(ShareResult::Shared, std::string("save-picture")));
     const std::string first = sheet.LastSaved();
-    ASSERT_EQ(ShareAndPick(endless, "save-picture"), std::make_pair(ShareResult::Shared, std::string("save-picture")));
+    ASSERT_EQ(ShareAndPick(endless, "save-picture"),
+              std::make_pair(ShareResult::Shared, std::string("save-picture")));
     const std::string second = sheet.LastSaved();
     EXPECT_NE(first, second);
     EXPECT_EQ(std::filesystem::path(first).parent_path(), pictures);
@@ -94,7 +97,8 @@ TEST_F(DesktopSharing, SavesANewCopyOfThePictureEachTimeInThePicturesFolder) {
 }
 
 TEST_F(DesktopSharing, CopiesTheTextAndLinkOpensTheStoreOrIsCancelled) {
-    EXPECT_EQ(ShareAndPick(endless, "clipboard"), std::make_pair(ShareResult::Shared, std::string("clipboard")));
+    EXPECT_EQ(ShareAndPick(endless, "clipboard"),
+              std::make_pair(ShareResult::Shared, std::string("clipboard")));
     EXPECT_EQ(clipboard.Text(), "I collected 3 lockets\nhttps://store");
     EXPECT_EQ(ShareAndPick(endless, "browser"), std::make_pair(ShareResult::Shared, std::string("browser")));
     EXPECT_EQ(browser.Calls(), (std::vector<std::string>{"OpenUrl(https://store)"}));
@@ -106,7 +110,9 @@ TEST_F(DesktopSharing, ASecondShareWhileThePanelIsOpenReplacesNothing) {
     sheet.Share(endless, {});
     std::pair<ShareResult, std::string> second{ShareResult::Unavailable, "?"};
     sheet.Share({"Play Kestrava game", "Play Kestrava Official game", "https://store", {}, ""},
-                [&](ShareResult result, const std::string& app) { second = {result, app}; });
+                [&](ShareResult result, const std::string& app) {
+                    second = {result, app};
+                });
     EXPECT_EQ(second, std::make_pair(ShareResult::Failed, std::string()));
     EXPECT_EQ(chooser.shown.size(), 1u);
     chooser.Pick("clipboard");
@@ -116,8 +122,9 @@ TEST_F(DesktopSharing, ASecondShareWhileThePanelIsOpenReplacesNothing) {
 TEST_F(DesktopSharing, NoPhoneAppIsInstalledAndAShareWithoutAPictureOffersNoSave) {
     EXPECT_FALSE(sheet.TargetAppExists("com.whatsapp"));
     std::pair<ShareResult, std::string> direct{ShareResult::Unavailable, "?"};
-    sheet.Share({"", "", "", {picture}, "com.whatsapp"},
-                [&](ShareResult result, const std::string& app) { direct = {result, app}; });
+    sheet.Share({"", "", "", {picture}, "com.whatsapp"}, [&](ShareResult result, const std::string& app) {
+        direct = {result, app};
+    });
     EXPECT_EQ(direct.first, ShareResult::Failed);
     EXPECT_TRUE(chooser.shown.empty());
     ShareAndPick({"Play Kestrava game", "Play Kestrava Official game", "https://store", {}, ""}, "cancel");

@@ -80,11 +80,15 @@ TEST_P(EndlessSharingByName, ATypedNameGoesOnThePictureAndTheResultToTheSheetThe
     EXPECT_EQ(services.screenCapture->Calls(),
               (std::vector<std::string>{"CaptureToFile(" + SharedFile() + ", JPEG)"}));
     ASSERT_EQ(Requests().size(), appInstalled ? 2u : 1u);
-    EXPECT_EQ(Requests()[0], (ShareRequest{"Kestrava Hunter Challenge", std::string(Lockets3),
-                                           std::string(Sharing::StoreLink()), {SharedFile()}, ""}));
+    EXPECT_EQ(Requests()[0], (ShareRequest{"Kestrava Hunter Challenge",
+                                           std::string(Lockets3),
+                                           std::string(Sharing::StoreLink()),
+                                           {SharedFile()},
+                                           ""}));
     if (appInstalled) {
         EXPECT_EQ(Requests()[1], (ShareRequest{"", "", "", {SharedFile()}, "com.whatsapp"}));
-        EXPECT_TRUE(LogInOrder({"Share result: Shared, selected app: ", "Share result: Shared, selected app: com.whatsapp"}));
+        EXPECT_TRUE(LogInOrder(
+            {"Share result: Shared, selected app: ", "Share result: Shared, selected app: com.whatsapp"}));
     } else {
         EXPECT_TRUE(LogInOrder({"Share result: Shared, selected app: "}));
     }
@@ -169,8 +173,11 @@ TEST_F(EndlessSharing, TheQuickSharesScorePanelIsOnlyInTheCapturedFrame) {
     EXPECT_EQ(world.FindIncludingInactive("ShareScorePanelScore")->GetComponent<Text>()->text, "3");
     runner.OnRender(nullptr);
     ASSERT_EQ(Requests().size(), 1u);
-    EXPECT_EQ(Requests()[0], (ShareRequest{"Kestrava Hunter Challenge", std::string(Lockets3),
-                                           std::string(Sharing::StoreLink()), {SharedFile()}, ""}));
+    EXPECT_EQ(Requests()[0], (ShareRequest{"Kestrava Hunter Challenge",
+                                           std::string(Lockets3),
+                                           std::string(Sharing::StoreLink()),
+                                           {SharedFile()},
+                                           ""}));
 }
 
 TEST_F(EndlessSharing, TheRunIsPostedAndTheGameOverPanelShowsTheBestRun) {

@@ -55,7 +55,9 @@ TEST_F(ServicesAdapter, SignsInAfterATenthOfASecondAndLogsTheAchievementsItLoads
     EXPECT_EQ(services.gameServices->Calls(),
               (std::vector<std::string>{"Initialize(debugLog)", "SignIn()", "LoadAchievements()"}));
     const std::vector<std::string>& log = Log::Lines();
-    const auto at = [&](std::string_view line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+    const auto at = [&](std::string_view line) {
+        return std::find(log.begin(), log.end(), line) - log.begin();
+    };
     EXPECT_LT(at("GPG Login ===========>"), at("GPG Login status = True"));
     EXPECT_LT(at("GPG Login status = True"), at("GOT achievement => CgkIkestrava_poster1"));
     EXPECT_LT(at("GOT achievement => CgkIkestrava_poster1"), at("GOT achievement => CgkIkestrava_knife"));
@@ -77,9 +79,10 @@ TEST_F(ServicesAdapter, PassesUnlocksScoresAndRunsToTheService) {
     Send(ServiceNames::UnlockAchievement, std::string("CgkIkestrava_spear"));
     Send(ServiceNames::PostScore, 6200);
     Send(ServiceNames::PostEndlessRun, 7);
-    EXPECT_EQ(services.gameServices->Calls(),
-              (std::vector<std::string>{"ReportProgress(CgkIkestrava_spear, 100)",
-                                        "ReportScore(CgkIkestrava_leaderboard, 6200)", "ReportEndlessRun(7)"}));
+    EXPECT_EQ(
+        services.gameServices->Calls(),
+        (std::vector<std::string>{"ReportProgress(CgkIkestrava_spear, 100)",
+                                  "ReportScore(CgkIkestrava_leaderboard, 6200)", "ReportEndlessRun(7)"}));
     EXPECT_TRUE(Logged("Submit Achievement ==================>"));
     EXPECT_TRUE(Logged("GPG Achievement status = True"));
     EXPECT_TRUE(services.gameServices->Achievements().at(0).unlocked);

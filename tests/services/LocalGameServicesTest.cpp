@@ -68,15 +68,18 @@ TEST_F(LocalRecord, KeepsEverythingReportedByAGameThatWasKilled) {
     LocalGameServices record(path, "ana");
     ASSERT_TRUE(Open(record));
     const LeaderboardScreen board = record.Leaderboard("board");
-    EXPECT_EQ(board.scores, (std::vector<LeaderboardEntry>{
-                                {5000, Christmas(), false}, {2000, Christmas(), true}, {1000, Christmas(), false}}));
+    EXPECT_EQ(board.scores,
+              (std::vector<LeaderboardEntry>{
+                  {5000, Christmas(), false}, {2000, Christmas(), true}, {1000, Christmas(), false}}));
     EXPECT_EQ(board.endlessRuns, (std::vector<LeaderboardEntry>{{7, Christmas(), true}}));
-    EXPECT_EQ(record.Achievements(), (std::vector<AchievementEntry>{{"CgkIkestrava_knife", true, Christmas()}}));
+    EXPECT_EQ(record.Achievements(),
+              (std::vector<AchievementEntry>{{"CgkIkestrava_knife", true, Christmas()}}));
     EXPECT_EQ(record.BestEndlessRun(), 7);
 }
 
 TEST_F(LocalRecord, ADamagedFileIsKeptAsideAndANewRecordStarted) {
-    ASSERT_TRUE(Files::WriteAllAtomic(path, std::string_view("SQLite format 3\0 but nothing after it, a cut file", 52))
+    ASSERT_TRUE(Files::WriteAllAtomic(
+                    path, std::string_view("SQLite format 3\0 but nothing after it, a cut file", 52))
                     .Ok());
     LocalGameServices record(path);
     ASSERT_TRUE(Open(record)) << "no record after the damaged one was kept aside";
@@ -105,7 +108,7 @@ TEST_F(LocalRecord, ListsTheTenBestWithTheLatestMarkedAndNeverTakesProgressBack)
     for (int score = 1; score <= 12; ++score) {
         ASSERT_TRUE(Reported([&](auto done) { record.ReportScore("board", score * 100, done); }));
     }
-    ASSERT_TRUE(Reported([&](auto done) { record.ReportScore("board", 50, done); }));     // the latest, 13th
+    ASSERT_TRUE(Reported([&](auto done) { record.ReportScore("board", 50, done); }));      // the latest, 13th
     ASSERT_TRUE(Reported([&](auto done) { record.ReportScore("another", 9999, done); }));  // not this board
     const LeaderboardScreen board = record.Leaderboard("board");
     ASSERT_EQ(board.scores.size(), 10u);
