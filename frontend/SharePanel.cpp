@@ -18,14 +18,18 @@ constexpr std::string_view PanelObject = "SharePanel";
 constexpr std::string_view PreviewPicture = "SharePreview";
 constexpr int PanelSortOrder = 110;  // above the services' panels too
 constexpr Vec2 BoxSize{1500.0f, 900.0f};
-constexpr Vec2 PreviewArea{620.0f, 560.0f};
-constexpr Vec2 PreviewCentre{-370.0f, 60.0f};
-constexpr Vec2 TextPosition{330.0f, 250.0f};
-constexpr Vec2 TextSize{720.0f, 300.0f};
-constexpr float FirstTargetY = 30.0f;
+// The words across the top, the picture below them on the left, the targets on the right.
+constexpr Vec2 TextPosition{0.0f, 280.0f};
+constexpr Vec2 LinkPosition{0.0f, 215.0f};
+constexpr Vec2 TextSize{1440.0f, 70.0f};
+constexpr int TextFontSize = 34;
+constexpr int LinkFontSize = 28;
+constexpr Vec2 PreviewArea{640.0f, 480.0f};
+constexpr Vec2 PreviewCentre{-360.0f, -110.0f};
+constexpr float TargetColumn = 350.0f;
+constexpr float FirstTargetY = 95.0f;
 constexpr float TargetStep = 125.0f;
 constexpr Vec2 TargetSize{620.0f, 105.0f};
-constexpr int TextFontSize = 40;
 
 // The preview's size inside its area, keeping the picture's shape.
 Vec2 Fit(const Picture& picture) {
@@ -72,13 +76,11 @@ bool SharePanels::Choose(const ShareChoice& choice, ShareChosen onChosen) {
             .GetComponent<Image>()
             ->raycastTarget = false;
     }
-    const float column = picture ? TextPosition.x : 0.0f;
-    std::string words = choice.text;
-    if (!choice.url.empty()) {
-        words += "\n" + choice.url;
-    }
-    PanelKit::Label(world_, "ShareText", box, {column, TextPosition.y}, TextSize, words, TextFontSize,
+    const float column = picture ? TargetColumn : 0.0f;
+    PanelKit::Label(world_, "ShareText", box, TextPosition, TextSize, choice.text, TextFontSize,
                     TextAlignment::MiddleCenter, Color::White());
+    PanelKit::Label(world_, "ShareLink", box, LinkPosition, TextSize, choice.url, LinkFontSize,
+                    TextAlignment::MiddleCenter, PanelKit::Dim);
     for (std::size_t i = 0; i < choice.targets.size(); ++i) {
         const ShareTarget& target = choice.targets[i];
         GameObject& button = PanelKit::Box(world_, "ShareTarget" + std::to_string(i + 1), box,

@@ -46,9 +46,9 @@ GameObject& ScoreList(World& world, const std::string& name, GameObject& box,
         const float y = FirstRowY - RowHeight * static_cast<float>(i);
         const Color color = entry.current ? PanelKit::Gold : Color::White();
         const std::string row = name + "Row" + std::to_string(i + 1);
-        PanelKit::Label(world, row + "Rank", list, {-520.0f, y}, {100.0f, RowHeight},
+        PanelKit::Label(world, row + "Rank", list, {-450.0f, y}, {100.0f, RowHeight},
                         std::to_string(i + 1) + ".", RowFontSize, TextAlignment::MiddleRight, color);
-        PanelKit::Label(world, row + "Score", list, {-200.0f, y}, {420.0f, RowHeight},
+        PanelKit::Label(world, row + "Score", list, {-200.0f, y}, {300.0f, RowHeight},
                         lockets ? Plural(entry.score) : std::to_string(entry.score), RowFontSize,
                         TextAlignment::MiddleRight, color);
         PanelKit::Label(world, row + "Date", list, {150.0f, y}, {260.0f, RowHeight},
