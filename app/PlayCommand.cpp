@@ -10,6 +10,7 @@
 #include <random>
 #include <string_view>
 
+#include "achievements/Achievements.h"
 #include "arena/Arena.h"
 #include "bot/BotPlayer.h"
 #include "engine/DataFolder.h"
@@ -77,21 +78,22 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
     return std::nullopt;
 }
 
-// Keeps a bot playing in every match: each match scene gets one once it has started, as a
-// player would join it.
+// Keeps a bot playing in every match and on the achievements screen between them: each such
+// scene gets one once it has started, as a player would join it.
 struct BotSeat {
     static constexpr int SceneStartFrames = 2;
-    const Arena* arena = nullptr;  // the match the bot was seated for
-    int framesInMatch = 0;
+    int framesWithoutBot = 0;
 
     void KeepPlaying(World& world, FingerScript& fingers) {
-        if (Arena::instance != arena) {
-            arena = Arena::instance;
-            framesInMatch = 0;
-        }
-        if (arena == nullptr || ++framesInMatch != SceneStartFrames || world.Find("Bot") != nullptr) {
+        const bool playable = Arena::instance != nullptr || world.FindComponent<Achievements>() != nullptr;
+        if (!playable || world.Find("Bot") != nullptr) {
+            framesWithoutBot = 0;
             return;
         }
+        if (++framesWithoutBot < SceneStartFrames) {
+            return;
+        }
+        framesWithoutBot = 0;
         world.CreateObject("Bot").AddComponent<BotPlayer>().Fingers = &fingers;
     }
 };

@@ -77,11 +77,16 @@ void Arena::Update() {
         return;
     }
     if (GetInput().KeyDown(Key::Escape)) {
-        // The back key does one thing a frame: close the endless share panel, or pause / resume.
-        // After an endless game over (and without the share panel) it does nothing.
+        // The back key does one thing a frame: close the endless share panel, decline the offer,
+        // or pause / resume. After an endless game over (and without the share panel) it does
+        // nothing.
         if (EndlessMode && EndlessSharingPopup) {
             EndlessShareObject->SetActive(false);
             EndlessSharingPopup = false;
+        } else if (AdPromptUI->ActiveSelf()) {
+            // Back on the offer of a second chance turns it down, as its "no" does: it is no way
+            // to play on at no health without ever dying.
+            OnDontShowAdClick();
         } else if (!EndlessModeGameOver) {
             TogglePause();
         }

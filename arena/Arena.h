@@ -120,10 +120,12 @@ public:
     void Start() override;
     // A gust: the wind blows for 7 s of game time, then the 10 s countdown runs again.
     virtual Routine EnableWind();
-    // A pause while the game is in the background, the back key (pause, or closing the endless
-    // share panel), the wind countdown, the tap meter.
+    // A pause while the game is in the background, the back key (pause, declining the offer, or
+    // closing the endless share panel), the wind countdown, the tap meter.
     void Update() override;
-    // Pauses (time scale 0, pause panel) or resumes at the time scale the pause began with.
+    // Pauses (time scale 0, pause panel) or resumes at the speed the game would have now: the time
+    // scale the pause began with, or the one the game set for itself meanwhile (SetGameSpeed).
+    // Nothing is paused after an endless game over, and nothing changes while a video is shown.
     virtual void TogglePause();
     // The walk lesson: the hint stays up and the tiger waits until the hero walks. A routine.
     virtual Routine ShowWalkTutorial();
@@ -203,6 +205,13 @@ public:
     // Records the match's results: the time score (1000 less the game seconds played), the
     // strike attempts, the continue, and whether the hero ends with more health than the tiger.
     virtual void UpdateLevelData();
+
+    // Sets the global time scale the game runs at (1 normal, 0 a lesson's freeze). While the game
+    // is paused, it stays frozen and this becomes the speed the resume brings back.
+    void SetGameSpeed(float timeScale);
+    // Whether a panel holds the game (paused, an offer, a video, the "saved" panel, a game-over or
+    // share panel, a menu): the hero's controls and the tap contest then take no input.
+    bool PanelHoldsGame() const;
 
     // Forgets `instance` when this arena goes.
     void OnDestroy() override;

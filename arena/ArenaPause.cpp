@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/ui/Backdrop.h"
 
 // Arena: pause and the rewarded continue. A pause freezes the game (time scale 0) behind a panel
 // and resumes at the time scale it began with, slow motion included; a game sent to the
@@ -17,14 +18,27 @@
 namespace kestrava {
 
 void Arena::TogglePause() {
+    // A video being shown owns the screen until it reports how it ended: its result decides.
+    if (GetComponent<RewardedAdManager>()->IsShowing()) {
+        return;
+    }
     if (GamePaused) {
         for (GameObject* panel : {PauseUI, AdSaveUI, AdPromptUI}) {
             if (panel->ActiveSelf()) {
                 panel->SetActive(false);
             }
         }
-        Clock().timeScale = OldTimeScale;
+        // The speed the game would have now: the one saved or set for the resume, unless something
+        // has already set the game moving again behind the panel.
+        if (Clock().timeScale <= 0.0f) {
+            Clock().timeScale = OldTimeScale;
+        }
         GamePaused = false;
+        return;
+    }
+    // After an endless game over there is nothing to pause: its panel already froze the game, and
+    // only its restart may bring time back.
+    if (EndlessModeGameOver) {
         return;
     }
     if (!PauseUI->ActiveSelf()) {
@@ -46,8 +60,19 @@ bool Arena::PauseInBackground() {
 }
 
 bool Arena::GameIsHeld() {
-    return GamePaused || EndlessModeGameOver || !WalkTutorialDone || Clock().timeScale <= 0.0f;
+    return PanelHoldsGame() || EndlessModeGameOver || !WalkTutorialDone || Clock().timeScale <= 0.0f;
 }
+
+void Arena::SetGameSpeed(float timeScale) {
+    // Held by a panel, the game stays frozen: the new speed is the one the resume brings back.
+    if (GamePaused) {
+        OldTimeScale = timeScale;
+        return;
+    }
+    Clock().timeScale = timeScale;
+}
+
+bool Arena::PanelHoldsGame() const { return GamePaused || Backdrop::HoldsScreen(GetWorld()); }
 
 void Arena::OfferRewardedContinue() {
     // A second wound while the offer already holds the game still (the two wounds of a lost
@@ -70,7 +95,10 @@ void Arena::OnShowAdClick() {
 }
 
 void Arena::OnDontShowAdClick() {
-    TogglePause();
+    // Resumes only a game the offer holds: a decline heard without one must not pause the match.
+    if (GamePaused) {
+        TogglePause();
+    }
     AdPromptUI->SetActive(false);
     LoseWithoutContinue();
 }
@@ -87,7 +115,9 @@ void Arena::OnAdSuccess() {
 }
 
 void Arena::OnAdError() {
-    TogglePause();
+    if (GamePaused) {
+        TogglePause();
+    }
     LoseWithoutContinue();
 }
 

@@ -42,8 +42,9 @@ void Arena::StartStalemate() {
 
 void Arena::StalemateStep() {
     const float step = Clock().deltaTime;
-    // One tap a frame at most; a tap frame has no push from the tiger.
-    if (GetInput().PointerDown()) {
+    // One tap a frame at most; a tap frame has no push from the tiger. A tap on a panel that holds
+    // the game (the pause panel's continue) is no tap of the contest.
+    if (GetInput().PointerDown() && !PanelHoldsGame()) {
         StalemateValue += StalemateHeroIncrement;
         StalemateUIImage->SetFillAmount(StalemateValue);
         StalemateTapPitch =
@@ -92,7 +93,7 @@ void Arena::ForceStopStalemate() {
 void Arena::EndStalemate(bool heroWon) {
     StopStalemate();
     Hero->SendMessage(ArenaNames::SetStalemateWon, heroWon, SendMessageOptions::RequireReceiver);
-    Clock().timeScale = 1.0f;
+    SetGameSpeed(1.0f);
 }
 
 void Arena::ShowStalemateHelpText() { StalemateHelpText->SetActive(true); }

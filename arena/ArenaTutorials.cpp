@@ -6,7 +6,8 @@
 // Arena: the lessons of a new player and the help prompts. The walk lesson holds the tiger back
 // until the hero walks; the strike and dodge lessons freeze the game (time scale 0, input still
 // works) until the move is made. The hero detects the moves and sets the lesson flags; the
-// prompts are scene objects switched on and off here.
+// prompts are scene objects switched on and off here. A lesson that begins or ends while the game
+// is paused sets the speed the resume brings back, so the pause never undoes it.
 namespace kestrava {
 
 Routine Arena::ShowWalkTutorial() {
@@ -38,11 +39,11 @@ Routine Arena::ShowAttackTutorial() {
     if (!AttackHelpIndicator->ActiveSelf()) {
         ShowAttackHelpIndicator();
     }
-    Clock().timeScale = 0.0f;
+    SetGameSpeed(0.0f);
     while (!AttackTutorialDone) {
         co_await NextFrame{};
     }
-    Clock().timeScale = 1.0f;
+    SetGameSpeed(1.0f);
 }
 
 Routine Arena::ShowDodgeTutorial() {
@@ -52,7 +53,7 @@ Routine Arena::ShowDodgeTutorial() {
         }
         co_return;
     }
-    Clock().timeScale = 0.0f;
+    SetGameSpeed(0.0f);
     if (!DodgeHelpIndicator->ActiveSelf()) {
         ShowDodgeHelpIndicator();
     }
@@ -62,7 +63,7 @@ Routine Arena::ShowDodgeTutorial() {
     while (!DodgeTutorialDone) {
         co_await NextFrame{};
     }
-    Clock().timeScale = 1.0f;
+    SetGameSpeed(1.0f);
 }
 
 void Arena::Walked() {

@@ -28,6 +28,8 @@ public:
     virtual bool IsReady();
     // Shows the video; `success` or `error` is sent to this object when it ends.
     virtual void Show(std::string success, std::string error);
+    // Whether a video asked for by Show is still being shown (its result not yet come).
+    bool IsShowing() const { return showing_; }
 
     void OnDestroy() override;
 
@@ -35,6 +37,7 @@ private:
     // Shared with the result callback of a video being shown, which may outlive this adapter (the
     // scene can go while a video plays): the callback reaches the adapter only while it is set.
     std::shared_ptr<RewardedAdManager*> self_ = std::make_shared<RewardedAdManager*>(this);
+    bool showing_ = false;
 };
 
 }  // namespace kestrava

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "achievements/Achievements.h"
 #include "arena/Arena.h"
 #include "engine/FingerScript.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "hero/HeroInputController.h"
 #include "hero/HeroScript.h"
 
@@ -68,6 +71,16 @@ void BotPlayer::Update() {
             return;
         case Gesture::None:
             break;
+    }
+    // Only a scene without a match can be the achievements screen; a match never looks for it.
+    if (!Arena::instance) {
+        if (!screen_) {
+            screen_ = GetWorld().FindComponent<Achievements>();
+        }
+        if (screen_) {
+            PlayAchievementsScreen(*screen_);
+        }
+        return;
     }
     if (Arena::instance != arena_ || !hero_ || !input_) {
         LiftWalkFinger();  // a new scene: the finger held in the last one lifts
@@ -134,6 +147,44 @@ void BotPlayer::Update() {
         const float x = WalkSide > 0 ? screen.x * 0.75f : screen.x * 0.25f;
         walkFinger_ = Fingers->FingerDown(Vec2{x, screen.y * 0.5f});
     }
+}
+
+void BotPlayer::PlayAchievementsScreen(const Achievements& screen) {
+    // The unlock dialog first, then the way on: the next match after one, play from the menu.
+    const GameObject* control = nullptr;
+    const bool dialog = screen.DialogContainer && screen.DialogContainer->ActiveInHierarchy();
+    if (dialog) {
+        const Button* ok = screen.DialogContainer->GetComponentInChildren<Button>();
+        control = ok ? &ok->GetGameObject() : nullptr;
+    } else if (!screen.Busy) {
+        for (const GameObject* way : {screen.ContinueButton, screen.PlayButton}) {
+            if (way && way->ActiveInHierarchy()) {
+                control = way;
+                break;
+            }
+        }
+    }
+    if (control != reading_) {
+        reading_ = control;
+        readWait_ = 0.0f;
+    }
+    if (!control) {
+        return;
+    }
+    readWait_ += GetWorld().Clock().unscaledDeltaTime;
+    if (readWait_ >= (dialog ? DialogReadTime : ScreenReadTime)) {
+        TapOn(*control);
+        reading_ = nullptr;
+    }
+}
+
+void BotPlayer::TapOn(const GameObject& control) {
+    const RectTransform* rect = control.GetComponent<RectTransform>();
+    if (!rect) {
+        return;
+    }
+    gestureFinger_ = Fingers->FingerDown(rect->ScreenRect(Fingers->ScreenSize()).Center());
+    gesture_ = Gesture::TapLift;
 }
 
 void BotPlayer::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/Arena.h"
 #include "camera/CameraManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -29,6 +30,10 @@ void HeroInputController::Start() {
 
 void HeroInputController::Update() {
     if (!Enabled) {
+        return;
+    }
+    if (Arena::instance && Arena::instance->PanelHoldsGame()) {
+        ReleaseToPanel();
         return;
     }
     ProcessKeyboardControls();
@@ -83,6 +88,15 @@ void HeroInputController::Swiping(Vec2 position) {
     if (farEnough) {
         ProcessSwipe(Vec3{travel.x / distance, travel.y / distance, 0.0f});
     }
+}
+
+void HeroInputController::ReleaseToPanel() {
+    // The panel takes the finger (or the arrow key) as a lift would: a walk stops, and a finger
+    // still down when the panel goes starts afresh.
+    if (H->State == H->STATE_WALKING) {
+        H->StopIfWalking();
+    }
+    LastTouchId = -1;
 }
 
 void HeroInputController::HoldStill(bool logHold) {

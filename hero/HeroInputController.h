@@ -29,7 +29,7 @@ public:
     // Finds the hero and switches input on.
     void Start() override;
     // Keys, then the last-listed touch: tracking, hold after 0.1 s still, swipe past 0.3 inch,
-    // judged in every frame it moves and at the lift.
+    // judged in every frame it moves and at the lift. While a panel holds the game nothing is read.
     void Update() override;
     // Master switch; the hero stops walking on the spot either way.
     virtual void SetEnabled(bool s);
@@ -45,6 +45,8 @@ public:
     virtual void ProcessSwipe(Vec3 direction);
 
 private:
+    // A panel holds the game (Arena::PanelHoldsGame): nothing is read, the tracked touch is let go.
+    void ReleaseToPanel();
     // Counts stillness towards the 0.1 s hold; `logHold` writes "HoldingDown" when it fires.
     void HoldStill(bool logHold);
     // The tracked touch moved a pixel or more to `position`: it is a swipe from now on, judged

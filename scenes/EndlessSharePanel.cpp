@@ -5,6 +5,7 @@
 #include "arena/Arena.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -37,8 +38,10 @@ GameObject& NamePanel(World& world, GameObject& hud) {
     GameObject& backdrop = Off(world.CreateObject("EndlessShare", &hud));
     backdrop.AddComponent<RectTransform>().FillParent();
     backdrop.AddComponent<Image>().color = PanelKit::Backdrop;
+    backdrop.AddComponent<Backdrop>();
     GameObject& box =
         PanelKit::Box(world, "EndlessShareBox", backdrop, {}, V::NamePanelSize, PictureNames::Panel);
+    box.GetComponent<Image>()->raycastTarget = false;  // the backdrop takes every tap beside the controls
 
     EndlessShare& share = backdrop.AddComponent<EndlessShare>();
     share.ShareText =

@@ -34,6 +34,7 @@
 #include "engine/Vignette.h"
 #include "engine/WeaponTrail.h"
 #include "engine/World.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -205,6 +206,22 @@ GameObject& Slash(World& world, const std::string& name, GameObject& hud, float 
     stroke.GetTransform().localRotation = Quat::AngleAxis(look.tilt, Vec3::Forward());
     return slash;
 }
+
+// A panel that holds the screen while it is up, made switched off: a backdrop over the whole
+// screen that dims the duel and takes every tap beside the panel's controls, and the panel's box
+// laid out at `place` on it. Returns the box, which carries the panel's words and controls; the
+// backdrop (Holder) is the object the game switches on and off.
+GameObject& Panel(World& world, const std::string& name, GameObject& hud, const V::UiRect& place) {
+    GameObject& backdrop = Stretch(Off(world, name, &hud), V::WholeParent);
+    backdrop.AddComponent<Image>().color = V::BackdropColor;  // a plain block that catches the pointer
+    backdrop.AddComponent<Backdrop>();
+    GameObject& box = Place(world.CreateObject(name + "Box", &backdrop), place);
+    Show(box, V::PanelPicture);
+    return box;
+}
+
+// The object a panel's box is shown and hidden with: its backdrop.
+GameObject& Holder(GameObject& box) { return box.GetTransform().Parent()->GetGameObject(); }
 
 // Face `from` towards `to` on the ground.
 void Face(GameObject& object, Vec3 from, Vec3 to) {
@@ -503,45 +520,46 @@ void BuildMatchScene(World& world, bool endless) {
     GameObject& pauseButton =
         Control(world, "PauseButton", hud, &arenaObject, "TogglePause", V::PauseButtonRect, "");
     pauseButton.GetComponent<Image>()->picture = std::string(V::PauseButtonPicture);
-    a.PauseUI = &Place(Off(world, "PausePanel", &hud), V::PausePanelRect);
-    Show(*a.PauseUI, V::PanelPicture);
+    GameObject& pauseBox = Panel(world, "PausePanel", hud, V::PausePanelRect);
+    a.PauseUI = &Holder(pauseBox);
     a.PauseUI->AddComponent<PauseUI>();
-    LabelOf(world, "PausePanelTitle", *a.PauseUI, V::PausedLabel, Say::Paused);
-    Control(world, "PauseContinue", *a.PauseUI, a.PauseUI, "OnContinueClick", V::PauseContinueRect,
+    LabelOf(world, "PausePanelTitle", pauseBox, V::PausedLabel, Say::Paused);
+    Control(world, "PauseContinue", pauseBox, a.PauseUI, "OnContinueClick", V::PauseContinueRect,
             Say::Continue);
-    Control(world, "PauseExit", *a.PauseUI, a.PauseUI, "OnExitClick", V::PauseExitRect, Say::LeaveMatch);
+    Control(world, "PauseExit", pauseBox, a.PauseUI, "OnExitClick", V::PauseExitRect, Say::LeaveMatch);
 
     // The offer of a second chance and the "saved" panel; its resume control resumes as the
     // pause panel's continue does.
-    a.AdPromptUI = &Place(Off(world, "AdPrompt", &hud), V::AdPromptRect);
-    Show(*a.AdPromptUI, V::PanelPicture);
-    LabelOf(world, "AdPromptText", *a.AdPromptUI, V::AdPromptLabel, Say::AdPrompt);
-    Control(world, "AdPromptWatch", *a.AdPromptUI, &arenaObject, "OnShowAdClick", V::AdPromptWatchRect,
+    GameObject& offerBox = Panel(world, "AdPrompt", hud, V::AdPromptRect);
+    a.AdPromptUI = &Holder(offerBox);
+    LabelOf(world, "AdPromptText", offerBox, V::AdPromptLabel, Say::AdPrompt);
+    Control(world, "AdPromptWatch", offerBox, &arenaObject, "OnShowAdClick", V::AdPromptWatchRect,
             Say::AdPromptWatch);
-    Control(world, "AdPromptDecline", *a.AdPromptUI, &arenaObject, "OnDontShowAdClick",
-            V::AdPromptDeclineRect, Say::AdPromptDecline);
-    a.AdSaveUI = &Place(Off(world, "AdSave", &hud), V::AdSaveRect);
-    Show(*a.AdSaveUI, V::PanelPicture);
+    Control(world, "AdPromptDecline", offerBox, &arenaObject, "OnDontShowAdClick", V::AdPromptDeclineRect,
+            Say::AdPromptDecline);
+    GameObject& savedBox = Panel(world, "AdSave", hud, V::AdSaveRect);
+    a.AdSaveUI = &Holder(savedBox);
     a.AdSaveUI->AddComponent<PauseUI>();
-    LabelOf(world, "AdSaveText", *a.AdSaveUI, V::AdSaveLabel, Say::AdSave);
-    Control(world, "AdSaveContinue", *a.AdSaveUI, a.AdSaveUI, "OnContinueClick", V::AdSaveContinueRect,
+    LabelOf(world, "AdSaveText", savedBox, V::AdSaveLabel, Say::AdSave);
+    Control(world, "AdSaveContinue", savedBox, a.AdSaveUI, "OnContinueClick", V::AdSaveContinueRect,
             Say::Continue);
 
     // What a finished match hides: the health bars and the match's controls.
     c.HideOnGameComplete = {&heroHealth.GetGameObject(), &tigerHealth.GetGameObject(), &pauseButton, &meter};
 
-    // The endless game-over panel: the score, its two backgrounds, share and restart.
-    GameObject& panel = Place(Off(world, "EndlessGameOver", &hud), V::EndlessGameOverRect);
-    Show(panel, V::PanelPicture);
+    // The endless game-over panel: the score, its two backgrounds, share and restart. Its backdrop
+    // covers the pause button: a run that is over cannot be paused.
+    GameObject& panel = Panel(world, "EndlessGameOver", hud, V::EndlessGameOverRect);
+    c.EndlessGameOverObject = &Holder(panel);
     LabelOf(world, "EndlessGameOverTitle", panel, V::EndlessGameOverLabel, Say::EndlessGameOver);
-    c.EndlessGameOverObject = &panel;
     c.EndlessGameOverScoreBg = &PictureOf(world, "EndlessGameOverScoreBg", panel, V::EndlessScoreGlowPicture);
     c.EndlessGameOverNoScoreBg =
         &LabelOf(world, "EndlessGameOverNoScoreBg", panel, V::EndlessNoScoreLabel, Say::EndlessNoScore);
     c.EndlessGameOverScoreText =
         &Write(world.CreateObject("EndlessGameOverScore", &panel), V::EndlessScoreLabel, "");
     // The share controls (shown when the run scored), the name panel they open, which the back key
-    // closes, and the best run.
+    // closes, and the best run. The name panel opens over the game-over panel, so it comes after
+    // it: drawn on top, its backdrop over the game-over panel's.
     c.EndlessGameOverShareButton = &BuildEndlessSharing(world, hud, panel, a);
     GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, "OnRestartClick",
                                   V::EndlessRestartRect, Say::FightAgain);

@@ -336,6 +336,9 @@ inline constexpr UiLabel DodgeMessageLabel{
 // a button's label is white on its picture.
 inline constexpr std::string_view PauseButtonPicture = PictureNames::Pause;
 inline constexpr std::string_view PanelPicture = PictureNames::Panel;
+// Behind a panel the duel dims to half: the panel is plainly the one thing to answer, and the
+// frozen duel still shows what it waits on.
+inline constexpr Color BackdropColor{0.0f, 0.0f, 0.0f, 0.5f};
 inline constexpr std::string_view ButtonPicture = PictureNames::Button;
 inline constexpr int ButtonFontSize = 48;
 inline constexpr UiLabel PausedLabel{

@@ -5,6 +5,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/World.h"
 #include "save/SceneNames.h"
+#include "scenes/AchievementsScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MatchScene.h"
 #include "scenes/pictures/GamePictures.h"
@@ -21,6 +22,7 @@ void RegisterScenes(World& world) {
     scenes.Register(std::string(SceneNames::Loading), BuildLoadingScene);
     scenes.Register(std::string(SceneNames::Game), BuildGameScene);
     scenes.Register(std::string(SceneNames::Endless), BuildEndlessScene);
+    scenes.Register(std::string(SceneNames::Achievements), BuildAchievementsScene);
 }
 
 }  // namespace kestrava

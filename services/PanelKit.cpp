@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,8 @@ GameObject& Overlay(World& world, const std::string& name, int sortOrder) {
     GameObject& backdrop = world.CreateObject(name + "Backdrop", &root);
     backdrop.AddComponent<RectTransform>().FillParent();
     backdrop.AddComponent<Image>().color = Backdrop;  // a plain block that catches the pointer
+    // The game's own controls leave the fingers and keys alone while a panel is up.
+    backdrop.AddComponent<kestrava::Backdrop>();
     return backdrop;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/pictures/GamePictures.h"
 
 #include "engine/PictureLibrary.h"
+#include "scenes/pictures/AchievementPictures.h"
 #include "scenes/pictures/MatchPictures.h"
 
 namespace kestrava {
@@ -8,6 +9,7 @@ namespace kestrava {
 void AddGamePictures(PictureLibrary& library) {
     // One line per screen's painters.
     AddMatchPictures(library);
+    AddAchievementPictures(library);
 }
 
 std::shared_ptr<const PictureLibrary> GamePictures() {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/AudioLibrary.h"
+#include "scenes/sounds/AchievementSounds.h"
 #include "scenes/sounds/EffectSounds.h"
 #include "scenes/sounds/MusicLoops.h"
 
@@ -50,6 +51,10 @@ constexpr std::array Recipes{
     Recipe{"stalemate_tap", sounds::StalemateTap},
     Recipe{"stalemate_loop", sounds::StalemateLoop, true},
     Recipe{"stalemate_after", sounds::StalemateAfter},
+    Recipe{"xp_bar_fill", sounds::XpBarFill},
+    Recipe{"achievement_unlock", sounds::AchievementUnlock},
+    Recipe{"box_unlock", sounds::BoxUnlock},
+    Recipe{"endless_unlock", sounds::EndlessUnlock},
 };
 
 }  // namespace

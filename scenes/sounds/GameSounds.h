@@ -9,7 +9,7 @@ namespace kestrava {
 
 class AudioLibrary;
 
-// The game's sounds, made by the game itself: every clip the match scenes name, as mono samples at
+// The game's sounds, made by the game itself: every clip the scenes name, as mono samples at
 // 44100 Hz. They are made once, on first use (a few milliseconds), and shared by every world.
 const std::vector<AudioClip>& GameSounds();
 // Makes the game's sounds anew (what GameSounds does once); for measuring and for tools.

@@ -36,11 +36,12 @@ TEST_F(ArenaMatch, TheBackKeyPausesAStalemateSkipsThatFramesTapAndResumesAtItsSl
     EXPECT_EQ(TimeScale(), 0.0f);
     EXPECT_EQ(arena().OldTimeScale, 0.003f);
 
-    // Paused, the tiger's push and the fill's smoothing stand still; taps still count.
+    // Paused, the tiger's push and the fill's smoothing stand still, and a tap (on the panel) is
+    // no tap of the contest.
     runner.RunFrames(30);
     EXPECT_EQ(arena().StalemateValue, value);
     TapFrame();
-    EXPECT_NEAR(arena().StalemateValue, value + 0.1f, 1e-6f);
+    EXPECT_EQ(arena().StalemateValue, value);
     EXPECT_TRUE(arena().IsInStalemate);
 
     // The panel's continue resumes at 0.003, not 1.
@@ -57,15 +58,23 @@ TEST_F(ArenaMatch, TheBackKeyPausesAStalemateSkipsThatFramesTapAndResumesAtItsSl
     EXPECT_EQ(TimeScale(), 0.003f);
 }
 
-TEST_F(ArenaMatch, TheBackKeyIsIgnoredAfterAnEndlessGameOver) {
+TEST_F(ArenaMatch, NothingPausesAnEndlessRunThatIsOver) {
     Build(true);
     arena().HeroHurt();
     ASSERT_TRUE(arena().EndlessModeGameOver);
+    // Neither the back key nor the pause button's operation.
     PressBackKey();
+    arena().TogglePause();
     EXPECT_FALSE(arena().GamePaused);
     EXPECT_FALSE(BareArena::On(arena().PauseUI));
     EXPECT_TRUE(BareArena::On(CameraManager::instance->EndlessGameOverObject));
     EXPECT_EQ(TimeScale(), 0.0f);
+    // So the restart's normal speed is the speed the run goes on at.
+    CameraManager::instance->HideEndlessModeGameOver();
+    arena().RestartEndlessMode();
+    runner.RunFrames(5);
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_FALSE(arena().GamePaused);
 }
 
 TEST_F(ArenaMatch, WithTheEndlessSharePanelOpenTheBackKeyOnlyClosesIt) {
@@ -309,20 +318,87 @@ INSTANTIATE_TEST_SUITE_P(Arena, RewardedOffer,
                              return testing::StoryName(param.param.story);
                          });
 
-TEST_F(ArenaMatch, TheBackKeyDuringTheOfferResumesWithoutADecision) {
+class BackOnTheOffer : public ArenaMatch, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BackOnTheOffer, IsADeclineAndNoSecondChanceIsLeftStanding) {
+    const bool endless = GetParam();
     services.rewardedVideo->SetReady("rewardedVideo", true);
-    Build();
-    arena().HeroHealth = 21;
+    Build(endless);
+    if (!endless) {
+        arena().HeroHealth = 21;
+    }
     arena().HeroHurt();
     ASSERT_TRUE(BareArena::On(arena().AdPromptUI));
     PressBackKey();
     EXPECT_FALSE(BareArena::On(arena().AdPromptUI));
-    EXPECT_EQ(TimeScale(), 1.0f);
-    EXPECT_FALSE(journal().Has("Hero: Die"));
-    EXPECT_EQ(arena().GetHeroHealth(), 0);
-    // The next wound asks again.
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_EQ(services.rewardedVideo->Playing(), 0u);
+    if (endless) {
+        // The run ends as at "no": the game-over panel, frozen behind it.
+        EXPECT_TRUE(arena().EndlessModeGameOver);
+        EXPECT_TRUE(BareArena::On(CameraManager::instance->EndlessGameOverObject));
+        EXPECT_EQ(TimeScale(), 0.0f);
+    } else {
+        // The hero dies at the speed the wound came at, as at "no".
+        EXPECT_EQ(journal().Count("Hero: Die"), 1u);
+        EXPECT_EQ(TimeScale(), 1.0f);
+        EXPECT_EQ(arena().GetHeroHealth(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arena, BackOnTheOffer, ::testing::Values(false, true),
+                         [](const auto& mode) { return std::string(mode.param ? "Endless" : "Normal"); });
+
+TEST_F(ArenaMatch, WhileTheVideoPlaysNeitherTheBackKeyNorThePauseMovesTheGame) {
+    services.rewardedVideo->SetReady("rewardedVideo", true);
+    services.rewardedVideo->HoldResults(true);
+    Build();
+    arena().HeroHealth = 21;
     arena().HeroHurt();
-    EXPECT_TRUE(BareArena::On(arena().AdPromptUI));
+    arena().OnShowAdClick();
+    PressBackKey();
+    arena().TogglePause();
+    EXPECT_TRUE(arena().GamePaused);
+    EXPECT_FALSE(BareArena::On(arena().PauseUI));
+    EXPECT_EQ(TimeScale(), 0.0f);
+    // The video's end decides, and the "saved" panel's resume brings the game back.
+    ASSERT_TRUE(services.rewardedVideo->Complete(VideoResult::Finished));
+    EXPECT_TRUE(BareArena::On(arena().AdSaveUI));
+    PressBackKey();
+    EXPECT_FALSE(arena().GamePaused);
+    EXPECT_FALSE(BareArena::On(arena().AdSaveUI));
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_EQ(arena().GetHeroHealth(), 21);
+}
+
+TEST_F(ArenaMatch, ALessonEndedUnderThePauseResumesAtNormalSpeed) {
+    SaveHeroLevel(0);
+    Build();
+    arena().StartRoutine(arena().ShowAttackTutorial());
+    ASSERT_EQ(TimeScale(), 0.0f);
+    arena().TogglePause();
+    // The strike lesson's move arrives while the pause panel is up (nothing of the hero's can
+    // make it there now; the lesson must not be undone by the resume whoever does).
+    arena().AttackTutorialDone = true;
+    runner.RunFrames(3);
+    EXPECT_EQ(TimeScale(), 0.0f) << "the game stays frozen behind the pause panel";
+    EXPECT_EQ(arena().OldTimeScale, 1.0f);
+    arena().TogglePause();
+    EXPECT_EQ(TimeScale(), 1.0f);
+}
+
+TEST_F(ArenaMatch, ALessonBegunInTheFrameOfAPauseStillHoldsTheGameAfterTheResume) {
+    SaveHeroLevel(0);
+    Build();
+    // The back key and the tiger's first leap in one frame: the dodge lesson starts paused.
+    arena().TogglePause();
+    arena().StartRoutine(arena().ShowDodgeTutorial());
+    EXPECT_TRUE(BareArena::On(arena().DodgeHelpIndicator));
+    arena().TogglePause();
+    EXPECT_EQ(TimeScale(), 0.0f) << "the lesson holds the game until the swipe";
+    arena().DodgeTutorialDone = true;
+    runner.RunFrames(2);
+    EXPECT_EQ(TimeScale(), 1.0f);
 }
 
 TEST_F(ArenaMatch, TwoWoundsOfALostContestUnderTheOfferStillResumeAtTheSpeedBeforeIt) {
@@ -356,7 +432,7 @@ TEST_F(ArenaMatch, AResumedNormalMatchMovesAgainAfterTwoWoundsUnderTheOffer) {
     EXPECT_EQ(arena().GetHeroHealth(), 21);
 }
 
-TEST_F(ArenaMatch, AContestLostDuringThePauseOffersTheVideoAtTheSpeedTheVerdictSet) {
+TEST_F(ArenaMatch, AContestDecidedDuringThePauseOffersTheVideoAndResumesAtTheSpeedTheVerdictSet) {
     services.rewardedVideo->SetReady("rewardedVideo", true);
     Build();
     arena().HeroHealth = 21;
@@ -365,14 +441,16 @@ TEST_F(ArenaMatch, AContestLostDuringThePauseOffersTheVideoAtTheSpeedTheVerdictS
     arena().TogglePause();  // the pause remembers the contest's 0.003
     ASSERT_EQ(arena().OldTimeScale, 0.003f);
 
-    // The hero's slow motion runs out in real seconds, under the pause: the verdict sets normal
-    // speed, and the lost contest's wound comes while the game moves behind the pause panel.
+    // Should the verdict come under the pause, its normal speed is the speed to come back to,
+    // and the game stays frozen behind the panel meanwhile; the lost contest's wound then offers
+    // the video without losing that speed.
     arena().ForceStopStalemate();
-    ASSERT_EQ(TimeScale(), 1.0f);
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(arena().OldTimeScale, 1.0f);
     arena().HeroHurt();
     ASSERT_TRUE(BareArena::On(arena().AdPromptUI));
     EXPECT_EQ(TimeScale(), 0.0f);
-    EXPECT_EQ(arena().OldTimeScale, 1.0f) << "the offer saves the speed of the moment, not the pause's";
+    EXPECT_EQ(arena().OldTimeScale, 1.0f);
 
     // Declined: the hero dies at normal speed, not in the contest's slow motion.
     arena().OnDontShowAdClick();

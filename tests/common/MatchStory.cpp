@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
 #include "hero/HeroInputController.h"
 #include "hero/HeroScript.h"
 #include "save/Common.h"
@@ -74,6 +75,41 @@ void MatchStory::Swipe(Vec2 by) {
     runner.FingerMove(finger, {from.x + by.x, from.y + by.y});
     Play([] { return false; }, 1);
     runner.FingerUp(finger);
+    Play([] { return false; }, 1);
+}
+
+void MatchStory::TapAt(Vec2 at) {
+    const int finger = runner.FingerDown(at);
+    Play([] { return false; }, 1);
+    runner.FingerUp(finger);
+    Play([] { return false; }, 2);
+}
+
+std::optional<Vec2> MatchStory::MiddleOf(std::string_view object) const {
+    const GameObject* found = world.FindIncludingInactive(object);
+    const RectTransform* rect = found ? found->GetComponent<RectTransform>() : nullptr;
+    if (!rect || !found->ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const Rect area = rect->ScreenRect(runner.ScreenSize());
+    if (area.Width() <= 0.0f || area.Height() <= 0.0f) {
+        return std::nullopt;
+    }
+    return (area.min + area.max) * 0.5f;
+}
+
+bool MatchStory::Tap(std::string_view control) {
+    const std::optional<Vec2> middle = MiddleOf(control);
+    if (middle) {
+        TapAt(*middle);
+    }
+    return middle.has_value();
+}
+
+void MatchStory::PressBackKey() {
+    runner.PressKey(Key::Escape);
+    Play([] { return false; }, 1);
+    runner.ReleaseKey(Key::Escape);
     Play([] { return false; }, 1);
 }
 

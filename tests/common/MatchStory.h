@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,16 @@ protected:
     void SwipeRight() { Swipe({140.0f, 0.0f}); }
     // A finger put down on the right half of the screen and left there; lift it with runner.FingerUp.
     int HoldRightHalf();
+
+    // A finger put down at `at` (pixels) and lifted in the next frame; two more frames follow.
+    void TapAt(Vec2 at);
+    // A tap in the middle of the control's rectangle, where the player sees it; false when the
+    // control is not on the screen (no rectangle, or switched off).
+    bool Tap(std::string_view control);
+    // The middle of the object's rectangle on the screen, if it has one.
+    std::optional<Vec2> MiddleOf(std::string_view object) const;
+    // The back key goes down in one frame and comes up in the next.
+    void PressBackKey();
 
     // Swipes up at full power whenever the hero stands ready, tapping through any strike that
     // turns into a tap contest, until the tiger dies or 20 swipes went by; the swipes made.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/HeadlessWorld.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -380,6 +381,47 @@ TEST_F(UiEventsTest, AControlDestroyedOrSwitchedOffDuringAPressHearsNothingMore)
 TEST_F(UiEventsTest, ASecondEventSystemIsReported) {
     world.CreateObject("AnotherEventSystem").AddComponent<UiEvents>();
     EXPECT_TRUE(Log::Contains("'EventSystem' already runs the UI events"));
+}
+
+}  // namespace
+}  // namespace kestrava
+
+namespace kestrava {
+namespace {
+
+TEST_F(UiEventsTest, APanelsBackdropTakesEveryTapBesideItsControlsAndHoldsTheScreenWhileShown) {
+    MakeButton("PauseButton", {960, 1000}, {100, 100}, "PlayButtonClicked");
+    GameObject& panel = Box("PausePanel", {960, 540}, {1920, 1080});
+    panel.AddComponent<Backdrop>();  // no picture: it catches by its own rectangle
+    MakeButton("Continue", {0, 0}, {300, 120}, "BackToMenu", &panel);
+    panel.SetActive(false);
+    runner.RunFrames(1);
+    EXPECT_FALSE(Backdrop::HoldsScreen(world));
+
+    panel.SetActive(true);
+    EXPECT_TRUE(Backdrop::HoldsScreen(world));
+    Tap({960, 1000});  // the button beneath the backdrop
+    Tap({200, 200});   // beside everything
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_EQ(UiEvents::Raycast(world, {960, 1000}), &panel);
+    Tap({960, 540});  // the panel's own control, on the backdrop
+    EXPECT_EQ(TakeCalls(), Calls{"BackToMenu"});
+
+    // Switched off, or the backdrop alone disabled: the screen is the game's again.
+    panel.SetActive(false);
+    EXPECT_FALSE(Backdrop::HoldsScreen(world));
+    Tap({960, 1000});
+    EXPECT_EQ(TakeCalls(), Calls{"PlayButtonClicked"});
+    panel.SetActive(true);
+    panel.GetComponent<Backdrop>()->SetEnabled(false);
+    EXPECT_FALSE(Backdrop::HoldsScreen(world));
+
+    // Another world's backdrop is not this world's, and a destroyed one holds nothing.
+    World other;
+    EXPECT_FALSE(Backdrop::HoldsScreen(other));
+    panel.GetComponent<Backdrop>()->SetEnabled(true);
+    world.DestroyImmediate(panel);
+    EXPECT_FALSE(Backdrop::HoldsScreen(world));
 }
 
 }  // namespace

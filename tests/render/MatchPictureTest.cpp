@@ -280,3 +280,25 @@ TEST_F(MatchPicture, TheVignetteDarkensTheCornersAndLeavesTheMiddle) {
 
 }  // namespace
 }  // namespace kestrava::testing
+
+namespace kestrava::testing {
+namespace {
+
+TEST_F(MatchPicture, ThePausePanelDimsTheDuelBehindItsBackdropAndKeepsItsControlsBright) {
+    runner.RunFrames(60);
+    const Picture playing = Draw();
+    Arena::instance->TogglePause();
+    runner.RunFrames(1);
+    const Picture paused = Draw();
+    SavePicture(paused, "paused.png");
+    // Beside the panel, towards the corner, the duel shows at half its brightness.
+    const Vec2 beside{Width * 0.12f, Height * 0.6f};
+    const float before = MeanBrightness(playing, beside, 10);
+    const float after = MeanBrightness(paused, beside, 10);
+    EXPECT_NEAR(after, before * 0.5f, before * 0.1f + 2.0f) << before << " -> " << after;
+    // The panel's continue control in the middle is drawn over the backdrop, undimmed.
+    EXPECT_GT(MeanBrightness(paused, {Width * 0.5f, Height * 0.5f - 5.0f}, 4), after);
+}
+
+}  // namespace
+}  // namespace kestrava::testing

@@ -109,12 +109,10 @@ TEST(Determinism, TheSameSeedAndBotSettingsTellTheSameMatchEveryRun) {
     ASSERT_TRUE(first.ended);
     EXPECT_TRUE(first.heroHealth <= 0 || first.tigerHealth <= 0);
     EXPECT_GT(first.strikes, 0);
-    EXPECT_GT(first.dodges + first.missedDodges, 0)
-        << "the tiger never leapt; hero " << first.heroHealth << " tiger " << first.tigerHealth << " strikes "
-        << first.strikes << " frames " << first.frames;
+    EXPECT_GT(first.dodges + first.missedDodges, 0) << "the tiger never leapt; hero " << first.heroHealth << " tiger " << first.tigerHealth << " strikes " << first.strikes << " frames " << first.frames;
     EXPECT_TRUE(first == second) << "the second run's log hash " << second.logHash << " after "
-                                 << second.frames << " frames, the first's " << first.logHash << " after "
-                                 << first.frames;
+                                 << second.frames << " frames, the first's " << first.logHash
+                                 << " after " << first.frames;
     EXPECT_EQ(first.logHash, GoldenLogHash);
 }
 

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "arena/Arena.h"
 #include "common/MatchStory.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "hero/HeroScript.h"
 #include "save/SceneNames.h"
 #include "tiger/Tiger.h"
@@ -20,27 +18,8 @@ namespace {
 
 constexpr int MatchFrames = 60 * 60 * 3;
 
-class HudControls : public MatchStory {
-protected:
-    // A finger down and up in the middle of the control's rectangle; false when the control is
-    // not on the screen (no rectangle, or switched off).
-    bool Tap(std::string_view control) {
-        GameObject* object = world.FindIncludingInactive(control);
-        const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
-        if (!rect || !object->ActiveInHierarchy()) {
-            return false;
-        }
-        const Rect area = rect->ScreenRect(runner.ScreenSize());
-        if (area.Width() <= 0.0f || area.Height() <= 0.0f) {
-            return false;
-        }
-        const int finger = runner.FingerDown((area.min + area.max) * 0.5f);
-        runner.RunFrames(1);
-        runner.FingerUp(finger);
-        runner.RunFrames(2);
-        return true;
-    }
-};
+// Controls are tapped through MatchStory::Tap: a finger down and up in the middle of each.
+using HudControls = MatchStory;
 
 TEST_F(HudControls, ThePauseButtonAndThePanelsContinueAreTappedOnTheScreen) {
     SaveHeroLevel(1);

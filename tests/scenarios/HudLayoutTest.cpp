@@ -144,7 +144,7 @@ TEST_F(HudLayout, TheOfferAndThePausePanelReadTheirButtonsAndNoTwoControlsOverla
     runner.RunFrames(1);
     ASSERT_TRUE(arena->PauseUI->ActiveSelf());
     ASSERT_NE(Reading(Say::Paused), nullptr);
-    ExpectPanelControls(*arena->PauseUI, {Say::Continue, Say::LeaveMatch});
+    ExpectPanelControls(*world.Find("PausePanelBox"), {Say::Continue, Say::LeaveMatch});
     ExpectNoTwoControlsOverlap();
     arena->SendMessage("TogglePause");
     runner.RunFrames(1);
@@ -153,7 +153,7 @@ TEST_F(HudLayout, TheOfferAndThePausePanelReadTheirButtonsAndNoTwoControlsOverla
     ASSERT_TRUE(Play([&] { return arena->AdPromptUI->ActiveSelf(); }, MatchFrames));
     ASSERT_NE(Reading(Say::AdPrompt), nullptr);
     ExpectEverythingShownIsLaidOut();
-    ExpectPanelControls(*arena->AdPromptUI, {Say::AdPromptWatch, Say::AdPromptDecline});
+    ExpectPanelControls(*world.Find("AdPromptBox"), {Say::AdPromptWatch, Say::AdPromptDecline});
     ExpectNoTwoControlsOverlap();
 }
 

@@ -122,10 +122,12 @@ TEST_F(RewardedContinue, AHeroSavedByAVideoWhoThenWinsRecordsTheContinueInItsRes
     EXPECT_EQ(FaultLines(), std::vector<std::string>{});
 }
 
-// How an offer ends without a watched video.
+// How an offer ends without a watched video: turned down by its "no" or by the back key, or
+// taken and the video ended without being watched to the end.
+enum class Answer { No, BackKey, Watch };
 struct NoContinue {
     const char* name;
-    bool decline;        // the offer's decline control; otherwise the video is watched and ends so
+    Answer answer;
     VideoResult result;  // the video's end when it is watched
 
     friend void PrintTo(const NoContinue& offer, std::ostream* out) { *out << offer.name; }
@@ -135,8 +137,10 @@ class NoContinueEndsTheMatch : public RewardedContinue, public ::testing::WithPa
 
 TEST_P(NoContinueEndsTheMatch, TheHeroDiesAtOnceAndTheLostMatchAsksForTheAchievements) {
     UntilTheOffer();
-    if (GetParam().decline) {
+    if (GetParam().answer == Answer::No) {
         ASSERT_TRUE(Press("AdPromptDecline"));
+    } else if (GetParam().answer == Answer::BackKey) {
+        PressBackKey();
     } else {
         ASSERT_TRUE(Press("AdPromptWatch"));
         Play([] { return false; }, 10);
@@ -163,9 +167,10 @@ TEST_P(NoContinueEndsTheMatch, TheHeroDiesAtOnceAndTheLostMatchAsksForTheAchieve
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, NoContinueEndsTheMatch,
-                         ::testing::Values(NoContinue{"Declined", true, VideoResult::Finished},
-                                           NoContinue{"VideoSkipped", false, VideoResult::Skipped},
-                                           NoContinue{"VideoFailed", false, VideoResult::Failed}),
+                         ::testing::Values(NoContinue{"Declined", Answer::No, VideoResult::Finished},
+                                           NoContinue{"BackKey", Answer::BackKey, VideoResult::Finished},
+                                           NoContinue{"VideoSkipped", Answer::Watch, VideoResult::Skipped},
+                                           NoContinue{"VideoFailed", Answer::Watch, VideoResult::Failed}),
                          [](const auto& offer) { return std::string(offer.param.name); });
 
 }  // namespace
