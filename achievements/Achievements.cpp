@@ -365,16 +365,7 @@ void Achievements::Update() {
     }
 }
 
-void Achievements::BackToMenu() {
-    // Until the menu exists: the way back leads into the next match instead, so the player is
-    // never left on the loading screen. The menu's own work removes this.
-    if (!GetWorld().Scenes().Has(SceneNames::Menu)) {
-        Log::Write(R"(Achievements: there is no "Menu" scene yet; going to "Game" instead)");
-        Common::ShowLoadingAndSwitchTo(SceneNames::Game);
-        return;
-    }
-    Common::ShowLoadingAndSwitchTo(SceneNames::Menu);
-}
+void Achievements::BackToMenu() { Common::ShowLoadingAndSwitchTo(SceneNames::Menu); }
 
 void Achievements::BackToGame() { Common::ShowLoadingAndSwitchTo(SceneNames::Game); }
 

@@ -13,6 +13,7 @@
 #include "achievements/Achievements.h"
 #include "arena/Arena.h"
 #include "bot/BotPlayer.h"
+#include "bot/ButtonPresser.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -20,12 +21,14 @@
 #include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "frontend/FrontendNames.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/audio/OpenAlAudio.h"
 #include "platform/desktop/render/GlRenderer.h"
 #include "save/Common.h"
+#include "save/SceneNames.h"
 #include "scenes/Scenes.h"
 
 namespace kestrava {
@@ -82,9 +85,18 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
 // scene gets one once it has started, as a player would join it.
 struct BotSeat {
     static constexpr int SceneStartFrames = 2;
+    static constexpr std::string_view MenuBotName = "MenuBot";
     int framesWithoutBot = 0;
 
     void KeepPlaying(World& world, FingerScript& fingers) {
+        // On the menu the bot chooses the duel, through the buttons as a player would.
+        if (world.Scenes().ActiveScene() == SceneNames::Menu && world.Find(MenuBotName) == nullptr) {
+            ButtonPresser& presser =
+                world.CreateObject(std::string(MenuBotName)).AddComponent<ButtonPresser>();
+            presser.Fingers = &fingers;
+            presser.Operations = {std::string(FrontendNames::StartNormalMode),
+                                  std::string(FrontendNames::PlayButtonClicked)};
+        }
         const bool playable = Arena::instance != nullptr || world.FindComponent<Achievements>() != nullptr;
         if (!playable || world.Find("Bot") != nullptr) {
             framesWithoutBot = 0;
@@ -109,6 +121,7 @@ void PrintNoDisplay(const std::string& reason) {
 }  // namespace
 
 void PlayCommand::Register(CLI::App& app) {
+    scene = std::string(FirstScene);
     app.add_option("--scene", scene, "Scene to start in")->default_val(scene);
     app.add_option("--data-dir", dataDir, "Data folder for the saved progress (default: the game's own)")
         ->check(CommandLineChecks::NotEmpty());
@@ -249,6 +262,9 @@ int PlayCommand::Run() const {
     // The bot's fingers go with the runner: it must not lift them on the way out.
     if (GameObject* stillPlaying = world.FindIncludingInactive("Bot")) {
         stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
+    }
+    if (GameObject* onTheMenu = world.FindIncludingInactive(BotSeat::MenuBotName)) {
+        onTheMenu->GetComponent<ButtonPresser>()->Fingers = nullptr;
     }
     Common::Reset();
     return status;

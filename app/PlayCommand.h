@@ -12,7 +12,7 @@ namespace kestrava {
 
 // `kestrava` with no subcommand: opens the window and plays.
 struct PlayCommand {
-    std::string scene = "Game";         // --scene: the scene to start in
+    std::string scene;                  // --scene: the scene to start in (default: the splash)
     std::string dataDir;                // --data-dir: the data folder (default: the game's own)
     std::string window = "1280x720";    // --window WxH: the window's size
     bool fullScreen = false;            // --fullscreen

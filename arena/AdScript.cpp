@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "arena/ArenaNames.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 
@@ -22,9 +23,10 @@ void AdScript::OnAdClick() {
 }
 
 const MessageTable& AdScript::Messages() const {
-    static const MessageTable table(Component::Messages(), {
-                                                               Receive<&AdScript::OnAdClick>("OnAdClick"),
-                                                           });
+    static const MessageTable table(Component::Messages(),
+                                    {
+                                        Receive<&AdScript::OnAdClick>(ArenaNames::OnAdClick),
+                                    });
     return table;
 }
 

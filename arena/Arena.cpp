@@ -230,10 +230,10 @@ const MessageTable& Arena::Messages() const {
                                     {
                                         Receive<&Arena::OnAdSuccess>(ArenaNames::OnAdSuccess),
                                         Receive<&Arena::OnAdError>(ArenaNames::OnAdError),
-                                        Receive<&Arena::TogglePause>("TogglePause"),
-                                        Receive<&Arena::OnShowAdClick>("OnShowAdClick"),
-                                        Receive<&Arena::OnDontShowAdClick>("OnDontShowAdClick"),
-                                        Receive<&Arena::RestartEndlessMode>("RestartEndlessMode"),
+                                        Receive<&Arena::TogglePause>(ArenaNames::TogglePause),
+                                        Receive<&Arena::OnShowAdClick>(ArenaNames::OnShowAdClick),
+                                        Receive<&Arena::OnDontShowAdClick>(ArenaNames::OnDontShowAdClick),
+                                        Receive<&Arena::RestartEndlessMode>(ArenaNames::RestartEndlessMode),
                                     });
     return table;
 }

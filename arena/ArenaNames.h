@@ -58,4 +58,24 @@ inline constexpr std::string_view TigerStartingPosition = "TigerStartingPosition
 // The one placement the game shows.
 inline constexpr std::string_view RewardedVideoPlacement = "rewardedVideo";
 
+// --- Operations called on it by name: by its animation graphs' events and state behaviours,
+// by tweens and buttons, and by the other components of the duel ---
+
+inline constexpr std::string_view OnAdClick = "OnAdClick";
+inline constexpr std::string_view TogglePause = "TogglePause";
+inline constexpr std::string_view OnShowAdClick = "OnShowAdClick";
+inline constexpr std::string_view OnDontShowAdClick = "OnDontShowAdClick";
+inline constexpr std::string_view RestartEndlessMode = "RestartEndlessMode";
+inline constexpr std::string_view UpdateTween = "UpdateTween";
+inline constexpr std::string_view ScaleDone = "ScaleDone";
+inline constexpr std::string_view UpdateMoveAndScale = "UpdateMoveAndScale";
+inline constexpr std::string_view MoveDone = "MoveDone";
+inline constexpr std::string_view OnContinueClick = "OnContinueClick";
+inline constexpr std::string_view OnExitClick = "OnExitClick";
+inline constexpr std::string_view UpdateDisappear = "UpdateDisappear";
+inline constexpr std::string_view Disappeared = "Disappeared";
+inline constexpr std::string_view UpdateRight = "UpdateRight";
+inline constexpr std::string_view UpdateLeft = "UpdateLeft";
+inline constexpr std::string_view OnRestartClick = "OnRestartClick";
+
 }  // namespace kestrava::ArenaNames

@@ -37,7 +37,7 @@ const MessageTable& EndlessScoreDisplay::Messages() const {
     static const MessageTable table(Component::Messages(),
                                     {
                                         Receive<&EndlessScoreDisplay::UpdateScore>(ArenaNames::UpdateScore),
-                                        Receive<&EndlessScoreDisplay::UpdateTween>("UpdateTween"),
+                                        Receive<&EndlessScoreDisplay::UpdateTween>(ArenaNames::UpdateTween),
                                     });
     return table;
 }

@@ -1,5 +1,6 @@
 #include "arena/LocketPopup.h"
 
+#include "arena/ArenaNames.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 
@@ -43,12 +44,12 @@ void LocketPopup::UpdateMoveAndScale(float v) {
 void LocketPopup::MoveDone() { GetGameObject().SetActive(false); }
 
 const MessageTable& LocketPopup::Messages() const {
-    static const MessageTable table(Component::Messages(),
-                                    {
-                                        Receive<&LocketPopup::ScaleDone>("ScaleDone"),
-                                        Receive<&LocketPopup::UpdateMoveAndScale>("UpdateMoveAndScale"),
-                                        Receive<&LocketPopup::MoveDone>("MoveDone"),
-                                    });
+    static const MessageTable table(
+        Component::Messages(), {
+                                   Receive<&LocketPopup::ScaleDone>(ArenaNames::ScaleDone),
+                                   Receive<&LocketPopup::UpdateMoveAndScale>(ArenaNames::UpdateMoveAndScale),
+                                   Receive<&LocketPopup::MoveDone>(ArenaNames::MoveDone),
+                               });
     return table;
 }
 

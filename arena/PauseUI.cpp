@@ -1,6 +1,7 @@
 #include "arena/PauseUI.h"
 
 #include "arena/Arena.h"
+#include "arena/ArenaNames.h"
 #include "engine/Time.h"
 #include "save/Common.h"
 #include "save/SceneNames.h"
@@ -18,8 +19,8 @@ void PauseUI::OnExitClick() {
 const MessageTable& PauseUI::Messages() const {
     static const MessageTable table(Component::Messages(),
                                     {
-                                        Receive<&PauseUI::OnContinueClick>("OnContinueClick"),
-                                        Receive<&PauseUI::OnExitClick>("OnExitClick"),
+                                        Receive<&PauseUI::OnContinueClick>(ArenaNames::OnContinueClick),
+                                        Receive<&PauseUI::OnExitClick>(ArenaNames::OnExitClick),
                                     });
     return table;
 }

@@ -38,12 +38,12 @@ void StalemateTapUI::Disappeared() {
 }
 
 const MessageTable& StalemateTapUI::Messages() const {
-    static const MessageTable table(Component::Messages(),
-                                    {
-                                        Receive<&StalemateTapUI::Disappear>(ArenaNames::Disappear),
-                                        Receive<&StalemateTapUI::UpdateDisappear>("UpdateDisappear"),
-                                        Receive<&StalemateTapUI::Disappeared>("Disappeared"),
-                                    });
+    static const MessageTable table(
+        Component::Messages(), {
+                                   Receive<&StalemateTapUI::Disappear>(ArenaNames::Disappear),
+                                   Receive<&StalemateTapUI::UpdateDisappear>(ArenaNames::UpdateDisappear),
+                                   Receive<&StalemateTapUI::Disappeared>(ArenaNames::Disappeared),
+                               });
     return table;
 }
 

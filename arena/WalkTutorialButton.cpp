@@ -52,8 +52,8 @@ const MessageTable& WalkTutorialButton::Messages() const {
     static const MessageTable table(
         Component::Messages(),
         {
-            Receive<&WalkTutorialButton::UpdateRight>("UpdateRight"),
-            Receive<&WalkTutorialButton::UpdateLeft>("UpdateLeft"),
+            Receive<&WalkTutorialButton::UpdateRight>(ArenaNames::UpdateRight),
+            Receive<&WalkTutorialButton::UpdateLeft>(ArenaNames::UpdateLeft),
             Receive<&WalkTutorialButton::RightHandAnimationComplete>(ArenaNames::RightHandAnimationComplete),
             Receive<&WalkTutorialButton::LeftHandAnimationComplete>(ArenaNames::LeftHandAnimationComplete),
         });

@@ -1,16 +1,18 @@
 #include "camera/Shake2.h"
 
+#include "camera/CameraNames.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 
 namespace kestrava {
 
 const MessageTable& Shake2::Messages() const {
-    static const MessageTable table(Component::Messages(), {
-                                                               Receive<&Shake2::Shake>(ShakeMessage),
-                                                               Receive<&Shake2::LongShake>("LongShake"),
-                                                               Receive<&Shake2::HalfShake>("HalfShake"),
-                                                           });
+    static const MessageTable table(Component::Messages(),
+                                    {
+                                        Receive<&Shake2::Shake>(ShakeMessage),
+                                        Receive<&Shake2::LongShake>(CameraNames::LongShake),
+                                        Receive<&Shake2::HalfShake>(CameraNames::HalfShake),
+                                    });
     return table;
 }
 

@@ -385,7 +385,7 @@ private:
             Fail(where, "\"any\" stands for every state in transitions and cannot name a state");
         }
         RequireNamedObject(name, value, "states", where);
-        CheckKeys(value, where, {"clip", "speed", "behaviours"});
+        CheckKeys(value, where, {"clip", "speed", "behaviours", "overlays"});
         AnimatorState state;
         state.name = name;
         const std::string clip = NameOf(Require(value, "clip", where), where, "clip");
@@ -411,7 +411,44 @@ private:
                 state.behaviours.push_back(ReadBehaviour(where, ++number, behaviour));
             }
         }
+        if (const Json* overlays = Optional(value, "overlays")) {
+            std::size_t number = 0;
+            for (const Json& overlay : ArrayOf(*overlays, where, "overlays")) {
+                state.overlays.push_back(
+                    ReadOverlay(where + ": overlay " + std::to_string(++number), overlay));
+            }
+        }
         graph_.states.push_back(std::move(state));
+    }
+
+    PoseOverlay ReadOverlay(const std::string& where, const Json& value) const {
+        if (!value.is_object()) {
+            Fail(where, std::string("must be an object, not ") + value.type_name());
+        }
+        CheckKeys(value, where, {"clip", "parameter", "from", "to"});
+        PoseOverlay overlay;
+        const std::string clip = NameOf(Require(value, "clip", where), where, "clip");
+        auto found = std::find_if(graph_.clips.begin(), graph_.clips.end(),
+                                  [&](const AnimationClip& c) { return c.name == clip; });
+        if (found == graph_.clips.end()) {
+            FailField(where, "clip", "no clip " + Quoted(clip));
+        }
+        overlay.clip = static_cast<std::size_t>(found - graph_.clips.begin());
+        const std::string parameter = NameOf(Require(value, "parameter", where), where, "parameter");
+        overlay.parameter = ParameterIndex(parameter, where, "parameter");
+        if (graph_.parameters[overlay.parameter].type != ParameterType::Float) {
+            FailField(where, "parameter", Quoted(parameter) + " must be a float");
+        }
+        if (const Json* from = Optional(value, "from")) {
+            overlay.from = FloatOf(*from, where, "from");
+        }
+        if (const Json* to = Optional(value, "to")) {
+            overlay.to = FloatOf(*to, where, "to");
+        }
+        if (overlay.from == overlay.to) {
+            FailField(where, "to", "must differ from \"from\"");
+        }
+        return overlay;
     }
 
     StateBehaviourConfig ReadBehaviour(const std::string& stateWhere, std::size_t number,

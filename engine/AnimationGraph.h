@@ -44,6 +44,7 @@
 //     },
 //     "states": {
 //       "Stab": {"clip": "Stab", "speed": 1.0,           speed >= 0, default 1
+//                "overlays": [{"clip": "LookLeft", "parameter": "Look", "from": 0, "to": 1}],
 //                "behaviours": [{"type": "CallbackStateBehaviour",
 //                                "fields": {"CallAtTime": 0.4, "OnTimeCallback": "Roar"}}]}
 //     },
@@ -124,10 +125,21 @@ struct StateBehaviourConfig {
     std::vector<std::pair<const BehaviourField*, FieldValue>> values;  // fields of `type`, file order
 };
 
+// A clip laid over a state's own while it plays, as strong as a float parameter says: each part
+// the clip keys in rotation is turned on top of its pose by that rotation (a head turning to
+// look, a jaw opening in a snarl). The overlay's clip runs with the state's time.
+struct PoseOverlay {
+    std::size_t clip = 0;       // index into AnimationGraph::clips
+    std::size_t parameter = 0;  // a float parameter
+    float from = 0.0f;          // the parameter's value where the overlay does nothing
+    float to = 1.0f;            // the value where it turns the parts all the way (past it, no more)
+};
+
 struct AnimatorState {
     std::string name;
     std::size_t clip = 0;  // index into AnimationGraph::clips
     float speed = 1.0f;
+    std::vector<PoseOverlay> overlays;
     std::vector<StateBehaviourConfig> behaviours;
     std::vector<std::size_t> transitions;  // indices into AnimationGraph::transitions, file order
     std::string note;

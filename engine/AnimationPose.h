@@ -37,6 +37,8 @@ struct PartPose {
     std::optional<Vec3> position;
     std::optional<Quat> rotation;
     std::optional<Vec3> scale;
+    // A turn on top of the pose, about the part's own origin (an overlay's look or snarl).
+    std::optional<Quat> turn;
 };
 
 // Samples every track at `time` seconds of a clip `length` seconds long, into `out` (one entry

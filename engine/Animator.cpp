@@ -198,8 +198,34 @@ void Animator::SamplePose(std::vector<PartPose>& out) const {
     if (!graph_) {
         return;
     }
-    const AnimationClip& clip = graph_->ClipOf(graph_->states[state_.value_or(graph_->entry)]);
-    kestrava::SamplePose(clip.parts, state_ ? clipTime_ : 0.0, clip.length, clip.loop, out);
+    const AnimatorState& state = graph_->states[state_.value_or(graph_->entry)];
+    const AnimationClip& clip = graph_->ClipOf(state);
+    const double time = state_ ? clipTime_ : 0.0;
+    kestrava::SamplePose(clip.parts, time, clip.length, clip.loop, out);
+    // The overlays turn the parts they key on top of that pose, as far as their parameter says.
+    std::vector<PartPose> overlaid;
+    for (const PoseOverlay& overlay : state.overlays) {
+        const float weight =
+            Clamp01((parameters_[overlay.parameter].floatValue - overlay.from) / (overlay.to - overlay.from));
+        if (!(weight > 0.0f)) {
+            continue;
+        }
+        const AnimationClip& turns = graph_->clips[overlay.clip];
+        kestrava::SamplePose(turns.parts, time, turns.length, turns.loop, overlaid);
+        for (const PartPose& turned : overlaid) {
+            if (!turned.rotation) {
+                continue;
+            }
+            const Quat turn = Slerp(Quat::Identity(), *turned.rotation, weight);
+            auto part = std::find_if(out.begin(), out.end(),
+                                     [&](const PartPose& p) { return p.part == turned.part; });
+            if (part == out.end()) {
+                out.push_back({turned.part, std::nullopt, std::nullopt, std::nullopt, turn});
+            } else {
+                part->turn = part->turn ? *part->turn * turn : turn;
+            }
+        }
+    }
 }
 
 // --- The step ---

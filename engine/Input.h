@@ -19,8 +19,10 @@ struct Touch {
     Vec2 deltaPosition;
 };
 
-// The keys the game reads: Escape is the back key; Enter and Backspace serve typed text.
-enum class Key { Escape, Left, Right, Up, Down, Enter, Backspace, Count };
+// The keys the game reads: Escape is the back key; Confirm presses the button the arrows have
+// chosen on a screen of buttons (Enter or Space on the desktop); Enter (which is also Confirm)
+// and Backspace serve typed text.
+enum class Key { Escape, Left, Right, Up, Down, Confirm, Enter, Backspace, Count };
 
 // What the player did this frame, filled by the platform at the start of every frame and read by
 // the game. A touch screen, a mouse acting as one finger and scripted fingers all arrive here.

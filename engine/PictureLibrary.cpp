@@ -10,12 +10,12 @@ bool PictureLibrary::Add(Picture picture) { return Add(std::make_shared<const Pi
 
 bool PictureLibrary::Add(std::shared_ptr<const Picture> picture) {
     if (!picture) {
-        Log::Write("A picture that is not there is not added to the game's pictures");
+        Log::Error("A picture that is not there is not added to the game's pictures");
         return false;
     }
     const std::string fault = picture->Fault();
     if (!fault.empty()) {
-        Log::Write("Picture '" + picture->name + "' is not added to the game's pictures: " + fault);
+        Log::Error("Picture '" + picture->name + "' is not added to the game's pictures: " + fault);
         return false;
     }
     std::string name = picture->name;

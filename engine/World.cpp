@@ -6,6 +6,7 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/Log.h"
+#include "engine/ModelLibrary.h"
 #include "engine/NullAudioDevice.h"
 #include "engine/PictureLibrary.h"
 #include "engine/Platform.h"
@@ -17,7 +18,8 @@ World::World(std::uint64_t seed)
     : random_(seed),
       services_(std::make_unique<Services>()),
       audio_(std::make_unique<NullAudioDevice>(time_)),
-      pictures_(std::make_shared<const PictureLibrary>()) {}
+      pictures_(std::make_shared<const PictureLibrary>()),
+      models_(std::make_shared<const ModelLibrary>()) {}
 
 World::~World() {
     routines_.StopEverything();
@@ -93,6 +95,10 @@ void World::SetAudio(std::unique_ptr<AudioDevice> device) {
 
 void World::SetPictures(std::shared_ptr<const PictureLibrary> pictures) {
     pictures_ = pictures ? std::move(pictures) : std::make_shared<const PictureLibrary>();
+}
+
+void World::SetModels(std::shared_ptr<const ModelLibrary> models) {
+    models_ = models ? std::move(models) : std::make_shared<const ModelLibrary>();
 }
 
 void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system) {

@@ -20,6 +20,7 @@ namespace kestrava {
 
 class AudioDevice;
 class FrameHooks;
+class ModelLibrary;
 class PictureLibrary;
 struct Services;
 
@@ -116,6 +117,11 @@ public:
     const PictureLibrary& Pictures() const { return *pictures_; }
     // Hands the world the game's pictures (null: none).
     void SetPictures(std::shared_ptr<const PictureLibrary> pictures);
+    // The game's models, which figures and mesh renderers name: built once by the game and
+    // shared by every world of the run; a world starts with none.
+    const ModelLibrary& Models() const { return *models_; }
+    // Hands the world the game's models (null: none).
+    void SetModels(std::shared_ptr<const ModelLibrary> models);
 
     // Loads a scene at once, outside a frame (a backend's first scene, tests).
     void LoadSceneNow(std::string_view name);
@@ -169,6 +175,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<AudioDevice> audio_;  // after time_: the silent output reads the clock
     std::shared_ptr<const PictureLibrary> pictures_;
+    std::shared_ptr<const ModelLibrary> models_;
     std::array<std::unique_ptr<FrameSystem>, static_cast<std::size_t>(FramePhase::Count)> systems_;
     FrameHooks* hooks_ = nullptr;
 };

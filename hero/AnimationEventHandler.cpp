@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "hero/HeroNames.h"
 #include "hero/HeroScript.h"
+#include "tiger/TigerNames.h"
 
 namespace kestrava {
 
@@ -133,21 +135,21 @@ const MessageTable& AnimationEventHandler::Messages() const {
     static const MessageTable table(
         Component::Messages(),
         {
-            Receive<&AnimationEventHandler::RollBeforeAttack_Start>("RollBeforeAttack_Start"),
-            Receive<&AnimationEventHandler::Stab_Start>("Stab_Start"),
-            Receive<&AnimationEventHandler::Stab_SlowMo>("Stab_SlowMo"),
-            Receive<&AnimationEventHandler::EnemyDodgePos>("EnemyDodgePos"),
-            Receive<&AnimationEventHandler::Stab_Check>("Stab_Check"),
-            Receive<&AnimationEventHandler::JumpAttack_Start>("JumpAttack_Start"),
-            Receive<&AnimationEventHandler::JumpAttack_SlowMo>("JumpAttack_SlowMo"),
-            Receive<&AnimationEventHandler::JumpAttack_Check>("JumpAttack_Check"),
-            Receive<&AnimationEventHandler::RollAfterAttack_Start>("RollAfterAttack_Start"),
-            Receive<&AnimationEventHandler::RollAfterAttack_RollDone>("RollAfterAttack_RollDone"),
-            Receive<&AnimationEventHandler::RollAfterAttack_End>("RollAfterAttack_End"),
-            Receive<&AnimationEventHandler::Dodge_RollDone>("Dodge_RollDone"),
-            Receive<&AnimationEventHandler::Dodge_End>("Dodge_End"),
-            Receive<&AnimationEventHandler::VictorySpearDown>("VictorySpearDown"),
-            Receive<&AnimationEventHandler::VictorySpearUp>("VictorySpearUp"),
+            Receive<&AnimationEventHandler::RollBeforeAttack_Start>(HeroNames::RollBeforeAttack_Start),
+            Receive<&AnimationEventHandler::Stab_Start>(HeroNames::Stab_Start),
+            Receive<&AnimationEventHandler::Stab_SlowMo>(HeroNames::Stab_SlowMo),
+            Receive<&AnimationEventHandler::EnemyDodgePos>(HeroNames::EnemyDodgePos),
+            Receive<&AnimationEventHandler::Stab_Check>(HeroNames::Stab_Check),
+            Receive<&AnimationEventHandler::JumpAttack_Start>(TigerNames::JumpAttack_Start),
+            Receive<&AnimationEventHandler::JumpAttack_SlowMo>(HeroNames::JumpAttack_SlowMo),
+            Receive<&AnimationEventHandler::JumpAttack_Check>(HeroNames::JumpAttack_Check),
+            Receive<&AnimationEventHandler::RollAfterAttack_Start>(HeroNames::RollAfterAttack_Start),
+            Receive<&AnimationEventHandler::RollAfterAttack_RollDone>(HeroNames::RollAfterAttack_RollDone),
+            Receive<&AnimationEventHandler::RollAfterAttack_End>(HeroNames::RollAfterAttack_End),
+            Receive<&AnimationEventHandler::Dodge_RollDone>(HeroNames::Dodge_RollDone),
+            Receive<&AnimationEventHandler::Dodge_End>(HeroNames::Dodge_End),
+            Receive<&AnimationEventHandler::VictorySpearDown>(HeroNames::VictorySpearDown),
+            Receive<&AnimationEventHandler::VictorySpearUp>(HeroNames::VictorySpearUp),
         });
     return table;
 }

@@ -43,4 +43,38 @@ inline constexpr std::string_view TigerAttacking = "attacking";
 // "Hero => " followed by the new state name.
 inline constexpr std::string_view StateLogPrefix = "Hero => ";
 
+// --- Operations called on it by name: by its animation graphs' events and state behaviours,
+// by tweens and buttons, and by the other components of the duel ---
+
+inline constexpr std::string_view RollBeforeAttack_Start = "RollBeforeAttack_Start";
+inline constexpr std::string_view Stab_Start = "Stab_Start";
+inline constexpr std::string_view Stab_SlowMo = "Stab_SlowMo";
+inline constexpr std::string_view EnemyDodgePos = "EnemyDodgePos";
+inline constexpr std::string_view Stab_Check = "Stab_Check";
+inline constexpr std::string_view JumpAttack_SlowMo = "JumpAttack_SlowMo";
+inline constexpr std::string_view JumpAttack_Check = "JumpAttack_Check";
+inline constexpr std::string_view RollAfterAttack_Start = "RollAfterAttack_Start";
+inline constexpr std::string_view RollAfterAttack_RollDone = "RollAfterAttack_RollDone";
+inline constexpr std::string_view RollAfterAttack_End = "RollAfterAttack_End";
+inline constexpr std::string_view Dodge_RollDone = "Dodge_RollDone";
+inline constexpr std::string_view Dodge_End = "Dodge_End";
+inline constexpr std::string_view VictorySpearDown = "VictorySpearDown";
+inline constexpr std::string_view VictorySpearUp = "VictorySpearUp";
+inline constexpr std::string_view Retreat_Start = "Retreat_Start";
+inline constexpr std::string_view Stalemate_Start = "Stalemate_Start";
+inline constexpr std::string_view Stalemate_Slowmo = "Stalemate_Slowmo";
+inline constexpr std::string_view StalemateRem_Start = "StalemateRem_Start";
+inline constexpr std::string_view Stalemate_Complete = "Stalemate_Complete";
+inline constexpr std::string_view StalemateWin_Reset = "StalemateWin_Reset";
+inline constexpr std::string_view Stalemate_Backing = "Stalemate_Backing";
+inline constexpr std::string_view ClearMove = "ClearMove";
+inline constexpr std::string_view ClearRotation = "ClearRotation";
+inline constexpr std::string_view PlaceAtTargetPoint = "PlaceAtTargetPoint";
+inline constexpr std::string_view PlaySwishSound = "PlaySwishSound";
+inline constexpr std::string_view PlayHurtSound = "PlayHurtSound";
+inline constexpr std::string_view PlayDodgeSound = "PlayDodgeSound";
+inline constexpr std::string_view PlaySlowmoSound = "PlaySlowmoSound";
+inline constexpr std::string_view PlayMultiSlashSound = "PlayMultiSlashSound";
+inline constexpr std::string_view PlayWinSound = "PlayWinSound";
+
 }  // namespace kestrava::HeroNames

@@ -7,13 +7,13 @@
 #include "camera/CameraManager.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
-#include "engine/ui/Image.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WeaponTrail.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "hero/HeroInputController.h"
 #include "hero/HeroNames.h"
 #include "save/Common.h"
@@ -279,7 +279,7 @@ void HeroScript::OnDisable() {
 
 // --- Helpers ---
 
-void HeroScript::Enter(const std::string& s) { StartRoutine(ChangeState(s)); }
+void HeroScript::Enter(std::string_view s) { StartRoutine(ChangeState(std::string(s))); }
 
 void HeroScript::StandStill() {
     WalkDirection = 0;
@@ -321,42 +321,43 @@ bool HeroScript::TrailAlive() const {
 
 const MessageTable& HeroScript::Messages() const {
     static const MessageTable table(
-        Component::Messages(), {
-                                   // From the arena.
-                                   Receive<&HeroScript::RestartAI>("RestartAI"),
-                                   Receive<&HeroScript::Die>("Die"),
-                                   Receive<&HeroScript::SetStalemateWon>("SetStalemateWon"),
-                                   Receive<&HeroScript::EndlessModeForceReset>("EndlessModeForceReset"),
-                                   // From the tiger.
-                                   Receive<&HeroScript::TigerStateChanged>("TigerStateChanged"),
-                                   Receive<&HeroScript::TigerPreparingAttack>("TigerPreparingAttack"),
-                                   Receive<&HeroScript::TigerAttackStart>("TigerAttackStart"),
-                                   Receive<&HeroScript::DisableMovementControls>("DisableMovementControls"),
-                                   Receive<&HeroScript::EnableMovementControls>("EnableMovementControls"),
-                                   Receive<&HeroScript::PlaceAtOppositePosition>("PlaceAtOppositePosition"),
-                                   Receive<&HeroScript::StalemateLost>("StalemateLost"),
-                                   Receive<&HeroScript::ShowVictory>("ShowVictory"),
-                                   // From itself: the automatic dodge after a hurt.
-                                   Receive<&HeroScript::ChangeState>("ChangeState"),
-                                   // From the behaviours of its animation states.
-                                   Receive<&HeroScript::Retreat_Start>("Retreat_Start"),
-                                   Receive<&HeroScript::Stalemate_Start>("Stalemate_Start"),
-                                   Receive<&HeroScript::Stalemate_Slowmo>("Stalemate_Slowmo"),
-                                   Receive<&HeroScript::StalemateRemStartMessage>("StalemateRem_Start"),
-                                   Receive<&HeroScript::Stalemate_Complete>("Stalemate_Complete"),
-                                   Receive<&HeroScript::StalemateWin_Reset>("StalemateWin_Reset"),
-                                   Receive<&HeroScript::StalemateBackingMessage>("Stalemate_Backing"),
-                                   Receive<&HeroScript::Reset>("Reset"),
-                                   Receive<&HeroScript::ClearMove>("ClearMove"),
-                                   Receive<&HeroScript::ClearRotation>("ClearRotation"),
-                                   Receive<&HeroScript::PlaceAtTargetPoint>("PlaceAtTargetPoint"),
-                                   Receive<&HeroScript::PlaySwishSound>("PlaySwishSound"),
-                                   Receive<&HeroScript::PlayHurtSound>("PlayHurtSound"),
-                                   Receive<&HeroScript::PlayDodgeSound>("PlayDodgeSound"),
-                                   Receive<&HeroScript::PlaySlowmoSound>("PlaySlowmoSound"),
-                                   Receive<&HeroScript::PlayMultiSlashSound>("PlayMultiSlashSound"),
-                                   Receive<&HeroScript::PlayWinSound>("PlayWinSound"),
-                               });
+        Component::Messages(),
+        {
+            // From the arena.
+            Receive<&HeroScript::RestartAI>(ArenaNames::RestartAI),
+            Receive<&HeroScript::Die>(HeroNames::Die),
+            Receive<&HeroScript::SetStalemateWon>(ArenaNames::SetStalemateWon),
+            Receive<&HeroScript::EndlessModeForceReset>(ArenaNames::EndlessModeForceReset),
+            // From the tiger.
+            Receive<&HeroScript::TigerStateChanged>(TigerNames::TigerStateChanged),
+            Receive<&HeroScript::TigerPreparingAttack>(TigerNames::TigerPreparingAttack),
+            Receive<&HeroScript::TigerAttackStart>(TigerNames::TigerAttackStart),
+            Receive<&HeroScript::DisableMovementControls>(TigerNames::DisableMovementControls),
+            Receive<&HeroScript::EnableMovementControls>(TigerNames::EnableMovementControls),
+            Receive<&HeroScript::PlaceAtOppositePosition>(TigerNames::PlaceAtOppositePosition),
+            Receive<&HeroScript::StalemateLost>(HeroNames::StalemateLost),
+            Receive<&HeroScript::ShowVictory>(TigerNames::ShowVictory),
+            // From itself: the automatic dodge after a hurt.
+            Receive<&HeroScript::ChangeState>(HeroNames::ChangeState),
+            // From the behaviours of its animation states.
+            Receive<&HeroScript::Retreat_Start>(HeroNames::Retreat_Start),
+            Receive<&HeroScript::Stalemate_Start>(HeroNames::Stalemate_Start),
+            Receive<&HeroScript::Stalemate_Slowmo>(HeroNames::Stalemate_Slowmo),
+            Receive<&HeroScript::StalemateRemStartMessage>(HeroNames::StalemateRem_Start),
+            Receive<&HeroScript::Stalemate_Complete>(HeroNames::Stalemate_Complete),
+            Receive<&HeroScript::StalemateWin_Reset>(HeroNames::StalemateWin_Reset),
+            Receive<&HeroScript::StalemateBackingMessage>(HeroNames::Stalemate_Backing),
+            Receive<&HeroScript::Reset>(TigerNames::Reset),
+            Receive<&HeroScript::ClearMove>(HeroNames::ClearMove),
+            Receive<&HeroScript::ClearRotation>(HeroNames::ClearRotation),
+            Receive<&HeroScript::PlaceAtTargetPoint>(HeroNames::PlaceAtTargetPoint),
+            Receive<&HeroScript::PlaySwishSound>(HeroNames::PlaySwishSound),
+            Receive<&HeroScript::PlayHurtSound>(HeroNames::PlayHurtSound),
+            Receive<&HeroScript::PlayDodgeSound>(HeroNames::PlayDodgeSound),
+            Receive<&HeroScript::PlaySlowmoSound>(HeroNames::PlaySlowmoSound),
+            Receive<&HeroScript::PlayMultiSlashSound>(HeroNames::PlayMultiSlashSound),
+            Receive<&HeroScript::PlayWinSound>(HeroNames::PlayWinSound),
+        });
     return table;
 }
 

@@ -64,13 +64,13 @@ public:
     Tiger* TigerScript = nullptr;        // the tiger's controller
     std::string State;                   // current state name; empty before the first change
 
-    const std::string STATE_IDLE = "idle";
-    const std::string STATE_WALKING = "walking";
-    const std::string STATE_ATTACKING = "attacking";
-    const std::string STATE_DODGING = "dodging";
-    const std::string STATE_HURTING = "hurting";
-    const std::string STATE_DIE = "die";
-    const std::string STATE_STALEMATE = "stalemate";
+    static constexpr std::string_view STATE_IDLE = "idle";
+    static constexpr std::string_view STATE_WALKING = "walking";
+    static constexpr std::string_view STATE_ATTACKING = "attacking";
+    static constexpr std::string_view STATE_DODGING = "dodging";
+    static constexpr std::string_view STATE_HURTING = "hurting";
+    static constexpr std::string_view STATE_DIE = "die";
+    static constexpr std::string_view STATE_STALEMATE = "stalemate";
 
     int WalkDirection = 0;                     // -1 to the hero's left, +1 to its right, 0 standing
     int AttackType = 0;                        // 0 the stab, 1 the jump attack
@@ -245,7 +245,7 @@ public:
 
 private:
     // Starts ChangeState(s) as a routine owned by the hero.
-    void Enter(const std::string& s);
+    void Enter(std::string_view s);
     // Walk direction 0, on the animator too.
     void StandStill();
     // The dodge move of a "dodging" entry, by DodgeQueue.

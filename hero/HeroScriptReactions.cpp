@@ -175,7 +175,8 @@ void HeroScript::AutomaticDodge() {
     // Away from where the tiger faces.
     const float facing = Dot(TigerScript->GetTransform().Forward(), T->Right());
     DodgeQueue = facing < 0.0f ? 1 : -1;
-    GetGameObject().SendMessage(HeroNames::ChangeState, STATE_DODGING, SendMessageOptions::RequireReceiver);
+    GetGameObject().SendMessage(HeroNames::ChangeState, std::string(STATE_DODGING),
+                                SendMessageOptions::RequireReceiver);
 }
 
 }  // namespace kestrava

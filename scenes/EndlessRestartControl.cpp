@@ -1,5 +1,6 @@
 #include "scenes/EndlessRestartControl.h"
 
+#include "arena/ArenaNames.h"
 #include "camera/CameraManager.h"
 #include "engine/GameObject.h"
 
@@ -14,8 +15,8 @@ void EndlessRestartControl::OnRestartClick() {
 }
 
 const MessageTable& EndlessRestartControl::Messages() const {
-    static const MessageTable table(Component::Messages(),
-                                    {Receive<&EndlessRestartControl::OnRestartClick>("OnRestartClick")});
+    static const MessageTable table(
+        Component::Messages(), {Receive<&EndlessRestartControl::OnRestartClick>(ArenaNames::OnRestartClick)});
     return table;
 }
 

@@ -28,20 +28,28 @@
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
+#include "engine/Figure.h"
 #include "engine/Files.h"
+#include "engine/Glow.h"
 #include "engine/Log.h"
+#include "engine/MeshRenderer.h"
 #include "engine/MusicManager.h"
+#include "engine/SceneTint.h"
+#include "engine/SkyDome.h"
 #include "engine/Vignette.h"
 #include "engine/WeaponTrail.h"
+#include "engine/WindStreaks.h"
 #include "engine/World.h"
 #include "engine/ui/Backdrop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
+#include "engine/ui/UiMotion.h"
 #include "hero/AnimationEventHandler.h"
 #include "hero/HeroInputController.h"
 #include "hero/HeroScript.h"
@@ -52,6 +60,9 @@
 #include "scenes/HudLayout.h"
 #include "scenes/MatchSceneValues.h"
 #include "scenes/MatchTexts.h"
+#include "scenes/models/FighterFigures.h"
+#include "scenes/models/ModelNames.h"
+#include "scenes/sounds/SoundNames.h"
 #include "tiger/GameBehaviours.h"
 #include "tiger/Tiger.h"
 #include "tiger/TigerAnimationEventHandler.h"
@@ -74,12 +85,12 @@ GameObject& Off(World& world, const std::string& name, GameObject* parent = null
 }
 
 // A sound player: its own source, one or more clips picked at random.
-GameObject& Sound(World& world, const std::string& name, std::initializer_list<const char*> clips,
+GameObject& Sound(World& world, const std::string& name, std::initializer_list<std::string_view> clips,
                   GameObject* parent = nullptr) {
     GameObject& object = world.CreateObject(name, parent);
     object.AddComponent<AudioSource>().playOnAwake = false;
     RandomSoundPlayer& player = object.AddComponent<RandomSoundPlayer>();
-    for (const char* clip : clips) {
+    for (const std::string_view clip : clips) {
         player.Clips.emplace_back(clip);
     }
     return object;
@@ -178,6 +189,7 @@ void WalkHint(World& world, GameObject& indicator) {
     auto hand = [&](const char* name, std::string_view done, const V::UiPicture& look) {
         GameObject& object = Off(world, name, &indicator);
         Paint(object, look);
+        object.AddComponent<UiMotion>().kind = UiMotionKind::Tap;
         object.AddComponent<Animator>().SetGraph(
             AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours()));
         WalkHandAnimationEventListener& listener = object.AddComponent<WalkHandAnimationEventListener>();
@@ -205,6 +217,16 @@ GameObject& Slash(World& world, const std::string& name, GameObject& hud, float 
     Show(stroke, V::SlashPicture);
     stroke.GetTransform().localRotation = Quat::AngleAxis(look.tilt, Vec3::Forward());
     return slash;
+}
+
+// A soft light or puff on `object`, as the scene's values have it.
+Glow& Light(GameObject& object, const V::Look& look) {
+    Glow& glow = object.AddComponent<Glow>();
+    glow.color = look.color;
+    glow.size = look.size;
+    glow.offset = look.offset;
+    glow.pulse = look.pulse;
+    return glow;
 }
 
 // A panel that holds the screen while it is up, made switched off: a backdrop over the whole
@@ -242,8 +264,12 @@ void BuildMatchScene(World& world, bool endless) {
     world.CreateObject("EventSystem").AddComponent<UiEvents>();
     // The game services: the endless runs are posted to them, the shares' panels drawn by them.
     EnsureGameServicesObject(world);
-    // The match music runs on from the menu; the arena's own source plays the duel's music.
-    // The sound-mute switch reaches the music through the proxy beside it.
+    // The arena's own source plays the duel's music: the menu's music, which runs on through the
+    // loading screen, stops here. Its manager stays, and the sound-mute switch reaches the music
+    // through the proxy beside it.
+    if (MusicManager* running = MusicManager::Find(world)) {
+        running->SetMusic("");
+    }
     GameObject& musicObject = world.CreateObject(std::string(MusicManager::ObjectName));
     musicObject.AddComponent<MusicManager>();
     musicObject.AddComponent<MuteProxy>();
@@ -275,16 +301,22 @@ void BuildMatchScene(World& world, bool endless) {
         t.DodgeSkill = V::EndlessTigerDodgeSkill;
         t.AttackFrequency = V::EndlessTigerAttackFrequency;
     }
-    t.HitSoundSource = &Sound(world, "TigerHitSound", {"tiger_hit_1", "tiger_hit_2"}, &tiger);
-    t.HurtSoundSource = &Sound(world, "TigerHurtSound", {"tiger_hurt_1", "tiger_hurt_2"}, &tiger);
-    t.CautiousSoundSource = &Sound(world, "TigerCautiousSound", {"tiger_growl"}, &tiger);
-    t.AttackSoundSource = &Sound(world, "TigerAttackSound", {"tiger_attack_1", "tiger_attack_2"}, &tiger);
-    t.RoarSoundSource = &Sound(world, "TigerRoarSound", {"tiger_roar"}, &tiger);
-    t.MultiHitSoundSource = &Sound(world, "TigerMultiHitSound", {"tiger_multi_hit"}, &tiger);
-    t.MultiAttackSoundSource = &Sound(world, "TigerMultiAttackSound", {"tiger_multi_attack"}, &tiger);
+    t.HitSoundSource = &Sound(world, "TigerHitSound", {SoundNames::TigerHit1, SoundNames::TigerHit2}, &tiger);
+    t.HurtSoundSource =
+        &Sound(world, "TigerHurtSound", {SoundNames::TigerHurt1, SoundNames::TigerHurt2}, &tiger);
+    t.CautiousSoundSource = &Sound(world, "TigerCautiousSound", {SoundNames::TigerGrowl}, &tiger);
+    t.AttackSoundSource =
+        &Sound(world, "TigerAttackSound", {SoundNames::TigerAttack1, SoundNames::TigerAttack2}, &tiger);
+    t.RoarSoundSource = &Sound(world, "TigerRoarSound", {SoundNames::TigerRoar}, &tiger);
+    t.MultiHitSoundSource = &Sound(world, "TigerMultiHitSound", {SoundNames::TigerMultiHit}, &tiger);
+    t.MultiAttackSoundSource = &Sound(world, "TigerMultiAttackSound", {SoundNames::TigerMultiAttack}, &tiger);
     t.SplashObject = &Off(world, "BloodSplash", &tiger);
+    Light(*t.SplashObject, V::BloodSplashLook);
     GameObject& tigerModel = world.CreateObject("TigerModel", &tiger);
     tigerModel.layer = V::FighterLayer;
+    Figure& tigerFigure = tigerModel.AddComponent<Figure>();
+    tigerFigure.model = std::string(ModelNames::Tiger);
+    tigerFigure.shadowRadius = V::TigerShadowRadius;
     LoadGraph(tigerModel.AddComponent<Animator>(), "animation/tiger.json");
     tigerModel.AddComponent<TigerAnimationEventHandler>();
 
@@ -294,14 +326,17 @@ void BuildMatchScene(World& world, bool endless) {
     h.AttackTypeVariation = V::HeroAttackTypeVariation;
     h.StartingPower = V::HeroStartingPower;
     h.PowerIncrement = V::HeroPowerIncrement;
-    h.HurtSoundSource = &Sound(world, "HeroHurtSound", {"hero_hurt_1", "hero_hurt_2"}, &hero);
-    h.SwishSoundSource = &Sound(world, "SwishSound", {"spear_swish_1", "spear_swish_2"}, &hero);
-    h.DodgeSoundSource = &Sound(world, "DodgeSound", {"hero_dodge"}, &hero);
-    h.SlowmoSoundSource = &Sound(world, "SlowmoSound", {"slowmo"}, &hero);
-    h.MultislashSoundSource = &Sound(world, "MultislashSound", {"multislash"}, &hero);
-    h.WinSoundSource = &Sound(world, "WinSound", {"win"}, &hero);
+    h.HurtSoundSource = &Sound(world, "HeroHurtSound", {SoundNames::HeroHurt1, SoundNames::HeroHurt2}, &hero);
+    h.SwishSoundSource =
+        &Sound(world, "SwishSound", {SoundNames::SpearSwish1, SoundNames::SpearSwish2}, &hero);
+    h.DodgeSoundSource = &Sound(world, "DodgeSound", {SoundNames::HeroDodge}, &hero);
+    h.SlowmoSoundSource = &Sound(world, "SlowmoSound", {SoundNames::Slowmo}, &hero);
+    h.MultislashSoundSource = &Sound(world, "MultislashSound", {SoundNames::Multislash}, &hero);
+    h.WinSoundSource = &Sound(world, "WinSound", {SoundNames::Win}, &hero);
     h.StalemateBgEffect = &Off(world, "StalemateBg");
+    h.StalemateBgEffect->AddComponent<SceneTint>().color = V::StalemateLight;
     h.DustPuffParticle = &Off(world, "DustPuff", &hero);
+    Light(*h.DustPuffParticle, V::DustPuffLook);
     h.SpearGlowParticle = &Off(world, "SpearGlow", &hero);
     h.SpearPowerParticle = &Off(world, "SpearPower", &hero);
     // The meter slides by its local position, which is its place from the bottom left corner.
@@ -316,9 +351,18 @@ void BuildMatchScene(World& world, bool endless) {
     h.PowerFillerUI->fillMethod = FillMethod::Horizontal;
     h.PowerUIGlow = &Off(world, "PowerGlow", &meter);
     Paint(*h.PowerUIGlow, V::PowerGlowPicture);
+    h.PowerUIGlow->AddComponent<UiMotion>().kind = UiMotionKind::Pulse;
     HeroInputController& input = hero.AddComponent<HeroInputController>();
     GameObject& heroModel = world.CreateObject("HeroModel", &hero);
     heroModel.layer = V::FighterLayer;
+    Figure& heroFigure = heroModel.AddComponent<Figure>();
+    heroFigure.model = std::string(ModelNames::Hero);
+    heroFigure.shadowRadius = V::HeroShadowRadius;
+    heroFigure.tipPart = std::string(HeroSpearPart);
+    heroFigure.tipPoint = HeroSpearTip;
+    // The spear's gleams shine at the tip of the drawn spear.
+    Light(*h.SpearGlowParticle, V::SpearGlowLook).atTipOf = &heroFigure;
+    Light(*h.SpearPowerParticle, V::SpearPowerLook).atTipOf = &heroFigure;
     LoadGraph(heroModel.AddComponent<Animator>(), "animation/hero.json");
     heroModel.AddComponent<AnimationEventHandler>();
     GameObject& spear = world.CreateObject("SpearTrail", &heroModel);
@@ -339,6 +383,7 @@ void BuildMatchScene(World& world, bool endless) {
         return &Paint(object, look);
     };
     tapPanel.Icon = tapPicture("TapIcon", V::TapIconPicture);
+    tapPanel.Icon->GetGameObject().AddComponent<UiMotion>().kind = UiMotionKind::Tap;
     tapPanel.Perc = tapPicture("TapPerc", V::TapPercPicture);
     Image& tapMeter = *tapPicture("TapMeter", V::TapMeterPicture);
     tapMeter.fillMethod = FillMethod::Radial;
@@ -441,17 +486,23 @@ void BuildMatchScene(World& world, bool endless) {
 
     GameObject& arenaObject = world.CreateObject("Arena");
     arenaObject.GetTransform().localPosition = V::ArenaCentre;
+    // The arena's floor, wall, stands and surroundings, in its own light; the sky round it.
+    MeshRenderer& ground = arenaObject.AddComponent<MeshRenderer>();
+    ground.mesh = std::string(ModelNames::Arena);
+    ground.sharedMaterial = std::make_shared<Material>();
+    arenaObject.AddComponent<SkyDome>().model = std::string(ModelNames::Sky);
     // The duel's music starts with the arena and loops until the scene ends.
     AudioSource& music = arenaObject.AddComponent<AudioSource>();
     music.playOnAwake = true;
     music.loop = true;
-    music.clip = endless ? "endless_music" : "match_music";
+    music.clip = std::string(endless ? SoundNames::EndlessMusic : SoundNames::MatchMusic);
     arenaObject.AddComponent<RewardedAdManager>().GameId = std::string(V::RewardedAdGameId);
     Arena& a = arenaObject.AddComponent<Arena>();
     a.EndlessMode = endless;
     a.TutorialEnabled = endless ? V::EndlessTutorialEnabled : V::GameTutorialEnabled;
     a.WindEnabled = V::WindEnabled;
     a.Wind = &Off(world, "Wind");
+    a.Wind->AddComponent<WindStreaks>();
     a.Hero = &hero;
     a.Tiger = &tiger;
     a.HeroController = &input;
@@ -463,11 +514,11 @@ void BuildMatchScene(World& world, bool endless) {
     a.EndlessModeLocket = &locketObject;
     a.StalemateUIObject = &stalematePanel;
     a.StalemateUIImage = &tapMeter;
-    a.StalemateSoundSource = &Sound(world, "StalemateSound", {"stalemate_loop"});
+    a.StalemateSoundSource = &Sound(world, "StalemateSound", {SoundNames::StalemateLoop});
     // The contest's heartbeat runs for as long as the contest, however long the player taps.
     a.StalemateSoundSource->GetComponent<AudioSource>()->loop = true;
-    a.StalemateTapSoundSource = &Sound(world, "StalemateTapSound", {"stalemate_tap"});
-    a.StalemateAfterSoundSource = &Sound(world, "StalemateAfterSound", {"stalemate_after"});
+    a.StalemateTapSoundSource = &Sound(world, "StalemateTapSound", {SoundNames::StalemateTap});
+    a.StalemateAfterSoundSource = &Sound(world, "StalemateAfterSound", {SoundNames::StalemateAfter});
     a.StalemateTapSoundPitchMin = V::StalemateTapSoundPitchMin;
     a.StalemateTapSoundPitchMax = V::StalemateTapSoundPitchMax;
     a.StalemateTigerDecrementMin = V::StalemateTigerDecrementMin;
@@ -492,12 +543,16 @@ void BuildMatchScene(World& world, bool endless) {
     Stretch(*a.AttackHelpIndicator, V::WholeParent);
     LabelOf(world, "AttackHelpText", *a.AttackHelpIndicator, V::AttackHelpLabel, Say::AttackHelp);
     PictureOf(world, "AttackHelpArrow", *a.AttackHelpIndicator, V::AttackHelpArrowPicture);
-    PictureOf(world, "AttackHelpHand", *a.AttackHelpIndicator, V::AttackHelpHandPicture);
+    PictureOf(world, "AttackHelpHand", *a.AttackHelpIndicator, V::AttackHelpHandPicture)
+        .AddComponent<UiMotion>()
+        .kind = UiMotionKind::SwipeUp;
     Stretch(*a.DodgeHelpIndicator, V::WholeParent);
     LabelOf(world, "DodgeHelpText", *a.DodgeHelpIndicator, V::DodgeHelpLabel, Say::DodgeHelp);
     PictureOf(world, "DodgeHelpArrowLeft", *a.DodgeHelpIndicator, V::DodgeHelpArrowLeftPicture);
     PictureOf(world, "DodgeHelpArrowRight", *a.DodgeHelpIndicator, V::DodgeHelpArrowRightPicture);
-    PictureOf(world, "DodgeHelpHand", *a.DodgeHelpIndicator, V::DodgeHelpHandPicture);
+    PictureOf(world, "DodgeHelpHand", *a.DodgeHelpIndicator, V::DodgeHelpHandPicture)
+        .AddComponent<UiMotion>()
+        .kind = UiMotionKind::SwipeSides;
     Write(*a.AttackHelpFeedback, V::AttackHelpFeedbackLabel, Say::AttackHelpFeedback);
     Write(*a.AttackDisabledFeedback, V::AttackDisabledFeedbackLabel, Say::AttackDisabledFeedback);
     Stretch(*a.DodgeLeftHelpFeedback, V::WholeParent);
@@ -524,9 +579,13 @@ void BuildMatchScene(World& world, bool endless) {
     a.PauseUI = &Holder(pauseBox);
     a.PauseUI->AddComponent<PauseUI>();
     LabelOf(world, "PausePanelTitle", pauseBox, V::PausedLabel, Say::Paused);
-    Control(world, "PauseContinue", pauseBox, a.PauseUI, "OnContinueClick", V::PauseContinueRect,
-            Say::Continue);
-    Control(world, "PauseExit", pauseBox, a.PauseUI, "OnExitClick", V::PauseExitRect, Say::LeaveMatch);
+    GameObject& pauseContinue = Control(world, "PauseContinue", pauseBox, a.PauseUI, "OnContinueClick",
+                                        V::PauseContinueRect, Say::Continue);
+    GameObject& pauseExit =
+        Control(world, "PauseExit", pauseBox, a.PauseUI, "OnExitClick", V::PauseExitRect, Say::LeaveMatch);
+    // The keyboard works the panel too: the arrows choose, Enter presses.
+    a.PauseUI->AddComponent<KeyboardFocus>().Buttons = {pauseContinue.GetComponent<Button>(),
+                                                        pauseExit.GetComponent<Button>()};
 
     // The offer of a second chance and the "saved" panel; its resume control resumes as the
     // pause panel's continue does.

@@ -128,6 +128,29 @@ inline constexpr float TigerForceStalemateInSeconds = 60.0f;
 inline constexpr float EndlessTigerDodgeSkill = 0.5f;
 inline constexpr float EndlessTigerAttackFrequency = 0.9f;
 
+// --- How the duel looks: what the fighters, the arena and the effects are drawn as ---
+
+// The fighters' soft shadows: a person's round one, and the tiger's longer body's wider one.
+inline constexpr float HeroShadowRadius = 0.45f;
+inline constexpr float TigerShadowRadius = 0.8f;
+// A soft light or puff: its colour at the middle (alpha its strength), its radius in world units,
+// where it sits from its object, and how much it breathes.
+struct Look {
+    Color color;
+    float size;
+    Vec3 offset;
+    float pulse = 0.0f;
+};
+// The spear's gleam while the hero is ready to strike, and the stronger one of a full meter:
+// at the tip of the drawn spear, breathing so that it catches the eye.
+inline constexpr Look SpearGlowLook{{1.0f, 0.9f, 0.5f, 0.7f}, 0.3f, {}, 0.15f};
+inline constexpr Look SpearPowerLook{{1.0f, 0.7f, 0.25f, 0.7f}, 0.4f, {}, 0.15f};
+// The dust of a landing, at the feet; the blood of a wound, at the tiger's flank.
+inline constexpr Look DustPuffLook{{0.85f, 0.75f, 0.6f, 0.6f}, 1.2f, {0.0f, 0.25f, 0.0f}};
+inline constexpr Look BloodSplashLook{{0.7f, 0.0f, 0.0f, 0.8f}, 0.7f, {0.0f, 0.9f, 0.0f}};
+// A stalemate turns the light over the arena a deep, warm red.
+inline constexpr Color StalemateLight{0.85f, 0.55f, 0.5f, 1.0f};
+
 // --- Where the spear's trail and the power meter sit ---
 
 // The spear tip relative to the hero's model, where the trail is drawn from.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 namespace kestrava {
 
 class World;
 
-// Registers the scenes the game has so far by name: "Loading", "Game", "Endless" and
-// "Achievements", and the game's sounds and pictures.
+// The scene the game starts in: the splash with the studio's logos, which leads to the menu.
+inline constexpr std::string_view FirstScene = "Splash";
+
+// Registers the game's scenes by name: "Splash", "Loading", "Menu", "Info", "Game", "Endless" and
+// "Achievements", and the game's sounds, pictures and models.
 void RegisterScenes(World& world);
 
 }  // namespace kestrava

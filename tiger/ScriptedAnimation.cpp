@@ -31,10 +31,11 @@ Routine ScriptedAnimation::JumpAndTurnRight() {
 }
 
 const MessageTable& ScriptedAnimation::Messages() const {
-    static const MessageTable table(Component::Messages(),
-                                    {
-                                        Receive<&ScriptedAnimation::JumpAndTurnRight>("JumpAndTurnRight"),
-                                    });
+    static const MessageTable table(
+        Component::Messages(),
+        {
+            Receive<&ScriptedAnimation::JumpAndTurnRight>(TigerNames::JumpAndTurnRight),
+        });
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/Arena.h"
+#include "arena/ArenaNames.h"
 #include "camera/CameraManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "hero/HeroNames.h"
 #include "hero/HeroScript.h"
 #include "save/Common.h"
 #include "tiger/TigerNames.h"
@@ -236,7 +238,7 @@ bool Tiger::CanStalemate() {
 
 // --- States ---
 
-void Tiger::Enter(const std::string& state) { StartRoutine(ChangeState(state)); }
+void Tiger::Enter(std::string_view state) { StartRoutine(ChangeState(std::string(state))); }
 
 Routine Tiger::ChangeState(std::string state) {
     if (State == state) {
@@ -404,63 +406,64 @@ void Tiger::PlaySound(GameObject* source) const {
 
 const MessageTable& Tiger::Messages() const {
     static const MessageTable table(
-        Component::Messages(), {
-                                   Receive<&Tiger::StartAI>("StartAI"),
-                                   Receive<&Tiger::PlayerStateChanged>("PlayerStateChanged"),
-                                   Receive<&Tiger::DodgeIfWanted>("DodgeIfWanted"),
-                                   Receive<&Tiger::StabHit>("StabHit"),
-                                   Receive<&Tiger::JumpAttackHit>("JumpAttackHit"),
-                                   Receive<&Tiger::Hurt>("Hurt"),
-                                   Receive<&Tiger::Cautious_Check>("Cautious_Check"),
-                                   Receive<&Tiger::RestartAI>("RestartAI"),
-                                   Receive<&Tiger::Reset>("Reset"),
-                                   Receive<&Tiger::ChangeState>("ChangeState"),
-                                   Receive<&Tiger::ClearMove>("ClearMove"),
-                                   Receive<&Tiger::ClearRotation>("ClearRotation"),
-                                   Receive<&Tiger::TurnStart>("TurnStart"),
-                                   Receive<&Tiger::TurnEnd>("TurnEnd"),
-                                   Receive<&Tiger::Die>("Die"),
-                                   Receive<&Tiger::SwitchToStalemate>("SwitchToStalemate"),
-                                   Receive<&Tiger::StalemateWon>("StalemateWon"),
-                                   Receive<&Tiger::StalemateLost>("StalemateLost"),
-                                   Receive<&Tiger::ShowVictory>("ShowVictory"),
-                                   Receive<&Tiger::EndlessModeForceReset>("EndlessModeForceReset"),
-                                   Receive<&Tiger::PlaceAtOppositePosition>("PlaceAtOppositePosition"),
-                                   Receive<&Tiger::DeadState_Start>("DeadState_Start"),
-                                   Receive<&Tiger::Retreat_Start>("Retreat_Start"),
-                                   Receive<&Tiger::Stalemate_Start>("Stalemate_Start"),
-                                   Receive<&Tiger::StalemateWin_Reset>("StalemateWin_Reset"),
-                                   Receive<&Tiger::StalemateHurtFromAnimation>("StalemateHurt_Start"),
-                                   Receive<&Tiger::Stalemate_Backing>("Stalemate_Backing"),
-                                   Receive<&Tiger::StalemateLost_Walk>("StalemateLost_Walk"),
-                                   Receive<&Tiger::StalemateLost_Reset>("StalemateLost_Reset"),
-                                   Receive<&Tiger::PrepareAttack_Start>("PrepareAttack_Start"),
-                                   Receive<&Tiger::PrepareAttack_End>("PrepareAttack_End"),
-                                   Receive<&Tiger::JumpAttack_Start>("JumpAttack_Start"),
-                                   Receive<&Tiger::JumpAttack_End>("JumpAttack_End"),
-                                   Receive<&Tiger::Roar>("Roar"),
-                                   Receive<&Tiger::IdleRoar_Start>("IdleRoar_Start"),
-                                   Receive<&Tiger::IdleRoar_Exit>("IdleRoar_Exit"),
-                                   Receive<&Tiger::PlayHitSound>("PlayHitSound"),
-                                   Receive<&Tiger::PlayHurtSound>("PlayHurtSound"),
-                                   Receive<&Tiger::PlayCautiousSound>("PlayCautiousSound"),
-                                   Receive<&Tiger::PlayAttackSound>("PlayAttackSound"),
-                                   Receive<&Tiger::PlayRoarSound>("PlayRoarSound"),
-                                   Receive<&Tiger::PlayMultiHitSound>("PlayMultiHitSound"),
-                                   Receive<&Tiger::PlayMultiAttackSound>("PlayMultiAttackSound"),
-                                   Receive<&Tiger::ScriptedJumpAndTurnRight>("ScriptedJumpAndTurnRight"),
-                                   Receive<&Tiger::ScriptedJumpAndTurnLeft>("ScriptedJumpAndTurnLeft"),
-                                   Receive<&Tiger::ScriptedStandAndTurnRight>("ScriptedStandAndTurnRight"),
-                                   Receive<&Tiger::ScriptedStandAndTurnLeft>("ScriptedStandAndTurnLeft"),
-                                   Receive<&Tiger::ScriptedLATR_S1_Start>("ScriptedLATR_S1_Start"),
-                                   Receive<&Tiger::ScriptedLATL_S1_Start>("ScriptedLATL_S1_Start"),
-                                   Receive<&Tiger::ScriptedLATR_S2_Start>("ScriptedLATR_S2_Start"),
-                                   Receive<&Tiger::ScriptedLATL_S2_Start>("ScriptedLATL_S2_Start"),
-                                   Receive<&Tiger::ScriptedLATR_S3_Start>("ScriptedLATR_S3_Start"),
-                                   Receive<&Tiger::ScriptedLATL_S3_Start>("ScriptedLATL_S3_Start"),
-                                   Receive<&Tiger::ScriptedSATL_S1_Start>("ScriptedSATL_S1_Start"),
-                                   Receive<&Tiger::ScriptedSATR_S1_Start>("ScriptedSATR_S1_Start"),
-                               });
+        Component::Messages(),
+        {
+            Receive<&Tiger::StartAI>(ArenaNames::StartAI),
+            Receive<&Tiger::PlayerStateChanged>(TigerNames::PlayerStateChanged),
+            Receive<&Tiger::DodgeIfWanted>(TigerNames::DodgeIfWanted),
+            Receive<&Tiger::StabHit>(TigerNames::StabHit),
+            Receive<&Tiger::JumpAttackHit>(TigerNames::JumpAttackHit),
+            Receive<&Tiger::Hurt>(TigerNames::Hurt),
+            Receive<&Tiger::Cautious_Check>(TigerNames::Cautious_Check),
+            Receive<&Tiger::RestartAI>(ArenaNames::RestartAI),
+            Receive<&Tiger::Reset>(TigerNames::Reset),
+            Receive<&Tiger::ChangeState>(HeroNames::ChangeState),
+            Receive<&Tiger::ClearMove>(TigerNames::ClearMove),
+            Receive<&Tiger::ClearRotation>(TigerNames::ClearRotation),
+            Receive<&Tiger::TurnStart>(TigerNames::TurnStart),
+            Receive<&Tiger::TurnEnd>(TigerNames::TurnEnd),
+            Receive<&Tiger::Die>(TigerNames::Die),
+            Receive<&Tiger::SwitchToStalemate>(TigerNames::SwitchToStalemate),
+            Receive<&Tiger::StalemateWon>(TigerNames::StalemateWon),
+            Receive<&Tiger::StalemateLost>(TigerNames::StalemateLost),
+            Receive<&Tiger::ShowVictory>(TigerNames::ShowVictory),
+            Receive<&Tiger::EndlessModeForceReset>(ArenaNames::EndlessModeForceReset),
+            Receive<&Tiger::PlaceAtOppositePosition>(TigerNames::PlaceAtOppositePosition),
+            Receive<&Tiger::DeadState_Start>(TigerNames::DeadState_Start),
+            Receive<&Tiger::Retreat_Start>(TigerNames::Retreat_Start),
+            Receive<&Tiger::Stalemate_Start>(TigerNames::Stalemate_Start),
+            Receive<&Tiger::StalemateWin_Reset>(TigerNames::StalemateWin_Reset),
+            Receive<&Tiger::StalemateHurtFromAnimation>(TigerNames::StalemateHurt_Start),
+            Receive<&Tiger::Stalemate_Backing>(TigerNames::Stalemate_Backing),
+            Receive<&Tiger::StalemateLost_Walk>(TigerNames::StalemateLost_Walk),
+            Receive<&Tiger::StalemateLost_Reset>(TigerNames::StalemateLost_Reset),
+            Receive<&Tiger::PrepareAttack_Start>(TigerNames::PrepareAttack_Start),
+            Receive<&Tiger::PrepareAttack_End>(TigerNames::PrepareAttack_End),
+            Receive<&Tiger::JumpAttack_Start>(TigerNames::JumpAttack_Start),
+            Receive<&Tiger::JumpAttack_End>(TigerNames::JumpAttack_End),
+            Receive<&Tiger::Roar>(TigerNames::Roar),
+            Receive<&Tiger::IdleRoar_Start>(TigerNames::IdleRoar_Start),
+            Receive<&Tiger::IdleRoar_Exit>(TigerNames::IdleRoar_Exit),
+            Receive<&Tiger::PlayHitSound>(TigerNames::PlayHitSound),
+            Receive<&Tiger::PlayHurtSound>(TigerNames::PlayHurtSound),
+            Receive<&Tiger::PlayCautiousSound>(TigerNames::PlayCautiousSound),
+            Receive<&Tiger::PlayAttackSound>(TigerNames::PlayAttackSound),
+            Receive<&Tiger::PlayRoarSound>(TigerNames::PlayRoarSound),
+            Receive<&Tiger::PlayMultiHitSound>(TigerNames::PlayMultiHitSound),
+            Receive<&Tiger::PlayMultiAttackSound>(TigerNames::PlayMultiAttackSound),
+            Receive<&Tiger::ScriptedJumpAndTurnRight>(TigerNames::ScriptedJumpAndTurnRight),
+            Receive<&Tiger::ScriptedJumpAndTurnLeft>(TigerNames::ScriptedJumpAndTurnLeft),
+            Receive<&Tiger::ScriptedStandAndTurnRight>(TigerNames::ScriptedStandAndTurnRight),
+            Receive<&Tiger::ScriptedStandAndTurnLeft>(TigerNames::ScriptedStandAndTurnLeft),
+            Receive<&Tiger::ScriptedLATR_S1_Start>(TigerNames::ScriptedLATR_S1_Start),
+            Receive<&Tiger::ScriptedLATL_S1_Start>(TigerNames::ScriptedLATL_S1_Start),
+            Receive<&Tiger::ScriptedLATR_S2_Start>(TigerNames::ScriptedLATR_S2_Start),
+            Receive<&Tiger::ScriptedLATL_S2_Start>(TigerNames::ScriptedLATL_S2_Start),
+            Receive<&Tiger::ScriptedLATR_S3_Start>(TigerNames::ScriptedLATR_S3_Start),
+            Receive<&Tiger::ScriptedLATL_S3_Start>(TigerNames::ScriptedLATL_S3_Start),
+            Receive<&Tiger::ScriptedSATL_S1_Start>(TigerNames::ScriptedSATL_S1_Start),
+            Receive<&Tiger::ScriptedSATR_S1_Start>(TigerNames::ScriptedSATR_S1_Start),
+        });
     return table;
 }
 

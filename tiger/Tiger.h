@@ -33,15 +33,15 @@ public:
 
     // --- State names, the values of `State` and of "TigerStateChanged" ---
 
-    const std::string STATE_IDLE = "idle";
-    const std::string STATE_WALKING = "walking";
-    const std::string STATE_ATTACKING = "attacking";
-    const std::string STATE_DODGING = "dodging";
-    const std::string STATE_CAUTIOUS = "cautious";
-    const std::string STATE_HURT = "hurt";
-    const std::string STATE_DIE = "die";
-    const std::string STATE_STALEMATE = "stalemate";
-    const std::string STATE_WON = "won";
+    static constexpr std::string_view STATE_IDLE = "idle";
+    static constexpr std::string_view STATE_WALKING = "walking";
+    static constexpr std::string_view STATE_ATTACKING = "attacking";
+    static constexpr std::string_view STATE_DODGING = "dodging";
+    static constexpr std::string_view STATE_CAUTIOUS = "cautious";
+    static constexpr std::string_view STATE_HURT = "hurt";
+    static constexpr std::string_view STATE_DIE = "die";
+    static constexpr std::string_view STATE_STALEMATE = "stalemate";
+    static constexpr std::string_view STATE_WON = "won";
 
     // --- Fields, the scene's settings first ---
 
@@ -224,7 +224,7 @@ public:
 
 private:
     // Starts ChangeState(state) as a routine owned by the tiger.
-    void Enter(const std::string& state);
+    void Enter(std::string_view state);
     // Sends "Play" to a sound player.
     void PlaySound(GameObject* source) const;
     // Sends a message to the hero's object.

@@ -75,4 +75,45 @@ inline constexpr std::string_view WalkExpression = "WalkExpression";        // f
 inline constexpr std::string_view DodgeDirection = "DodgeDirection";        // int: -1 or +1
 inline constexpr std::string_view HurtType = "HurtType";                    // int: 0 stab, 1 jump
 
+// --- Operations called on it by name: by its animation graphs' events and state behaviours,
+// by tweens and buttons, and by the other components of the duel ---
+
+inline constexpr std::string_view Cautious_Check = "Cautious_Check";
+inline constexpr std::string_view ClearMove = "ClearMove";
+inline constexpr std::string_view ClearRotation = "ClearRotation";
+inline constexpr std::string_view TurnStart = "TurnStart";
+inline constexpr std::string_view TurnEnd = "TurnEnd";
+inline constexpr std::string_view DeadState_Start = "DeadState_Start";
+inline constexpr std::string_view Retreat_Start = "Retreat_Start";
+inline constexpr std::string_view Stalemate_Start = "Stalemate_Start";
+inline constexpr std::string_view StalemateWin_Reset = "StalemateWin_Reset";
+inline constexpr std::string_view StalemateHurt_Start = "StalemateHurt_Start";
+inline constexpr std::string_view Stalemate_Backing = "Stalemate_Backing";
+inline constexpr std::string_view StalemateLost_Walk = "StalemateLost_Walk";
+inline constexpr std::string_view StalemateLost_Reset = "StalemateLost_Reset";
+inline constexpr std::string_view PrepareAttack_Start = "PrepareAttack_Start";
+inline constexpr std::string_view PrepareAttack_End = "PrepareAttack_End";
+inline constexpr std::string_view Roar = "Roar";
+inline constexpr std::string_view IdleRoar_Start = "IdleRoar_Start";
+inline constexpr std::string_view IdleRoar_Exit = "IdleRoar_Exit";
+inline constexpr std::string_view PlayHitSound = "PlayHitSound";
+inline constexpr std::string_view PlayHurtSound = "PlayHurtSound";
+inline constexpr std::string_view PlayCautiousSound = "PlayCautiousSound";
+inline constexpr std::string_view PlayAttackSound = "PlayAttackSound";
+inline constexpr std::string_view PlayRoarSound = "PlayRoarSound";
+inline constexpr std::string_view PlayMultiHitSound = "PlayMultiHitSound";
+inline constexpr std::string_view PlayMultiAttackSound = "PlayMultiAttackSound";
+inline constexpr std::string_view ScriptedJumpAndTurnRight = "ScriptedJumpAndTurnRight";
+inline constexpr std::string_view ScriptedJumpAndTurnLeft = "ScriptedJumpAndTurnLeft";
+inline constexpr std::string_view ScriptedStandAndTurnRight = "ScriptedStandAndTurnRight";
+inline constexpr std::string_view ScriptedStandAndTurnLeft = "ScriptedStandAndTurnLeft";
+inline constexpr std::string_view ScriptedLATR_S1_Start = "ScriptedLATR_S1_Start";
+inline constexpr std::string_view ScriptedLATL_S1_Start = "ScriptedLATL_S1_Start";
+inline constexpr std::string_view ScriptedLATR_S2_Start = "ScriptedLATR_S2_Start";
+inline constexpr std::string_view ScriptedLATL_S2_Start = "ScriptedLATL_S2_Start";
+inline constexpr std::string_view ScriptedLATR_S3_Start = "ScriptedLATR_S3_Start";
+inline constexpr std::string_view ScriptedLATL_S3_Start = "ScriptedLATL_S3_Start";
+inline constexpr std::string_view ScriptedSATL_S1_Start = "ScriptedSATL_S1_Start";
+inline constexpr std::string_view ScriptedSATR_S1_Start = "ScriptedSATR_S1_Start";
+
 }  // namespace kestrava::TigerNames

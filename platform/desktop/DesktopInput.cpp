@@ -148,7 +148,12 @@ void DesktopInput::SetKey(SDL_Keycode code, bool held) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            key = Key::Enter;
+            // Enter confirms a chosen button and submits typed text: both keys go down.
+            Press(Key::Enter, held);
+            key = Key::Confirm;
+            break;
+        case SDLK_SPACE:
+            key = Key::Confirm;
             break;
         case SDLK_BACKSPACE:
             key = Key::Backspace;
@@ -156,6 +161,10 @@ void DesktopInput::SetKey(SDL_Keycode code, bool held) {
         default:
             return;
     }
+    Press(key, held);
+}
+
+void DesktopInput::Press(Key key, bool held) {
     KeyState& state = keys_[static_cast<std::size_t>(key)];
     if (held) {
         state.pressedSinceFill = !state.held || state.pressedSinceFill;

@@ -54,6 +54,7 @@ private:
     void CancelAll();
     void FeedWindowEvent(Uint8 windowEvent);
     void SetKey(SDL_Keycode code, bool held);
+    void Press(Key key, bool held);
 
     FingerTracker fingers_;
     std::map<DeviceFinger, int> deviceFingers_;

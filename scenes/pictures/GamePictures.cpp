@@ -2,6 +2,7 @@
 
 #include "engine/PictureLibrary.h"
 #include "scenes/pictures/AchievementPictures.h"
+#include "scenes/pictures/FrontendPictures.h"
 #include "scenes/pictures/MatchPictures.h"
 
 namespace kestrava {
@@ -10,6 +11,7 @@ void AddGamePictures(PictureLibrary& library) {
     // One line per screen's painters.
     AddMatchPictures(library);
     AddAchievementPictures(library);
+    AddFrontendPictures(library);
 }
 
 std::shared_ptr<const PictureLibrary> GamePictures() {

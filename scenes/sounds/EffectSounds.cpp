@@ -523,4 +523,20 @@ Samples StalemateAfter() {
                     0.4f);
 }
 
+Samples ButtonClick() {
+    Oscillator body;
+    Noise noise(151);
+    Filter tick;
+    tick.Set(5200.0f, 1.5f);
+    Slow pitch([](float t) { return Glide(t, 1250.0f, 900.0f, 0.02f); });
+    Slow bodyLoudness([](float t) { return AttackDecay(t, 0.001f, 0.025f); });
+    Slow tickLoudness([](float t) { return 0.5f * AttackDecay(t, 0.0005f, 0.004f); });
+    return Finished(Render(0.09,
+                           [&](float) {
+                               return body.Sine(pitch.Next()) * bodyLoudness.Next() +
+                                      tick.Band(noise.Next()) * tickLoudness.Next();
+                           }),
+                    0.4f);
+}
+
 }  // namespace kestrava::sounds

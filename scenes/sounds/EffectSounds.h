@@ -38,5 +38,7 @@ synth::Samples StalemateTap();
 synth::Samples StalemateLoop();
 // The contest's end: time coming back, a rising sweep.
 synth::Samples StalemateAfter();
+// A menu button pressed: a short bright tick with a soft wooden body.
+synth::Samples ButtonClick();
 
 }  // namespace kestrava::sounds

@@ -12,6 +12,7 @@
 #include "scenes/sounds/AchievementSounds.h"
 #include "scenes/sounds/EffectSounds.h"
 #include "scenes/sounds/MusicLoops.h"
+#include "scenes/sounds/SoundNames.h"
 
 namespace kestrava {
 namespace {
@@ -28,33 +29,35 @@ struct Recipe {
 // Every sound by the name the scenes give it, the longest to make first. Where a player picks at
 // random between two clips, the two are two takes of one sound.
 constexpr std::array Recipes{
-    Recipe{"match_music", sounds::MatchMusic, true},
-    Recipe{"endless_music", sounds::EndlessMusic, true},
-    Recipe{"spear_swish_1", [] { return sounds::SpearSwish(1); }},
-    Recipe{"spear_swish_2", [] { return sounds::SpearSwish(2); }},
-    Recipe{"hero_dodge", sounds::HeroDodge},
-    Recipe{"hero_hurt_1", [] { return sounds::HeroHurt(1); }},
-    Recipe{"hero_hurt_2", [] { return sounds::HeroHurt(2); }},
-    Recipe{"slowmo", sounds::Slowmo},
-    Recipe{"multislash", sounds::Multislash},
-    Recipe{"win", sounds::Win},
-    Recipe{"tiger_hit_1", [] { return sounds::TigerHit(1); }},
-    Recipe{"tiger_hit_2", [] { return sounds::TigerHit(2); }},
-    Recipe{"tiger_hurt_1", [] { return sounds::TigerHurt(1); }},
-    Recipe{"tiger_hurt_2", [] { return sounds::TigerHurt(2); }},
-    Recipe{"tiger_growl", sounds::TigerGrowl},
-    Recipe{"tiger_attack_1", [] { return sounds::TigerAttack(1); }},
-    Recipe{"tiger_attack_2", [] { return sounds::TigerAttack(2); }},
-    Recipe{"tiger_roar", sounds::TigerRoar},
-    Recipe{"tiger_multi_hit", sounds::TigerMultiHit},
-    Recipe{"tiger_multi_attack", sounds::TigerMultiAttack},
-    Recipe{"stalemate_tap", sounds::StalemateTap},
-    Recipe{"stalemate_loop", sounds::StalemateLoop, true},
-    Recipe{"stalemate_after", sounds::StalemateAfter},
-    Recipe{"xp_bar_fill", sounds::XpBarFill},
-    Recipe{"achievement_unlock", sounds::AchievementUnlock},
-    Recipe{"box_unlock", sounds::BoxUnlock},
-    Recipe{"endless_unlock", sounds::EndlessUnlock},
+    Recipe{SoundNames::MatchMusic, sounds::MatchMusic, true},
+    Recipe{SoundNames::EndlessMusic, sounds::EndlessMusic, true},
+    Recipe{SoundNames::MenuMusic, sounds::MenuMusic, true},
+    Recipe{SoundNames::SpearSwish1, [] { return sounds::SpearSwish(1); }},
+    Recipe{SoundNames::SpearSwish2, [] { return sounds::SpearSwish(2); }},
+    Recipe{SoundNames::HeroDodge, sounds::HeroDodge},
+    Recipe{SoundNames::HeroHurt1, [] { return sounds::HeroHurt(1); }},
+    Recipe{SoundNames::HeroHurt2, [] { return sounds::HeroHurt(2); }},
+    Recipe{SoundNames::Slowmo, sounds::Slowmo},
+    Recipe{SoundNames::Multislash, sounds::Multislash},
+    Recipe{SoundNames::Win, sounds::Win},
+    Recipe{SoundNames::TigerHit1, [] { return sounds::TigerHit(1); }},
+    Recipe{SoundNames::TigerHit2, [] { return sounds::TigerHit(2); }},
+    Recipe{SoundNames::TigerHurt1, [] { return sounds::TigerHurt(1); }},
+    Recipe{SoundNames::TigerHurt2, [] { return sounds::TigerHurt(2); }},
+    Recipe{SoundNames::TigerGrowl, sounds::TigerGrowl},
+    Recipe{SoundNames::TigerAttack1, [] { return sounds::TigerAttack(1); }},
+    Recipe{SoundNames::TigerAttack2, [] { return sounds::TigerAttack(2); }},
+    Recipe{SoundNames::TigerRoar, sounds::TigerRoar},
+    Recipe{SoundNames::TigerMultiHit, sounds::TigerMultiHit},
+    Recipe{SoundNames::TigerMultiAttack, sounds::TigerMultiAttack},
+    Recipe{SoundNames::StalemateTap, sounds::StalemateTap},
+    Recipe{SoundNames::StalemateLoop, sounds::StalemateLoop, true},
+    Recipe{SoundNames::StalemateAfter, sounds::StalemateAfter},
+    Recipe{SoundNames::XpBarFill, sounds::XpBarFill},
+    Recipe{SoundNames::AchievementUnlock, sounds::AchievementUnlock},
+    Recipe{SoundNames::BoxUnlock, sounds::BoxUnlock},
+    Recipe{SoundNames::EndlessUnlock, sounds::EndlessUnlock},
+    Recipe{SoundNames::ButtonClick, sounds::ButtonClick},
 };
 
 }  // namespace

@@ -178,8 +178,8 @@ Samples Play(const Song& song) {
 // Notes by name, in Hz.
 constexpr float E2 = 82.41f, F2 = 87.31f, G2 = 98.0f, A2 = 110.0f, Bb2 = 116.54f, B2 = 123.47f, C3 = 130.81f,
                 Cs3 = 138.59f, D3 = 146.83f, E3 = 164.81f, F3 = 174.61f, G3 = 196.0f, A3 = 220.0f;
-constexpr float G4 = 392.0f, A4 = 440.0f, C5 = 523.25f, D5 = 587.33f, E5 = 659.26f, F5 = 698.46f,
-                G5 = 783.99f, A5 = 880.0f, C6 = 1046.5f;
+constexpr float G4 = 392.0f, A4 = 440.0f, B4 = 493.88f, C5 = 523.25f, D5 = 587.33f, E5 = 659.26f,
+                F5 = 698.46f, G5 = 783.99f, A5 = 880.0f, C6 = 1046.5f;
 constexpr float R = 0.0f;
 
 }  // namespace
@@ -211,6 +211,21 @@ Samples EndlessMusic() {
     song.tom = "..o...x...o.x.o.";
     song.shaker = "o.x.o.x.o.x.o.x.";
     song.seed = 301;
+    return Play(song);
+}
+
+Samples MenuMusic() {
+    Song song;
+    song.bpm = 84.0f;
+    song.chords = {{{C3, E3, G3}, {A2, C3, E3}, {F2, A2, C3}, {G2, B2, D3}}};
+    song.melody = {E5, R, G5, R,  C5, R, R,  R,  //
+                   A4, R, C5, E5, D5, R, R,  R,  //
+                   F5, R, E5, R,  C5, R, A4, R,  //
+                   B4, R, D5, R,  G4, R, R,  R};
+    song.kick = "x.......x.......";
+    song.tom = "................";
+    song.shaker = "....o.......o...";
+    song.seed = 401;
     return Play(song);
 }
 

@@ -10,5 +10,8 @@ namespace kestrava::sounds {
 synth::Samples MatchMusic();
 // The endless run's music: four faster bars in D minor with busier drums.
 synth::Samples EndlessMusic();
+// The menu's music: four slow bars in C major at 84 beats a minute, a light pulse under a calm
+// plucked tune, to wait by.
+synth::Samples MenuMusic();
 
 }  // namespace kestrava::sounds

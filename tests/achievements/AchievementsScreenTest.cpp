@@ -366,15 +366,22 @@ TEST_F(AchievementsScreen, WhileTheBarFillsOrTheDialogWaitsTapsOnTilesAndEscapeD
     EXPECT_EQ(Saved(SaveKeys::Knife), 1);
 }
 
-TEST_F(AchievementsScreen, WithoutAMenuBackAndEscapeGoOnToTheNextMatchAndSayWhy) {
-    SaveProgress(0, 0, 0);
-    LastMatch(false, false);
-    Open();
-    ASSERT_TRUE(Interactive());
-    PressEscape();
-    EXPECT_TRUE(Log::Contains("there is no \"Menu\" scene yet; going to \"Game\" instead"));
-    EXPECT_EQ(Common::GetNextSceneToLoad(), std::string(SceneNames::Game));
-    ASSERT_TRUE(RunUntil([] { return Arena::instance != nullptr; }, 3.0));
+TEST_F(AchievementsScreen, BackAndEscapeLeadToTheMenuThroughTheLoadingScreen) {
+    for (bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the back button");
+        SaveProgress(0, 0, 0);
+        LastMatch(false, false);
+        Open();
+        ASSERT_TRUE(Interactive());
+        if (escape) {
+            PressEscape();
+        } else {
+            Tap(Object("BackButton"));
+        }
+        EXPECT_EQ(Common::GetNextSceneToLoad(), std::string(SceneNames::Menu));
+        EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Loading);
+        ASSERT_TRUE(RunUntil([&] { return world.Scenes().ActiveScene() == SceneNames::Menu; }, 3.0));
+    }
 }
 
 TEST_F(AchievementsScreen, ATileWithoutItsItemStaysOnTheGridAndTheServiceButtonReachesTheService) {

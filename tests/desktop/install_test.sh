@@ -47,11 +47,12 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # as in play_command_test.sh: only memory errors abort here.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
-# Which graph the copy reads: with its own hero.json spoilt, the log names that file.
+# Which graph the copy reads: with its own hero.json spoilt, the log names that file (a match
+# loads it: the game itself opens on the splash).
 graph="$root/share/kestrava/animation/hero.json"
 cp "$graph" "$work/hero.json"
 echo "{" >"$graph"
-"${run[@]}" "$root/bin/kestrava" --data-dir "$work/data" --frames 5 >"$work/out" 2>&1 ||
+"${run[@]}" "$root/bin/kestrava" --data-dir "$work/data" --scene Game --frames 5 >"$work/out" 2>&1 ||
     fail "5 frames with a spoilt graph failed: $(tail -5 "$work/out")"
 logged
 grep -qF "Animation graph $graph not loaded" "$work/logged" ||

@@ -5,12 +5,18 @@
 #include <string>
 
 #include "bot/BotPlayer.h"
+#include "camera/CameraManager.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "render/RenderFixture.h"
+#include "tiger/Tiger.h"
+#include "tiger/TigerNames.h"
 
 // A new player's whole first match as the renderer draws it: the lessons with their moving hands,
 // strikes with the spear's glow, the tiger's leaps and dust, stalemates in their red light, the
@@ -50,6 +56,38 @@ TEST_F(MatchLook, ABotsFirstMatchDrawsEveryMomentWithNothingMissing) {
     for (const std::string& line : Log::Lines()) {
         EXPECT_EQ(line.find("is not among the game's"), std::string::npos) << line;
     }
+}
+
+TEST_F(MatchLook, TheCirclingTigersSnarlShowsOnItsFace) {
+    // The tiger circles, seen close in front of its face, first calm, then snarling.
+    Tiger& tiger = *world.FindComponent<Tiger>();
+    world.Clock().timeScale = 1.0f;  // the walk lesson holds the duel still
+    tiger.Anim->SetInteger(TigerNames::Walk, -1);
+    tiger.Anim->Play("CircleLeft");
+    runner.RunFrames(2);
+    ASSERT_TRUE(tiger.Anim->IsInState("CircleLeft"));
+    tiger.Anim->SetFloat(TigerNames::WalkLookDirection, 0.5f);  // between left and right: facing ahead
+    Transform& eye = CameraManager::instance->MainCamera->GetGameObject().GetTransform();
+    const Transform& face = tiger.GetGameObject().GetTransform();
+    eye.SetPosition(face.Position() + face.Rotation() * Vec3{0.0f, 0.95f, 2.2f});
+    eye.SetRotation(face.Rotation() * Quat::Euler(5.0f, 180.0f, 0.0f));
+    const Picture calm = Draw();
+    tiger.Anim->SetFloat(TigerNames::WalkExpression, 1.0f);
+    const Picture snarl = Draw();
+    SavePicture(calm, "tiger-calm.png");
+    SavePicture(snarl, "tiger-snarl.png");
+    // The fangs and the dark of the mouth: pale and deep red pixels that only the snarl has.
+    auto count = [](const Picture& picture, auto is) {
+        int n = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                n += is(PixelAt(picture, x, y)) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    auto mouth = [](Rgb c) { return c.r > 60 && c.r < 150 && c.g < c.r / 3 && c.b < c.r / 2; };
+    EXPECT_GT(count(snarl, mouth), count(calm, mouth) + 200);
 }
 
 TEST_F(MatchLook, AnImageNamingAPictureNobodyPaintedIsLeftOutAndNamedInTheLog) {

@@ -10,13 +10,14 @@
 #include "arena/HealthUI.h"
 #include "camera/CameraManager.h"
 #include "engine/Camera.h"
+#include "engine/Figure.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
 #include "engine/World.h"
 #include "hero/HeroScript.h"
-#include "platform/desktop/render/FighterFigures.h"
 #include "render/RenderFixture.h"
+#include "scenes/models/FighterFigures.h"
 
 // The match as a player sees it: pictures of the "Game" scene drawn by the OpenGL renderer on
 // Mesa's software rasteriser, checked where the scene says things are.
@@ -180,10 +181,10 @@ TEST_F(MatchPicture, TheSpearsTrailFollowsTheDrawnSpearTipThroughAJumpAttack) {
     ASSERT_NE(trail, nullptr);
     ASSERT_NE(hero, nullptr);
     GameObject& trailObject = trail->GetGameObject();
-    const GameObject& model = *world.Find("HeroModel");
-    // The test poses its own hero figure to know where the spear's tip is drawn each frame.
-    FigureModel figure;
-    BuildHeroFigure(figure);
+    // The test poses the hero's figure from its own copy of the model, to know where the spear's
+    // tip is drawn each frame.
+    const Figure& figure = *trailObject.GetComponentInParent<Figure>();
+    const Model model = BuildHeroFigure();
     std::vector<PartPose> pose;
     std::vector<Matrix4> parts;
     std::map<double, Vec3> tips;
@@ -199,7 +200,7 @@ TEST_F(MatchPicture, TheSpearsTrailFollowsTheDrawnSpearTipThroughAJumpAttack) {
     for (int frame = 0; frame < 400 && checked < 4; ++frame) {
         runner.RunFrames(1);
         Picture withTrail = Draw();
-        tips[world.Clock().time] = *PosedSpearTip(figure, model, pose, parts);
+        tips[world.Clock().time] = *PosedTip(figure, model, pose, parts);
         if (!trailObject.ActiveInHierarchy() || trail->Points().size() < 8 || frame % 3 != 0) {
             continue;
         }

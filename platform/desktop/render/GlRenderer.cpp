@@ -58,12 +58,12 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
     if (world.Scenes().LoadId() != s.checkedLoad) {
         s.checkedLoad = world.Scenes().LoadId();
         for (const std::string& fault : UnknownDrawables(world)) {
-            Log::Write(fault + ": it is not drawn");
+            Log::Error(fault + ": it is not drawn");
         }
     }
     // Noted also for a minimised window, so the spear's trail is whole when it shows again.
     if (s.ready) {
-        s.scene.NoteSpearTip(world);
+        s.scene.NoteTrailTip(world);
     }
     if (width <= 0 || height <= 0) {
         return;  // a minimised window: nothing to draw into

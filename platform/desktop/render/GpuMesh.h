@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/MeshBuilder.h"
 #include "platform/desktop/render/Gl.h"
-#include "platform/desktop/render/MeshBuilder.h"
 
 namespace kestrava {
 

@@ -77,7 +77,7 @@ void PictureAtlas::Build(const PictureLibrary& library) {
         if (const auto at = place(picture->width, picture->height)) {
             placed.push_back({picture, at->first, at->second});
         } else {
-            Log::Write("Picture '" + picture->name + "' (" + std::to_string(picture->width) + "x" +
+            Log::Error("Picture '" + picture->name + "' (" + std::to_string(picture->width) + "x" +
                        std::to_string(picture->height) +
                        ") does not fit in the picture atlas: it is not drawn");
         }
@@ -116,7 +116,7 @@ void PictureAtlas::Build(const PictureLibrary& library) {
              (static_cast<float>(p.y + picture.height) - inset) / h}};
     }
     for (int r = 0; r < PlainSide && plainAt.second + r < height; ++r) {
-        std::memset(row(plainAt.first, plainAt.second + r), 255, PlainSide * 4);
+        std::memset(row(plainAt.first, plainAt.second + r), 255, static_cast<std::size_t>(PlainSide) * 4);
     }
     const Vec2 centre{(static_cast<float>(plainAt.first) + PlainSide * 0.5f) / w,
                       (static_cast<float>(plainAt.second) + PlainSide * 0.5f) / h};

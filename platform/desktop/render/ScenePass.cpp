@@ -2,29 +2,22 @@
 
 #include <cmath>
 
-#include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Figure.h"
 #include "engine/GameObject.h"
+#include "engine/Glow.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ModelLibrary.h"
+#include "engine/SceneTint.h"
+#include "engine/SkyDome.h"
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
+#include "engine/WindStreaks.h"
 #include "engine/World.h"
-#include "platform/desktop/render/FighterFigures.h"
 
 namespace kestrava {
 
 namespace {
-
-// Objects of the match scenes the renderer knows by name.
-constexpr std::string_view ArenaName = "Arena";
-constexpr std::string_view HeroModelName = "HeroModel";
-constexpr std::string_view TigerModelName = "TigerModel";
-constexpr std::string_view WindName = "Wind";
-constexpr std::string_view SpearGlowName = "SpearGlow";
-constexpr std::string_view SpearPowerName = "SpearPower";
-constexpr std::string_view DustPuffName = "DustPuff";
-constexpr std::string_view BloodSplashName = "BloodSplash";
-constexpr std::string_view StalemateBgName = "StalemateBg";
 
 // A warm sun from the upper left behind the hero, a sky-blue fill from above, a sand bounce
 // from below, and a distance haze the colour of the horizon. The figures are flat shaded, so
@@ -89,10 +82,6 @@ bool ScenePass::Initialise(std::string& error) {
     unlit_ = lit_.Uniform("uUnlit");
     fog_ = lit_.Uniform("uFog");
     sky_ = lit_.Uniform("uSky");
-    arena_.Build();
-    BuildHeroFigure(hero_);
-    BuildTigerFigure(tiger_);
-    basics_.Build();
     transparentVertices_.reserve(4096);
     return true;
 }
@@ -108,6 +97,10 @@ void ScenePass::UseLit(const View& view, bool unlit, bool fog) {
 }
 
 void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, bool withSky) {
+    const ModelLibrary& models = world.Models();
+    if (!meshes_.Holds(models)) {
+        meshes_.Build(models);
+    }
     const Transform& eye = camera.GetGameObject().GetTransform();
     View view;
     view.viewProjection =
@@ -117,26 +110,20 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
     view.right = eye.Right();
     view.up = eye.Up();
 
-    // The stalemate's backdrop effect turns the light a deep, warm red.
-    const GameObject* stalemateBg = world.Find(StalemateBgName);
-    sceneTint_ = stalemateBg ? Color{0.85f, 0.55f, 0.5f, 1.0f} : Color::White();
+    const SceneTint* tint = world.FindComponent<SceneTint>();
+    sceneTint_ = tint && tint->IsEnabled() ? tint->color : Color::White();
 
     transparentVertices_.clear();
-    heroDrawn_ = false;
+    tips_.clear();
+    glows_.clear();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-
-    const GameObject* arena = world.Find(ArenaName);
     UseLit(view, false, true);
-    if (arena && camera.Sees(*arena)) {
-        const Matrix4 ground = WorldMatrix(arena->GetTransform());
-        glUniformMatrix4fv(model_, 1, GL_FALSE, ground.Data());
-        arena_.Ground().Draw();
-    }
 
     const WeaponTrail* trail = nullptr;
+    const SkyDome* skyDome = nullptr;
     for (const auto& owned : world.Objects()) {
         const GameObject& object = *owned;
         if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
@@ -149,93 +136,109 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
                 trail = found;
             }
         }
+        if (const Glow* glow = object.GetComponent<Glow>(); glow && glow->IsEnabled()) {
+            glows_.push_back(glow);
+        }
         if (!camera.Sees(object)) {
             continue;
         }
-        if (object.name == HeroModelName) {
-            DrawFigure(hero_, object, true);
-            AddShadow(object.GetTransform().Position(), 0.45f);
-        } else if (object.name == TigerModelName) {
-            DrawFigure(tiger_, object, false);
-            AddShadow(object.GetTransform().Position(), 0.8f);
-        } else if (object.name == WindName) {
-            ArenaModel::WindStreaks(world.Clock().unscaledTime, windScratch_);
+        if (const Figure* figure = object.GetComponent<Figure>(); figure && figure->IsEnabled()) {
+            if (const Model* model = models.Find(figure->model)) {
+                DrawFigure(*figure, *model);
+            }
+        }
+        if (const WindStreaks* wind = object.GetComponent<WindStreaks>(); wind && wind->IsEnabled()) {
+            wind->Fill(world.Clock().unscaledTime, windScratch_);
             transparentVertices_.insert(transparentVertices_.end(), windScratch_.begin(), windScratch_.end());
-        } else {
-            DrawMesh(object);
+        }
+        if (const MeshRenderer* renderer = object.GetComponent<MeshRenderer>()) {
+            DrawMesh(*renderer, models);
+        }
+        if (const SkyDome* found = object.GetComponent<SkyDome>(); found && found->IsEnabled() && !skyDome) {
+            skyDome = found;
         }
     }
     if (trail) {
         AddTrail(*trail);
     }
-    // The small effects switched on by the fighters, drawn as soft glows.
-    const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(world.Clock().unscaledTime) * 12.0f);
-    for (const auto& [name, color, size] :
-         {std::tuple{SpearGlowName, Color{1.0f, 0.9f, 0.5f, 0.7f}, 0.3f},
-          std::tuple{SpearPowerName, Color{1.0f, 0.7f, 0.25f, 0.7f}, 0.4f}}) {
-        if (const GameObject* effect = world.Find(name); effect && heroDrawn_) {
-            AddGlow(view, spearTip_, size * pulse, color);
+    // The glows: at a figure's tip in the cameras that drew the figure, else where they stand.
+    const double now = world.Clock().unscaledTime;
+    for (const Glow* glow : glows_) {
+        if (glow->atTipOf) {
+            for (const DrawnTip& tip : tips_) {
+                if (tip.figure == glow->atTipOf) {
+                    AddGlow(view, tip.at + glow->offset, glow->SizeAt(now), glow->color);
+                }
+            }
+        } else if (camera.Sees(glow->GetGameObject())) {
+            AddGlow(view, glow->GetGameObject().GetTransform().Position() + glow->offset, glow->SizeAt(now),
+                    glow->color);
         }
     }
-    if (const GameObject* dust = world.Find(DustPuffName); dust && camera.Sees(*dust)) {
-        const Vec3 at = dust->GetTransform().Position();
-        AddGlow(view, at + Vec3{0.0f, 0.25f, 0.0f}, 1.2f, Color{0.85f, 0.75f, 0.6f, 0.6f});
+    // A camera that clears to the sky paints the sky whatever its layers.
+    if (!skyDome && withSky) {
+        skyDome = world.FindComponent<SkyDome>();
     }
-    if (const GameObject* blood = world.Find(BloodSplashName); blood && camera.Sees(*blood)) {
-        AddGlow(view, blood->GetTransform().Position() + Vec3{0.0f, 0.9f, 0.0f}, 0.7f,
-                Color{0.7f, 0.0f, 0.0f, 0.8f});
-    }
-    if (withSky || (arena && camera.Sees(*arena))) {
-        // The sky dome rides with the camera at the far plane: only what nothing covers is
-        // painted, and it is never hazed.
-        UseLit(view, true, false);
-        glUniform1f(sky_, 1.0f);
-        const Matrix4 sky = Matrix4::TRS(view.position, Quat::Identity(), Vec3::One() * 100.0f);
-        glUniformMatrix4fv(model_, 1, GL_FALSE, sky.Data());
-        glDepthMask(GL_FALSE);
-        arena_.Sky().Draw();
-        glDepthMask(GL_TRUE);
-        glUniform1f(sky_, 0.0f);
+    if (skyDome && skyDome->IsEnabled()) {
+        if (const Model* model = models.Find(skyDome->model); model && meshes_.Find(*model)) {
+            // The dome rides with the camera at the far plane: only what nothing covers is
+            // painted, and it is never hazed.
+            UseLit(view, true, false);
+            glUniform1f(sky_, 1.0f);
+            const Matrix4 sky = Matrix4::TRS(view.position, Quat::Identity(), Vec3::One() * skyDome->radius);
+            glUniformMatrix4fv(model_, 1, GL_FALSE, sky.Data());
+            glDepthMask(GL_FALSE);
+            meshes_.Find(*model)->Draw();
+            glDepthMask(GL_TRUE);
+            glUniform1f(sky_, 0.0f);
+        }
     }
     DrawTransparent();
 }
 
-void ScenePass::DrawFigure(const FigureModel& figure, const GameObject& object, bool hero) {
-    const Matrix4 world = WorldMatrix(object.GetTransform());
-    pose_.clear();
-    if (const Animator* animator = object.GetComponent<Animator>()) {
-        animator->SamplePose(pose_);
+void ScenePass::DrawFigure(const Figure& figure, const Model& model) {
+    const GpuMesh* mesh = meshes_.Find(model);
+    if (!mesh) {
+        return;
     }
-    figure.PartMatrices(pose_, partMatrices_);
-    for (std::size_t i = 0; i < figure.PartCount(); ++i) {
-        const Matrix4 model = world * partMatrices_[i];
-        glUniformMatrix4fv(model_, 1, GL_FALSE, model.Data());
-        figure.DrawPart(i);
+    PosedParts(figure, model, pose_, partMatrices_);
+    if (model.PartCount() == 0) {
+        const Matrix4 world = WorldMatrix(figure.GetGameObject().GetTransform());
+        glUniformMatrix4fv(model_, 1, GL_FALSE, world.Data());
+        mesh->Draw();
     }
-    if (hero) {
-        const std::size_t spear = figure.FindPart("spear");
-        if (spear < figure.PartCount()) {
-            spearTip_ = (world * partMatrices_[spear]).MultiplyPoint(HeroSpearTip);
-            heroDrawn_ = true;
-        }
+    for (std::size_t i = 0; i < model.PartCount(); ++i) {
+        glUniformMatrix4fv(model_, 1, GL_FALSE, partMatrices_[i].Data());
+        mesh->Draw(model.PartAt(i).first, model.PartAt(i).count);
+    }
+    if (const std::size_t tip = model.FindPart(figure.tipPart);
+        !figure.tipPart.empty() && tip < model.PartCount()) {
+        tips_.push_back({&figure, partMatrices_[tip].MultiplyPoint(figure.tipPoint)});
+    }
+    if (figure.shadowRadius > 0.0f) {
+        AddShadow(figure.GetGameObject().GetTransform().Position(), figure.shadowRadius);
     }
 }
 
-void ScenePass::DrawMesh(const GameObject& object) {
-    const MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
-    if (!renderer || !renderer->IsEnabled() || !renderer->sharedMaterial) {
+void ScenePass::DrawMesh(const MeshRenderer& renderer, const ModelLibrary& models) {
+    if (!renderer.IsEnabled() || !renderer.sharedMaterial) {
         return;
     }
-    const Color c = renderer->sharedMaterial->color;
+    const Model* model = models.Find(renderer.mesh);
+    const GpuMesh* mesh = model ? meshes_.Find(*model) : nullptr;
+    if (!mesh) {
+        return;
+    }
+    const Color c = renderer.sharedMaterial->color;
     const bool clear = c.a < 1.0f;
     glUniform4f(tint_, c.r * sceneTint_.r, c.g * sceneTint_.g, c.b * sceneTint_.b, c.a);
-    const Matrix4 model = WorldMatrix(object.GetTransform());
-    glUniformMatrix4fv(model_, 1, GL_FALSE, model.Data());
+    const Matrix4 world = WorldMatrix(renderer.GetGameObject().GetTransform());
+    glUniformMatrix4fv(model_, 1, GL_FALSE, world.Data());
     if (clear) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    basics_.Draw(renderer->mesh);
+    mesh->Draw();
     if (clear) {
         glDisable(GL_BLEND);
     }
@@ -271,24 +274,26 @@ void ScenePass::AddGlow(const View& view, Vec3 at, float size, Color color) {
     }
 }
 
-void ScenePass::NoteSpearTip(World& world) {
-    const std::size_t loads = world.Scenes().Requests().size();
-    if (&world != notedWorld_ || loads != notedLoads_) {
+void ScenePass::NoteTrailTip(World& world) {
+    if (world.Scenes().LoadId() != notedLoad_) {
         tipHistory_.Clear();
-        notedWorld_ = &world;
-        notedLoads_ = loads;
+        notedLoad_ = world.Scenes().LoadId();
     }
-    const GameObject* model = world.Find(HeroModelName);
+    // The trail follows the tip of the figure that carries it.
+    const WeaponTrail* trail = world.FindComponent<WeaponTrail>(true);
+    const Figure* figure = trail ? trail->GetGameObject().GetComponentInParent<Figure>() : nullptr;
+    if (!figure || !figure->GetGameObject().ActiveInHierarchy()) {
+        return;
+    }
+    const Model* model = world.Models().Find(figure->model);
     if (!model) {
         return;
     }
-    if (const std::optional<Vec3> tip = PosedSpearTip(hero_, *model, pose_, partMatrices_)) {
+    if (const std::optional<Vec3> tip = PosedTip(*figure, *model, pose_, partMatrices_)) {
         tipHistory_.Note(world.Clock().time, *tip);
     }
     // Only the frames of the ribbon's living points are wanted again.
-    const WeaponTrail* trail = world.FindComponent<WeaponTrail>(true);
-    tipHistory_.ForgetBefore(trail && !trail->Points().empty() ? trail->Points().front().laidAt
-                                                               : world.Clock().time);
+    tipHistory_.ForgetBefore(!trail->Points().empty() ? trail->Points().front().laidAt : world.Clock().time);
 }
 
 void ScenePass::AddTrail(const WeaponTrail& trail) {

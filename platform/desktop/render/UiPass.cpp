@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -14,15 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/desktop/render/HudMotion.h"
+#include "engine/ui/UiMotion.h"
 
 namespace kestrava {
 
 namespace {
-
-constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
-
-float Fraction(double value) { return static_cast<float>(value - std::floor(value)); }
 
 // The sum of the turns about the screen's normal from `object` up to its canvas, in degrees
 // anticlockwise: a slash's stroke is tilted inside the slash the director turns.
@@ -115,34 +110,14 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
         return;
     }
 
-    // The hint's motion, from where the scene placed it (offsets in reference units).
+    // A hint's own motion, from where the scene placed it (offsets in reference units).
     float alpha = 1.0f;
-    const auto time = static_cast<float>(frame.realTime);
-    switch (HudMotionOf(object.name)) {
-        case HudMotion::Tap: {
-            float phase = Fraction(frame.realTime);
-            if (const Animator* animator = object.GetComponent<Animator>(); animator && animator->Graph()) {
-                phase = Fraction(static_cast<double>(animator->NormalizedTime()));
-            }
-            const float press = std::max(0.0f, std::sin(TwoPi * phase));
-            placement->scale = placement->scale * (1.0f - 0.15f * press);
-            placement->origin.y -= 18.0f * press * frame.scale;
-            break;
-        }
-        case HudMotion::SwipeUp: {
-            const float t = Fraction(frame.realTime / 1.4);
-            placement->origin.y += (-100.0f + 260.0f * (1.0f - (1.0f - t) * (1.0f - t))) * frame.scale;
-            alpha = t < 0.8f ? 1.0f : (1.0f - t) / 0.2f;
-            break;
-        }
-        case HudMotion::SwipeSides:
-            placement->origin.x += 220.0f * std::sin(TwoPi * time / 1.6f) * frame.scale;
-            break;
-        case HudMotion::Pulse:
-            placement->scale = placement->scale * (1.0f + 0.06f * std::sin(TwoPi * time * 1.5f));
-            break;
-        case HudMotion::None:
-            break;
+    if (const UiMotion* motion = object.GetComponent<UiMotion>(); motion && motion->IsEnabled()) {
+        const UiMotion::Nudge nudge = motion->At(frame.realTime);
+        placement->scale = placement->scale * nudge.scale;
+        placement->origin.x += nudge.shift.x * frame.scale;
+        placement->origin.y += nudge.shift.y * frame.scale;
+        alpha = nudge.alpha;
     }
 
     const Rect r = placement->ScreenRect();
@@ -157,7 +132,7 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
         std::optional<AtlasRect> found =
             image->picture.empty() ? pictures_.Plain() : pictures_.Find(image->picture);
         if (!found && reported_.insert(image->picture).second) {
-            Log::Write("Picture '" + image->picture + "' of '" + object.name +
+            Log::Error("Picture '" + image->picture + "' of '" + object.name +
                        "' is not among the game's pictures: it is not drawn");
         }
         Color pictureColor = image->DrawnColor();

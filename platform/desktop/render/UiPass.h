@@ -18,8 +18,8 @@ class Canvas;
 // before its children: each laid-out element's image with its colour and fill, then its label,
 // where its rectangle says. The pictures are the world's (World::Pictures()), packed into an
 // atlas at the first frame that needs them; an image naming a picture the world lacks is not
-// drawn, and its name is written to the log once. Group alphas multiply into everything; the HUD's hints move
-// by the motions the desktop gives them.
+// drawn, and its name is written to the log once. Group alphas multiply into everything; a
+// piece with a UiMotion moves by it.
 class UiPass {
 public:
     bool Initialise(std::string& error);

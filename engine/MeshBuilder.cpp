@@ -1,4 +1,4 @@
-#include "platform/desktop/render/MeshBuilder.h"
+#include "engine/MeshBuilder.h"
 
 #include <cmath>
 #include <numbers>

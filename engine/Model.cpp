@@ -1,51 +1,55 @@
-#include "platform/desktop/render/FigureModel.h"
+#include "engine/Model.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace kestrava {
 
-void FigureModel::BeginPart(std::string name, Vec3 restPosition, Quat restRotation,
-                            std::string_view hangsFrom) {
+void Model::BeginPart(std::string partName, Vec3 restPosition, Quat restRotation,
+                      std::string_view hangsFrom) {
     ClosePart();
     Part part;
-    part.name = std::move(name);
+    part.name = std::move(partName);
     part.restPosition = restPosition;
     part.restRotation = restRotation;
     part.rest = Matrix4::TRS(restPosition, restRotation, Vec3::One());
     part.inverseRest = Matrix4::Rotation(Inverse(restRotation)) * Matrix4::Translation(-restPosition);
     part.parent = parts_.size();
     if (!hangsFrom.empty()) {
-        part.parent = FindPart(hangsFrom);
-        if (part.parent == parts_.size()) {
-            part.parent = parts_.size();  // an unknown parent: the part stands alone
-        }
+        part.parent = FindPart(hangsFrom);  // an unknown parent leaves the part standing alone
     }
     part.first = builder_.Count();
     parts_.push_back(std::move(part));
 }
 
-void FigureModel::ClosePart() {
+void Model::ClosePart() {
     if (!parts_.empty()) {
         parts_.back().count = builder_.Count() - parts_.back().first;
     }
 }
 
-void FigureModel::Finish() {
-    ClosePart();
-    mesh_.Upload(builder_.Vertices());
-}
+void Model::Finish() { ClosePart(); }
 
-std::size_t FigureModel::FindPart(std::string_view name) const {
+std::size_t Model::FindPart(std::string_view partName) const {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        if (parts_[i].name == name) {
+        if (parts_[i].name == partName) {
             return i;
         }
     }
     return parts_.size();
 }
 
-void FigureModel::PartMatrices(const std::vector<PartPose>& pose, std::vector<Matrix4>& out) const {
+std::string Model::Fault() const {
+    if (name.empty()) {
+        return "it has no name";
+    }
+    if (builder_.Count() == 0 || builder_.Count() % 3 != 0) {
+        return "it has " + std::to_string(builder_.Count()) + " vertices, not whole triangles";
+    }
+    return "";
+}
+
+void Model::PartMatrices(const std::vector<PartPose>& pose, std::vector<Matrix4>& out) const {
     out.resize(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const Part& part = parts_[i];
@@ -74,12 +78,10 @@ void FigureModel::PartMatrices(const std::vector<PartPose>& pose, std::vector<Ma
         } else {
             out[i] = part.rest;
         }
-    }
-}
-
-void FigureModel::DrawPart(std::size_t index) const {
-    if (index < parts_.size()) {
-        mesh_.Draw(parts_[index].first, parts_[index].count);
+        if (keyed && keyed->turn) {
+            // An overlay's turn, about the part's own origin; the parts hanging from it go along.
+            out[i] = out[i] * Matrix4::Rotation(*keyed->turn);
+        }
     }
 }
 

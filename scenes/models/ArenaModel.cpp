@@ -1,8 +1,11 @@
-#include "platform/desktop/render/ArenaModel.h"
+#include "scenes/models/ArenaModel.h"
 
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
+
+#include "scenes/models/ModelNames.h"
 
 namespace kestrava {
 
@@ -144,17 +147,21 @@ void Surroundings(MeshBuilder& m, Scatter& scatter) {
 
 }  // namespace
 
-void ArenaModel::Build() {
-    MeshBuilder ground;
+Model BuildArena() {
+    Model arena{std::string(ModelNames::Arena)};
+    MeshBuilder& ground = arena.Mesh();
     Scatter scatter;
     Floor(ground);
     Wall(ground);
     Stands(ground, scatter);
     Surroundings(ground, scatter);
-    ground_.Upload(ground.Vertices());
+    return arena;
+}
 
-    // The sky: deep blue overhead, pale at the horizon, a warm haze below it.
-    MeshBuilder sky;
+Model BuildSky() {
+    // Deep blue overhead, pale at the horizon, a warm haze below it.
+    Model dome{std::string(ModelNames::Sky)};
+    MeshBuilder& sky = dome.Mesh();
     const Color zenith{0.25f, 0.48f, 0.85f, 1.0f};
     const Color horizon{0.80f, 0.86f, 0.90f, 1.0f};
     const Color below{0.72f, 0.74f, 0.66f, 1.0f};
@@ -176,44 +183,7 @@ void ArenaModel::Build() {
             sky.Triangle(a, c, d, colorAt(a.y), colorAt(c.y), colorAt(d.y));
         }
     }
-    sky_.Upload(sky.Vertices());
-}
-
-void ArenaModel::WindStreaks(double time, std::vector<MeshVertex>& out) {
-    out.clear();
-    constexpr int Streaks = 48;
-    auto vertex = [&out](Vec3 p, Color c) {
-        out.push_back({{p.x, p.y, p.z}, {0.0f, 1.0f, 0.0f}, {c.r, c.g, c.b, c.a}});
-    };
-    for (int i = 0; i < Streaks; ++i) {
-        // Each streak has its own lane, height and speed, and blows across the arena floor from
-        // one side of the wall to the other, over and over.
-        const float seed = static_cast<float>(i) * 12.9898f;
-        const float lane = std::fmod(std::fabs(std::sin(seed) * 43758.5453f), 1.0f);
-        const float lift = std::fmod(std::fabs(std::sin(seed * 1.7f) * 9871.13f), 1.0f);
-        const float height = 0.15f + 1.8f * lift * lift;
-        const float speed = 8.0f + 6.0f * lane;
-        const float travel = std::fmod(static_cast<float>(time) * speed + 97.0f * lift, 16.0f) - 8.0f;
-        const float z = -6.0f + 12.0f * lane;
-        const float length = 1.5f + 2.0f * lane;
-        const float fade = Clamp01(1.0f - std::fabs(travel) / 7.0f);
-        const Color head{1.0f, 0.98f, 0.92f, 0.7f * fade};
-        const Color tail{1.0f, 0.98f, 0.92f, 0.0f};
-        const float wave = 0.12f * std::sin(static_cast<float>(time) * 3.0f + seed);
-        const Vec3 front{travel, height + wave, z};
-        const Vec3 back{travel - length, height + wave + 0.1f, z};
-        // A thin ribbon standing on its edge, and a flat one, so the streak reads from any shot.
-        const Vec3 up{0.0f, 0.035f, 0.0f};
-        const Vec3 side{0.0f, 0.0f, 0.035f};
-        for (const Vec3 w : {up, side}) {
-            vertex(back - w, tail);
-            vertex(front - w, head);
-            vertex(front + w, head);
-            vertex(back - w, tail);
-            vertex(front + w, head);
-            vertex(back + w, tail);
-        }
-    }
+    return dome;
 }
 
 }  // namespace kestrava

@@ -1,8 +1,6 @@
-#include "platform/desktop/render/FighterFigures.h"
+#include "scenes/models/FighterFigures.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "scenes/models/ModelNames.h"
 
 namespace kestrava {
 
@@ -22,10 +20,13 @@ constexpr Color Stripe{0.10f, 0.07f, 0.05f, 1.0f};
 constexpr Color Cream{0.97f, 0.92f, 0.80f, 1.0f};
 constexpr Color Eye{0.95f, 0.85f, 0.20f, 1.0f};
 constexpr Color Nose{0.30f, 0.15f, 0.15f, 1.0f};
+constexpr Color Fang{0.98f, 0.96f, 0.90f, 1.0f};
+constexpr Color Mouth{0.45f, 0.08f, 0.10f, 1.0f};
 
 }  // namespace
 
-void BuildHeroFigure(FigureModel& figure) {
+Model BuildHeroFigure() {
+    Model figure{std::string(ModelNames::Hero)};
     // The torso's origin is the waist, 1.1 above the ground.
     figure.BeginPart("torso", {0.0f, 1.1f, 0.0f});
     MeshBuilder& m = figure.Mesh();
@@ -65,32 +66,19 @@ void BuildHeroFigure(FigureModel& figure) {
     }
 
     // The spear: gripped at its origin, the shaft running 0.9 below and 1.1 above the hand.
-    figure.BeginPart("spear", {0.35f, 1.2f, 0.2f}, Quat::Euler(10.0f, 0.0f, 0.0f), "torso");
+    figure.BeginPart(std::string(HeroSpearPart), {0.35f, 1.2f, 0.2f}, Quat::Euler(10.0f, 0.0f, 0.0f),
+                     "torso");
     m.Cylinder({0.0f, -0.9f, 0.0f}, {0.0f, 1.1f, 0.0f}, 0.028f, 0.024f, 6, Wood);
     m.Cylinder({0.0f, 1.06f, 0.0f}, {0.0f, 1.14f, 0.0f}, 0.04f, 0.04f, 6, Gold);  // collar
     m.Cylinder({0.0f, 1.12f, 0.0f}, {0.0f, 1.42f, 0.0f}, 0.06f, 0.0f, 4, Steel);  // blade
     m.Cylinder({0.0f, -0.96f, 0.0f}, {0.0f, -0.9f, 0.0f}, 0.035f, 0.035f, 6, Steel);
 
     figure.Finish();
+    return figure;
 }
 
-std::optional<Vec3> PosedSpearTip(const FigureModel& hero, const GameObject& heroModel,
-                                  std::vector<PartPose>& pose, std::vector<Matrix4>& parts) {
-    const std::size_t spear = hero.FindPart("spear");
-    if (spear >= hero.PartCount()) {
-        return std::nullopt;
-    }
-    pose.clear();
-    if (const Animator* animator = heroModel.GetComponent<Animator>()) {
-        animator->SamplePose(pose);
-    }
-    hero.PartMatrices(pose, parts);
-    const Transform& t = heroModel.GetTransform();
-    const Matrix4 world = Matrix4::TRS(t.Position(), t.Rotation(), t.LossyScale());
-    return (world * parts[spear]).MultiplyPoint(HeroSpearTip);
-}
-
-void BuildTigerFigure(FigureModel& figure) {
+Model BuildTigerFigure() {
+    Model figure{std::string(ModelNames::Tiger)};
     // The body's origin is its middle, 0.8 above the ground; it faces +z.
     figure.BeginPart("body", {0.0f, 0.8f, 0.0f});
     MeshBuilder& m = figure.Mesh();
@@ -109,7 +97,6 @@ void BuildTigerFigure(FigureModel& figure) {
     m.Box({0.0f, 0.0f, 0.05f}, {0.42f, 0.36f, 0.36f}, Fur);
     m.Box({0.0f, -0.07f, 0.27f}, {0.24f, 0.18f, 0.16f}, Cream);  // muzzle
     m.Box({0.0f, -0.01f, 0.36f}, {0.08f, 0.06f, 0.03f}, Nose);
-    m.Box({0.0f, -0.17f, 0.22f}, {0.2f, 0.05f, 0.14f}, Cream);  // jaw
     m.Box({-0.11f, 0.07f, 0.235f}, {0.07f, 0.04f, 0.01f}, Eye);
     m.Box({0.11f, 0.07f, 0.235f}, {0.07f, 0.04f, 0.01f}, Eye);
     m.Box({-0.11f, 0.07f, 0.241f}, {0.02f, 0.04f, 0.01f}, Stripe);
@@ -122,6 +109,15 @@ void BuildTigerFigure(FigureModel& figure) {
     m.Cylinder({0.14f, 0.17f, -0.02f}, {0.16f, 0.3f, -0.03f}, 0.07f, 0.0f, 4, Fur);
     m.Box({-0.07f, 0.17f, 0.25f}, {0.1f, 0.02f, 0.02f}, Cream);  // whiskers
     m.Box({0.07f, 0.17f, 0.25f}, {0.1f, 0.02f, 0.02f}, Cream);
+    // Fangs, hidden in the closed jaw: a snarl bares them.
+    m.Cylinder({-0.055f, -0.14f, 0.265f}, {-0.055f, -0.19f, 0.265f}, 0.018f, 0.0f, 4, Fang);
+    m.Cylinder({0.055f, -0.14f, 0.265f}, {0.055f, -0.19f, 0.265f}, 0.018f, 0.0f, 4, Fang);
+
+    // The jaw hangs from the back of the muzzle and drops when the tiger snarls. Closed, its dark
+    // mouth lies inside the muzzle and only the cream chin shows.
+    figure.BeginPart(std::string(TigerJawPart), {0.0f, 0.85f, 1.05f}, Quat::Identity(), "head");
+    m.Box({0.0f, -0.0275f, 0.07f}, {0.2f, 0.035f, 0.14f}, Cream);
+    m.Box({0.0f, -0.0025f, 0.07f}, {0.19f, 0.015f, 0.13f}, Mouth);
 
     figure.BeginPart("tail", {0.0f, 0.9f, -0.9f}, Quat::Identity(), "body");
     m.Cylinder({0.0f, 0.0f, 0.1f}, {0.0f, -0.15f, -0.4f}, 0.06f, 0.05f, 6, Fur);
@@ -145,6 +141,7 @@ void BuildTigerFigure(FigureModel& figure) {
     }
 
     figure.Finish();
+    return figure;
 }
 
 }  // namespace kestrava
