@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -30,6 +31,8 @@
 #include "save/Common.h"
 #include "save/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scenes/pictures/GamePictures.h"
+#include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
 namespace {
@@ -98,7 +101,7 @@ struct BotSeat {
                                   std::string(FrontendNames::PlayButtonClicked)};
         }
         const bool playable = Arena::instance != nullptr || world.FindComponent<Achievements>() != nullptr;
-        if (!playable || world.Find("Bot") != nullptr) {
+        if (!playable || world.Find(BotObjectName) != nullptr) {
             framesWithoutBot = 0;
             return;
         }
@@ -106,7 +109,7 @@ struct BotSeat {
             return;
         }
         framesWithoutBot = 0;
-        world.CreateObject("Bot").AddComponent<BotPlayer>().Fingers = &fingers;
+        world.CreateObject(std::string(BotObjectName)).AddComponent<BotPlayer>().Fingers = &fingers;
     }
 };
 
@@ -182,13 +185,9 @@ int PlayCommand::Run() const {
     // Declared in this order so they go in the reverse one: the world (and its services, which
     // read the renderer's frames) first, then the renderer, while the window's context still
     // stands, then the window.
-    DesktopWindow desktopWindow;
-    std::unique_ptr<GlRenderer> renderer;
-    World world(seed ? *seed : std::random_device{}());
-    RegisterScenes(world);
-    if (!world.Scenes().Has(scene)) {
+    if (!IsSceneOfTheGame(scene)) {
         std::string names;
-        for (const std::string& name : world.Scenes().Names()) {
+        for (const std::string& name : GameSceneNames()) {
             names += (names.empty() ? "" : ", ") + name;
         }
         std::fprintf(stderr,
@@ -196,6 +195,13 @@ int PlayCommand::Run() const {
                      Printable(scene).c_str(), names.c_str());
         return 2;
     }
+    // The game's sounds and pictures are made on threads of their own while the window opens;
+    // the scenes are registered with them once both the window and they are ready.
+    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
+    auto pictures = std::async(std::launch::async, [] { GamePictures(); });
+    DesktopWindow desktopWindow;
+    std::unique_ptr<GlRenderer> renderer;
+    World world(seed ? *seed : std::random_device{}());
 
     std::string error;
     if (!desktopWindow.Open({width, height, fullScreen, "Kestrava"}, error)) {
@@ -207,6 +213,9 @@ int PlayCommand::Run() const {
         std::fprintf(stderr, "kestrava: the picture cannot be drawn here: %s\n", error.c_str());
         return 1;
     }
+    sounds.get();
+    pictures.get();
+    RegisterScenes(world);
 
     DesktopServices services =
         MakeDesktopServices(dataDir, world, desktopWindow, [&renderer] { return renderer->LastFrame(); });
@@ -260,7 +269,7 @@ int PlayCommand::Run() const {
         }
     }
     // The bot's fingers go with the runner: it must not lift them on the way out.
-    if (GameObject* stillPlaying = world.FindIncludingInactive("Bot")) {
+    if (GameObject* stillPlaying = world.FindIncludingInactive(BotObjectName)) {
         stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
     }
     if (GameObject* onTheMenu = world.FindIncludingInactive(BotSeat::MenuBotName)) {

@@ -29,7 +29,6 @@
 namespace kestrava {
 namespace {
 
-constexpr std::string_view BotObjectName = "Bot";
 constexpr std::size_t StuckLogLines = 90;
 
 // Wounds shown by a fall of health from `before` to `now`, each wound taking `damage`.

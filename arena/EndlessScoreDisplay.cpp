@@ -25,7 +25,7 @@ void EndlessScoreDisplay::UpdateScore(int score) {
     Text2->text = std::to_string(score);
     T2->localScale = Vec3::One();
     Text2->SetAlpha(1.0f);
-    Tween::Value(GetGameObject(), 0.0f, 1.0f, FlareSeconds).OnUpdate("UpdateTween");
+    Tween::Value(GetGameObject(), 0.0f, 1.0f, FlareSeconds).OnUpdate(ArenaNames::UpdateTween);
 }
 
 void EndlessScoreDisplay::UpdateTween(float v) {

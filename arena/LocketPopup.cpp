@@ -25,14 +25,16 @@ void LocketPopup::OnEnable() {
 }
 
 void LocketPopup::ScaleUp() {
-    Tween::Scale(GetGameObject(), Vec3::One(), PopSeconds).SetEase("easeOutBack").OnComplete("ScaleDone");
+    Tween::Scale(GetGameObject(), Vec3::One(), PopSeconds)
+        .SetEase("easeOutBack")
+        .OnComplete(ArenaNames::ScaleDone);
 }
 
 void LocketPopup::ScaleDone() {
     Tween::Value(GetGameObject(), 0.0f, 1.0f, FlightSeconds)
         .SetEase("easeInQuad")
-        .OnUpdate("UpdateMoveAndScale")
-        .OnComplete("MoveDone");
+        .OnUpdate(ArenaNames::UpdateMoveAndScale)
+        .OnComplete(ArenaNames::MoveDone);
 }
 
 void LocketPopup::UpdateMoveAndScale(float v) {

@@ -22,7 +22,9 @@ void StalemateTapUI::OnEnable() {
 void StalemateTapUI::Disappear() {
     Perc->color = Color::White();
     // No length given: the tween's own second with its exponential ease-out.
-    Tween::Value(GetGameObject(), 0.0f, 1.0f).OnUpdate("UpdateDisappear").OnComplete("Disappeared");
+    Tween::Value(GetGameObject(), 0.0f, 1.0f)
+        .OnUpdate(ArenaNames::UpdateDisappear)
+        .OnComplete(ArenaNames::Disappeared);
 }
 
 void StalemateTapUI::UpdateDisappear(float v) {

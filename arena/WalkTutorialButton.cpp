@@ -24,12 +24,12 @@ void WalkTutorialButton::OnEnable() {
 
 void WalkTutorialButton::AnimateRight() {
     RightHand->SetActive(true);
-    Tween::Value(GetGameObject(), 0.0f, LitAlpha, LightSeconds).OnUpdate("UpdateRight");
+    Tween::Value(GetGameObject(), 0.0f, LitAlpha, LightSeconds).OnUpdate(ArenaNames::UpdateRight);
 }
 
 void WalkTutorialButton::AnimateLeft() {
     LeftHand->SetActive(true);
-    Tween::Value(GetGameObject(), 0.0f, LitAlpha, LightSeconds).OnUpdate("UpdateLeft");
+    Tween::Value(GetGameObject(), 0.0f, LitAlpha, LightSeconds).OnUpdate(ArenaNames::UpdateLeft);
 }
 
 void WalkTutorialButton::UpdateRight(float v) { RightSquare->SetAlpha(v); }
@@ -38,13 +38,13 @@ void WalkTutorialButton::UpdateLeft(float v) { LeftSquare->SetAlpha(v); }
 
 void WalkTutorialButton::RightHandAnimationComplete() {
     RightHand->SetActive(false);
-    Tween::Value(GetGameObject(), LitAlpha, 0.0f, FadeSeconds).OnUpdate("UpdateRight");
+    Tween::Value(GetGameObject(), LitAlpha, 0.0f, FadeSeconds).OnUpdate(ArenaNames::UpdateRight);
     AnimateLeft();
 }
 
 void WalkTutorialButton::LeftHandAnimationComplete() {
     LeftHand->SetActive(false);
-    Tween::Value(GetGameObject(), LitAlpha, 0.0f, FadeSeconds).OnUpdate("UpdateLeft");
+    Tween::Value(GetGameObject(), LitAlpha, 0.0f, FadeSeconds).OnUpdate(ArenaNames::UpdateLeft);
     AnimateRight();
 }
 

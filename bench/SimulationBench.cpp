@@ -27,6 +27,24 @@ void BM_SimulateNormalMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateNormalMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
+// The balance tool's usual run, `kestrava simulate --level 0 --seed 1`: a first-time player's
+// normal match with the lessons, the bot's default settings, matches seeded 1, 2, 3 and so on.
+void BM_SimulateFirstMatch(benchmark::State& state) {
+    SimulationSettings settings;
+    settings.level = 0;
+    settings.seed = 1;
+    int index = 0;
+    double played = 0.0;
+    for (auto _ : state) {
+        const MatchOutcome match = SimulateMatch(settings, index++ % 500);
+        played += match.PlaySeconds();
+        benchmark::DoNotOptimize(match.frames);
+    }
+    state.counters["xRealTime"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+    state.counters["playSeconds"] = benchmark::Counter(played / index);
+}
+BENCHMARK(BM_SimulateFirstMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
 }  // namespace
 }  // namespace kestrava
 

@@ -1,51 +1,81 @@
 #!/usr/bin/env bash
 # Frame times of a bot-played match in a 1280x720 window on a virtual display with Mesa's software
-# renderer: the median and 99th-percentile frame time, the time from start to the first frame
-# shown, and the peak resident memory. Not a test: it measures this machine.
+# renderer, side by side with a bare SDL2 + OpenGL 3.3 window that draws one full-screen textured
+# quad (kestrava_bare_window, built with the benchmarks), each at the rasteriser's default number
+# of threads and at LP_NUM_THREADS=2 (what a modest laptop or a phone gives). For each: the median
+# and 99th-percentile frame time, the time from start to the first frame shown and the peak
+# resident memory, and the game's figures as multiples of the bare window's. Not a test: it
+# measures this machine.
 #
 # Usage: bench/frame_times.sh [kestrava] [frames]      (defaults: build/kestrava, 1000)
-# Goals: p99 at most 16.7 ms, first frame under 0.3 s, peak resident memory under 80 MB.
+#        KESTRAVA_BARE=path/to/kestrava_bare_window     (default: beside kestrava, in bench/)
+# Goals at 2 threads: p99 at most 16.7 ms; the game's p99 at most 1.5 x the bare window's, its
+# peak memory at most 1.25 x, its start to the first frame at most 1.4 x.
 #
 # A frame's time runs from taking its input to showing its picture (the wait for the next frame
-# at 60 per second is not in it); kestrava writes them with --frame-times FILE.
+# at 60 per second is not in it); both programs write them with --frame-times FILE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kestrava="$(realpath "${1:-build/kestrava}")"
 frames="${2:-1000}"
+bare="$(realpath "${KESTRAVA_BARE:-$(dirname "$kestrava")/bench/kestrava_bare_window}")"
 [ -x "$kestrava" ] || { echo "No program at $kestrava: build it first (make build)"; exit 1; }
+[ -x "$bare" ] || { echo "No bare window at $bare: build the benchmarks first (make build)"; exit 1; }
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (Debian package: xvfb)"; exit 1; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (Debian package: time)"; exit 1; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The clock starts just before the program does, inside the virtual display, so the display's
-# own start-up is not counted.
-LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe xvfb-run -a -s "-screen 0 1280x720x24" \
-    bash -c 'date +%s%N >"$1/start"; exec /usr/bin/time -v -o "$1/time" "$2" --bot --seed 1 \
-        --window 1280x720 --frames "$3" --frame-times "$1/frames" --data-dir "$1/data" >"$1/log" 2>&1' \
-    _ "$work" "$kestrava" "$frames" || { echo "kestrava failed:"; tail -20 "$work/log"; exit 1; }
+# run NAME THREADS PROGRAM ARGS...: runs one program in its own virtual display and leaves its
+# figures in $work/NAME.{frames,time,start,log}. The clock starts just before the program does,
+# inside the display, so the display's own start-up is not counted. THREADS "" is the default.
+run() {
+    local name="$1" threads="$2"
+    shift 2
+    env LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe ${threads:+LP_NUM_THREADS=$threads} \
+        xvfb-run -a -s "-screen 0 1280x720x24" \
+        bash -c 'w="$1"; n="$2"; shift 2; date +%s%N >"$w/$n.start"
+                 exec /usr/bin/time -v -o "$w/$n.time" "$@" --frame-times "$w/$n.frames" >"$w/$n.log" 2>&1' \
+        _ "$work" "$name" "$@" || { echo "$name failed:"; tail -20 "$work/$name.log"; exit 1; }
+}
 
-start_ns="$(cat "$work/start")"
-shown_ns="$(sed -n 's/^# first frame shown at \([0-9]*\) ns.*/\1/p' "$work/frames")"
-peak_kb="$(sed -n 's/.*Maximum resident set size (kbytes): *//p' "$work/time")"
-wall="$(sed -n 's/.*Elapsed (wall clock) time.*: *//p' "$work/time")"
+# figures NAME: "median p99 first-frame-ms peak-MB" of a run.
+figures() {
+    local name="$1"
+    grep -v '^#' "$work/$name.frames" | sort -g >"$work/$name.sorted"
+    local count start_ns shown_ns peak_kb
+    count="$(wc -l <"$work/$name.sorted")"
+    start_ns="$(cat "$work/$name.start")"
+    shown_ns="$(sed -n 's/^# first frame shown at \([0-9]*\) ns.*/\1/p' "$work/$name.frames")"
+    peak_kb="$(sed -n 's/.*Maximum resident set size (kbytes): *//p' "$work/$name.time")"
+    # Nearest rank: the value below which the given share of the frames lie.
+    awk -v n="$count" -v first="$(( (shown_ns - start_ns) / 1000 ))" -v peak="$peak_kb" '
+        { v[NR] = $1 }
+        function rank(p) { r = int(n * p + 0.999999); return r < 1 ? 1 : r }
+        END { printf "%.2f %.2f %.0f %.1f\n", v[rank(0.5)], v[rank(0.99)], first / 1000, peak / 1024 }' \
+        "$work/$name.sorted"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 > 0) printf "%.2f", a / b; else printf "-" }'; }
+
 renderer="$(LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a glxinfo -B 2>/dev/null | sed -n 's/.*OpenGL renderer string: //p' || true)"
-
-grep -v '^#' "$work/frames" | sort -g >"$work/sorted"
-count="$(wc -l <"$work/sorted")"
-# Nearest rank: the value below which the given share of the frames lie.
-rank() { awk -v n="$count" -v p="$1" 'BEGIN { r = int(n * p + 0.999999); if (r < 1) r = 1; print r }'; }
-median="$(sed -n "$(rank 0.5)p" "$work/sorted")"
-p99="$(sed -n "$(rank 0.99)p" "$work/sorted")"
-worst="$(tail -1 "$work/sorted")"
-mean="$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/sorted")"
-over="$(awk '$1 > 16.7 { n++ } END { print n + 0 }' "$work/sorted")"
-
-echo "kestrava --bot --seed 1 --frames $frames, 1280x720 under Xvfb, ${renderer:-software rendering}"
-printf '  frames measured        %d (wall clock %s)\n' "$count" "$wall"
-printf '  frame time median      %.2f ms\n' "$median"
-printf '  frame time p99         %.2f ms   (goal <= 16.7 ms; %d frames over it; worst %.2f ms; mean %s ms)\n' \
-    "$p99" "$over" "$worst" "$mean"
-printf '  start to first frame   %.0f ms   (goal < 300 ms)\n' "$(( (shown_ns - start_ns) / 1000 ))e-3"
-printf '  peak resident memory   %.1f MB   (goal < 80 MB)\n' "$(( peak_kb ))e-3"
+echo "$frames frames at 1280x720 under Xvfb, ${renderer:-software rendering}"
+echo "game: kestrava --bot --seed 1; baseline: kestrava_bare_window (one full-screen textured quad)"
+for threads in "" 2; do
+    label="${threads:-default}"
+    run "game$label" "$threads" "$kestrava" --bot --seed 1 --window 1280x720 --frames "$frames" \
+        --data-dir "$work/data$label"
+    run "bare$label" "$threads" "$bare" --window 1280x720 --frames "$frames"
+    read -r gm gp gf gk <<<"$(figures "game$label")"
+    read -r bm bp bf bk <<<"$(figures "bare$label")"
+    echo
+    echo "rasteriser threads: $label"
+    printf '  %-22s %10s %10s %8s\n' "" game baseline ratio
+    printf '  %-22s %7.2f ms %7.2f ms %7sx\n' "frame time median" "$gm" "$bm" "$(ratio "$gm" "$bm")"
+    printf '  %-22s %7.2f ms %7.2f ms %7sx\n' "frame time p99" "$gp" "$bp" "$(ratio "$gp" "$bp")"
+    printf '  %-22s %7.0f ms %7.0f ms %7sx\n' "start to first frame" "$gf" "$bf" "$(ratio "$gf" "$bf")"
+    printf '  %-22s %6.1f MiB %6.1f MiB %7sx\n' "peak resident memory" "$gk" "$bk" "$(ratio "$gk" "$bk")"
+done
+echo
+echo "goals at 2 threads: game p99 <= 16.7 ms and <= 1.5 x; memory <= 1.25 x; first frame <= 1.4 x"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -19,6 +21,9 @@ class HeroScript;
 // the world's random source), and taps through a stalemate at its tap rate. On the achievements
 // screen it reads for a moment, taps OK on the unlock dialog and then the button to the next
 // match, so a demo goes on from match to match with its progress saved.
+// The object the program and the simulator seat the bot on.
+inline constexpr std::string_view BotObjectName = "Bot";
+
 class BotPlayer : public Component {
 public:
     KESTRAVA_COMPONENT(BotPlayer)

@@ -1,6 +1,7 @@
 #include "engine/Animator.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -55,6 +56,7 @@ void Animator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
     pass_ = 0;
     nextEvent_ = 0;
     parameters_.clear();
+    ++parametersChanged_;
     behaviours_.clear();
     if (!graph_) {
         return;
@@ -118,13 +120,13 @@ std::optional<std::size_t> Animator::Parameter(std::string_view name, ParameterT
 
 void Animator::SetTrigger(std::string_view name) {
     if (auto p = Parameter(name, ParameterType::Trigger, "SetTrigger")) {
-        parameters_[*p].triggerSet = true;
+        Change(parameters_[*p].triggerSet, true);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (auto p = Parameter(name, ParameterType::Trigger, "ResetTrigger")) {
-        parameters_[*p].triggerSet = false;
+        Change(parameters_[*p].triggerSet, false);
     }
 }
 
@@ -135,7 +137,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (auto p = Parameter(name, ParameterType::Int, "SetInteger")) {
-        parameters_[*p].intValue = value;
+        Change(parameters_[*p].intValue, value);
     }
 }
 
@@ -146,7 +148,11 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (auto p = Parameter(name, ParameterType::Float, "SetFloat")) {
-        parameters_[*p].floatValue = value;
+        // Bit for bit: a value that is not a number still counts as a change once.
+        if (std::memcmp(&parameters_[*p].floatValue, &value, sizeof value) != 0) {
+            parameters_[*p].floatValue = value;
+            ++parametersChanged_;
+        }
     }
 }
 
@@ -320,7 +326,7 @@ bool Animator::ChangeState(std::size_t state, const AnimatorTransition* via, Ste
     if (via) {
         for (const AnimatorCondition& condition : via->conditions) {
             if (condition.mode == ConditionMode::TriggerSet) {
-                parameters_[condition.parameter].triggerSet = false;
+                Change(parameters_[condition.parameter].triggerSet, false);
             }
         }
     }
@@ -464,6 +470,12 @@ bool Animator::IsReady(const AnimatorTransition& transition) const {
 
 const AnimatorTransition* Animator::ReadyTransition() const {
     const std::size_t current = *state_;
+    // Nothing was ready at the last look, and since then no parameter has changed and no exit
+    // point has been passed: nothing is ready now either.
+    if (noneReady_.state == current && noneReady_.parameters == parametersChanged_ &&
+        clipTime_ < noneReady_.until) {
+        return nullptr;
+    }
     for (std::size_t index : graph_->anyStateTransitions) {
         const AnimatorTransition& transition = graph_->transitions[index];
         if ((transition.to != current || transition.canTransitionToSelf) && IsReady(transition)) {
@@ -476,6 +488,7 @@ const AnimatorTransition* Animator::ReadyTransition() const {
             return &transition;
         }
     }
+    noneReady_ = {current, parametersChanged_, NextExitPoint(clipTime_)};
     return nullptr;
 }
 

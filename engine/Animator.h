@@ -162,6 +162,23 @@ private:
         bool triggerSet = false;
     };
     std::vector<ParameterValue> parameters_;
+    std::uint64_t parametersChanged_ = 0;  // counts changes of the parameters' values
+    // Sets a parameter's value, counting it when it changes.
+    template <typename V>
+    void Change(V& held, V value) {
+        if (held != value) {
+            held = value;
+            ++parametersChanged_;
+        }
+    }
+    // The last look for a ready transition found none: in this state, with these parameters,
+    // and none can be ready before this clip time (the next exit point).
+    struct NoneReady {
+        std::size_t state = static_cast<std::size_t>(-1);
+        std::uint64_t parameters = 0;
+        double until = 0.0;
+    };
+    mutable NoneReady noneReady_;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;  // per state
 
     std::optional<std::size_t> state_;        // none before the first step

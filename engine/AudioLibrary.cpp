@@ -16,9 +16,13 @@ bool AudioLibrary::Add(std::shared_ptr<const AudioClip> clip) {
         Log::Write("Sound '" + clip->name + "' is not added to the game's sounds: " + fault);
         return false;
     }
+    AddChecked(std::move(clip));
+    return true;
+}
+
+void AudioLibrary::AddChecked(std::shared_ptr<const AudioClip> clip) {
     std::string name = clip->name;
     clips_.insert_or_assign(std::move(name), std::move(clip));
-    return true;
 }
 
 const AudioClip* AudioLibrary::Find(std::string_view name) const {

@@ -22,6 +22,9 @@ public:
     // The same for a clip made once and shared by every world of the run (the game's own
     // sounds): its samples are not copied. A null clip is refused.
     bool Add(std::shared_ptr<const AudioClip> clip);
+    // The same for a shared clip whose Fault() was found empty when it was made: the game's own
+    // sounds are checked once a run, not again for every world that borrows them.
+    void AddChecked(std::shared_ptr<const AudioClip> clip);
     // The clip of that name, or null.
     const AudioClip* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }

@@ -91,6 +91,7 @@ void AudioSource::Play() {
     }
     sent_ = Settings(1.0f, loop);
     device.Play(voice_, *found, sent_);
+    refreshed_.reset();
 }
 
 void AudioSource::Stop() {
@@ -147,9 +148,16 @@ void AudioSource::PlayOneShot(std::string_view clipName, float volumeScale) {
     shot->volumeScale = volumeScale;
     shot->sent = Settings(volumeScale, false);
     device.Play(shot->voice, *found, shot->sent);
+    refreshed_.reset();
 }
 
 void AudioSource::Refresh() {
+    // Most frames no field has changed since the last look: then there is nothing new to send
+    // (a voice that has ended sounds again only through Play, which sends its own settings).
+    const Fields now{volume, pitch, loop, mute};
+    if (refreshed_ && *refreshed_ == now) {
+        return;
+    }
     ForgetVoicesOfAnotherDevice();
     AudioDevice& device = Device();
     if (voice_ != 0 && device.IsPlaying(voice_)) {
@@ -168,6 +176,7 @@ void AudioSource::Refresh() {
             }
         }
     }
+    refreshed_ = now;
 }
 
 void AudioSource::OnEnable() {

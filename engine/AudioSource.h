@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,15 @@ private:
     VoiceSettings Settings(float volumeScale, bool looped) const;
     void ReportOnce(bool& reported, const std::string& line) const;
 
+    // The fields as the last refresh saw them; none after a Play sent new settings.
+    struct Fields {
+        float volume;
+        float pitch;
+        bool loop;
+        bool mute;
+        bool operator==(const Fields&) const = default;
+    };
+    std::optional<Fields> refreshed_;
     VoiceId voice_ = 0;
     VoiceSettings sent_;
     std::vector<OneShot> oneShots_;  // oldest first

@@ -24,6 +24,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     World& world = GetWorld();
+    world.Track(*this);
     if (enabled) {
         world.NotifyEnabled(*this);
     } else {

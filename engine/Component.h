@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine's own Update and LateUpdate only note that the class has none, so the frame
+    // stops calling them; a class that overrides them never calls these.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -91,11 +94,14 @@ private:
     Routine InvokeAfter(std::string operation, float seconds);
 
     GameObject* gameObject_ = nullptr;
+    std::uint64_t order_ = 0;  // place in its world's creation order
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable called and not yet matched by OnDisable
     bool destroyed_ = false;
+    bool noUpdate_ = false;      // the class has no Update of its own
+    bool noLateUpdate_ = false;  // nor a LateUpdate
 };
 
 // Declares a component's class name for log lines.

@@ -31,12 +31,16 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+    world_->StructureChanged();  // a new parent or a new active flag
     const Transform* parent = transform_.Parent();
     const bool now = activeSelf_ && !destroyed_ && (!parent || parent->GetGameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) {
         return;
     }
     activeInHierarchy_ = now;
+    for (const auto& component : components_) {
+        world_->Track(*component);
+    }
     if (now) {
         BecameActive();
     } else {

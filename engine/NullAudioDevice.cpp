@@ -20,6 +20,14 @@ std::string NullAudioDevice::Description() const {
     return IsAvailable() ? "silent output (no sound is made)" : unavailableReason_;
 }
 
+NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId voice) {
+    return voice >= 1 && voice <= voices_.size() && voices_[voice - 1].exists ? &voices_[voice - 1] : nullptr;
+}
+
+const NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId voice) const {
+    return voice >= 1 && voice <= voices_.size() && voices_[voice - 1].exists ? &voices_[voice - 1] : nullptr;
+}
+
 double NullAudioDevice::Now() const { return clock_->unscaledTime; }
 
 double NullAudioDevice::Position(const Voice& voice) const {
@@ -42,19 +50,25 @@ bool NullAudioDevice::Sounds(const Voice& voice) const {
 }
 
 VoiceId NullAudioDevice::CreateVoice() {
-    const VoiceId id = nextVoice_++;
-    voices_.emplace(id, Voice{});
-    return id;
+    voices_.push_back(Voice{});
+    voices_.back().exists = true;
+    ++voiceCount_;
+    return static_cast<VoiceId>(voices_.size());
 }
 
-void NullAudioDevice::DestroyVoice(VoiceId voice) { voices_.erase(voice); }
+void NullAudioDevice::DestroyVoice(VoiceId voice) {
+    if (Voice* v = Find(voice)) {
+        *v = Voice{};  // the id is not handed out again
+        --voiceCount_;
+    }
+}
 
 void NullAudioDevice::Play(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) {
-    const auto it = voices_.find(voice);
-    if (it == voices_.end()) {
+    Voice* found = Find(voice);
+    if (!found) {
         return;
     }
-    Voice& v = it->second;
+    Voice& v = *found;
     v.clip = clip.name;
     v.length = clip.length;
     v.settings = settings;
@@ -65,11 +79,11 @@ void NullAudioDevice::Play(VoiceId voice, const AudioClip& clip, const VoiceSett
 }
 
 void NullAudioDevice::Adjust(VoiceId voice, const VoiceSettings& settings) {
-    const auto it = voices_.find(voice);
-    if (it == voices_.end()) {
+    Voice* found = Find(voice);
+    if (!found) {
         return;
     }
-    Voice& v = it->second;
+    Voice& v = *found;
     if (!Sounds(v)) {
         v.settings = settings;  // nothing sounds: no position to carry over
         return;
@@ -81,23 +95,22 @@ void NullAudioDevice::Adjust(VoiceId voice, const VoiceSettings& settings) {
 }
 
 void NullAudioDevice::Stop(VoiceId voice) {
-    const auto it = voices_.find(voice);
-    if (it != voices_.end()) {
-        it->second.started = false;
+    if (Voice* v = Find(voice)) {
+        v->started = false;
     }
 }
 
 bool NullAudioDevice::IsPlaying(VoiceId voice) const {
-    const auto it = voices_.find(voice);
-    return it != voices_.end() && Sounds(it->second);
+    const Voice* v = Find(voice);
+    return v && Sounds(*v);
 }
 
 NullAudioDevice::VoiceReport NullAudioDevice::Report(VoiceId voice) const {
-    const auto it = voices_.find(voice);
-    if (it == voices_.end()) {
+    const Voice* found = Find(voice);
+    if (!found) {
         return {};
     }
-    const Voice& v = it->second;
+    const Voice& v = *found;
     const bool sounding = Sounds(v);
     VoiceReport report;
     report.voice = voice;
@@ -112,9 +125,9 @@ NullAudioDevice::VoiceReport NullAudioDevice::Report(VoiceId voice) const {
 
 std::vector<NullAudioDevice::VoiceReport> NullAudioDevice::Sounding() const {
     std::vector<VoiceReport> sounding;
-    for (const auto& [id, voice] : voices_) {
-        if (Sounds(voice)) {
-            sounding.push_back(Report(id));
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        if (voices_[i].exists && Sounds(voices_[i])) {
+            sounding.push_back(Report(static_cast<VoiceId>(i + 1)));
         }
     }
     return sounding;

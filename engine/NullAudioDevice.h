@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -54,12 +53,13 @@ public:
     // does not exist gives an empty report.
     VoiceReport Report(VoiceId voice) const;
     // How many voices exist, sounding or not.
-    std::size_t VoiceCount() const { return voices_.size(); }
+    std::size_t VoiceCount() const { return voiceCount_; }
     // How many times any voice started a clip since the device was made.
     int PlayCount() const { return playCount_; }
 
 private:
     struct Voice {
+        bool exists = false;  // made and not destroyed
         std::string clip;
         double length = 0.0;
         VoiceSettings settings;
@@ -68,14 +68,18 @@ private:
         double anchorTime = 0.0;      // real seconds on the clock
     };
 
+    // The voice with this id, or null: ids are handed out in turn from 1, so a flat table finds
+    // them (sources ask every frame whether their voices still sound).
+    Voice* Find(VoiceId voice);
+    const Voice* Find(VoiceId voice) const;
     double Now() const;
     double Position(const Voice& voice) const;
     bool Sounds(const Voice& voice) const;
 
     const Time* clock_;
     std::string unavailableReason_;
-    std::map<VoiceId, Voice> voices_;
-    VoiceId nextVoice_ = 1;
+    std::vector<Voice> voices_;  // voice id − 1
+    std::size_t voiceCount_ = 0;
     float listenerGain_ = 1.0f;
     int playCount_ = 0;
 };

@@ -166,7 +166,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
     ++depth_;
     // Only the routines already waiting when the frame ends; one that waits for the end of
     // the frame again resumes at the end of the next one.
+    // The list is kept from frame to frame, so that most frames allocate nothing.
     std::vector<RoutineTask*> waiting;
+    waiting.swap(endOfFrameScratch_);
+    waiting.clear();
     for (auto& task : tasks_) {
         if (task->wait == RoutineTask::Wait::EndOfFrame && !task->done && !task->cancelled) {
             waiting.push_back(task.get());
@@ -177,6 +180,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
             Resume(*task);
         }
     }
+    waiting.clear();
+    endOfFrameScratch_.swap(waiting);
     --depth_;
     Collect();
 }
@@ -197,6 +202,10 @@ void RoutineScheduler::Collect() {
     // the very body, or hold it as a sub-step.
     if (depth_ > 0) {
         return;
+    }
+    const auto over = [](const auto& task) { return task->done || task->cancelled; };
+    if (std::none_of(tasks_.begin(), tasks_.end(), over)) {
+        return;  // most frames end no routine: nothing to move or free
     }
     std::vector<std::unique_ptr<RoutineTask>> finished;
     auto split = std::stable_partition(tasks_.begin(), tasks_.end(),

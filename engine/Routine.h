@@ -156,6 +156,7 @@ private:
     void Collect();
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<RoutineTask*> endOfFrameScratch_;  // ResumeEndOfFrame's list, kept between frames
     RoutineId nextId_ = 1;
     double time_ = 0.0;
     long long frame_ = 0;

@@ -261,17 +261,17 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
     return *this;
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::string operation) {
+TweenHandle& TweenHandle::OnUpdate(std::string_view operation) {
     if (TweenRecord* tween = Lookup(world_, id_)) {
-        tween->onUpdate = std::move(operation);
+        tween->onUpdate = std::string(operation);
         tween->updateReported = false;
     }
     return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::string operation) {
+TweenHandle& TweenHandle::OnComplete(std::string_view operation) {
     if (TweenRecord* tween = Lookup(world_, id_)) {
-        tween->onComplete = std::move(operation);
+        tween->onComplete = std::string(operation);
     }
     return *this;
 }

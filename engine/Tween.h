@@ -62,9 +62,9 @@ public:
     TweenHandle& SetEase(std::string_view name);
     TweenHandle& SetEase(Ease ease);
     // The operation called at every step with the current value as a float ("UpdateBar").
-    TweenHandle& OnUpdate(std::string operation);
+    TweenHandle& OnUpdate(std::string_view operation);
     // The operation called once at the end, with no argument ("BarTweenComplete").
-    TweenHandle& OnComplete(std::string operation);
+    TweenHandle& OnComplete(std::string_view operation);
     // Sends the update / completion messages to `target` instead of the tween's object.
     TweenHandle& OnUpdateTarget(GameObject& target);
     TweenHandle& OnCompleteTarget(GameObject& target);

@@ -13,9 +13,20 @@
 #include "engine/Services.h"
 
 namespace kestrava {
+namespace {
+
+// Structure versions are taken from one count for every world of the program.
+std::uint64_t NextStructureVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
 
 World::World(std::uint64_t seed)
-    : random_(seed),
+    : structureVersion_(NextStructureVersion()),
+      componentsVersion_(NextStructureVersion()),
+      random_(seed),
       services_(std::make_unique<Services>()),
       audio_(std::make_unique<NullAudioDevice>(time_)),
       pictures_(std::make_shared<const PictureLibrary>()),
@@ -34,6 +45,7 @@ World::~World() {
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    StructureChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& created = *objects_.back();
     if (parent) {
@@ -106,8 +118,20 @@ void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system)
 }
 
 void World::Register(Component& component) {
-    components_.push_back(&component);
-    pendingStart_.push_back(&component);
+    componentsVersion_ = NextStructureVersion();
+    component.order_ = nextOrder_++;
+    Track(component);
+}
+
+void World::StructureChanged() { structureVersion_ = NextStructureVersion(); }
+
+void World::Track(Component& component) {
+    StructureChanged();
+    const bool live =
+        component.enabled_ && !component.destroyed_ && component.gameObject_->ActiveInHierarchy();
+    starting_.Set(component, component.order_, live && component.awoken_ && !component.started_);
+    updating_.Set(component, component.order_, live && component.started_ && !component.noUpdate_);
+    lateUpdating_.Set(component, component.order_, live && component.started_ && !component.noLateUpdate_);
 }
 
 void World::Wake(Component& component) {
@@ -122,6 +146,7 @@ void World::Wake(Component& component) {
     }
     if (!component.awoken_) {
         component.awoken_ = true;
+        Track(component);
         Guard(component, "Awake", [&] { component.Awake(); });
     }
     NotifyEnabled(component);
@@ -157,28 +182,16 @@ void World::EndBuild() {
 }
 
 void World::RunStarts() {
-    // Components that are not enabled on an active object yet wait for a later frame.
-    std::vector<Component*> waiting;
-    std::vector<Component*> due;
-    due.swap(pendingStart_);
-    for (Component* component : due) {
-        if (component->destroyed_) {
-            continue;
-        }
-        if (!component->IsActiveAndEnabled() || !component->awoken_) {
-            waiting.push_back(component);
-            continue;
-        }
-        component->started_ = true;
-        Guard(*component, "Start", [&] { component->Start(); });
-    }
-    // Components created by a Start wait for the next frame, after those already waiting.
-    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(waiting);
+    // Components created by a Start wait for the next frame; so do those that are not enabled on
+    // an active object yet, which join the queue when they are.
+    starting_.Walk(nextOrder_, [&](Component& component) {
+        component.started_ = true;
+        Track(component);
+        Guard(component, "Start", [&] { component.Start(); });
+    });
 }
 
 void World::Frame(double unscaledDelta) {
-    inFrame_ = true;
     // 1. input
     input_.BeginFrame();
     if (hooks_) {
@@ -190,14 +203,13 @@ void World::Frame(double unscaledDelta) {
     routines_.SetClock(time_.time, time_.frameCount);
     // 3. Start
     RunStarts();
-    // 4. Update: components created during the pass wait for the next frame.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->started_ && component->IsActiveAndEnabled()) {
-            Guard(*component, "Update", [&] { component->Update(); });
+    // 4. Update: components started by now, in creation order.
+    updating_.Walk(nextOrder_, [&](Component& component) {
+        Guard(component, "Update", [&] { component.Update(); });
+        if (component.noUpdate_) {
+            Track(component);
         }
-    }
+    });
     // 5. routines
     routines_.ResumeDue();
     // 6. animation, 7. tweens
@@ -207,13 +219,12 @@ void World::Frame(double unscaledDelta) {
         }
     }
     // 8. LateUpdate
-    const std::size_t lateCount = components_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        Component* component = components_[i];
-        if (component && component->started_ && component->IsActiveAndEnabled()) {
-            Guard(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    lateUpdating_.Walk(nextOrder_, [&](Component& component) {
+        Guard(component, "LateUpdate", [&] { component.LateUpdate(); });
+        if (component.noLateUpdate_) {
+            Track(component);
         }
-    }
+    });
     // 9. render
     if (hooks_) {
         hooks_->Render(*this);
@@ -222,7 +233,6 @@ void World::Frame(double unscaledDelta) {
     routines_.ResumeEndOfFrame();
     // 11. destruction, then a requested scene load
     DestroyPending();
-    inFrame_ = false;
     if (scenes_.pending_) {
         const std::string name = *scenes_.pending_;
         scenes_.pending_.reset();
@@ -274,12 +284,16 @@ void World::DestroyPending() {
 }
 
 void World::DestroyTree(GameObject& object) {
+    StructureChanged();
     // Children first, then this object: disable, stop routines, OnDestroy, forget.
     while (!object.transform_.Children().empty()) {
         DestroyTree(object.transform_.Children().back()->GetGameObject());
     }
     if (object.activeInHierarchy_) {
         object.activeInHierarchy_ = false;
+        for (auto& component : object.components_) {
+            Track(*component);
+        }
         object.BecameInactive();
     }
     object.destroyed_ = true;
@@ -289,14 +303,13 @@ void World::DestroyTree(GameObject& object) {
             Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
         }
         component->destroyed_ = true;
+        componentsVersion_ = NextStructureVersion();
+        Track(*component);
         for (auto& system : systems_) {
             if (system) {
                 system->OnComponentDestroyed(*component);
             }
         }
-        std::replace(components_.begin(), components_.end(), component.get(),
-                     static_cast<Component*>(nullptr));
-        ++destroyedComponents_;
     }
     for (auto& system : systems_) {
         if (system) {
@@ -308,9 +321,6 @@ void World::DestroyTree(GameObject& object) {
     pendingWake_.erase(std::remove_if(pendingWake_.begin(), pendingWake_.end(),
                                       [&](Component* c) { return &c->GetGameObject() == &object; }),
                        pendingWake_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [&](Component* c) { return &c->GetGameObject() == &object; }),
-                        pendingStart_.end());
     object.transform_.SetParent(nullptr, true);
     auto it =
         std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
@@ -318,11 +328,6 @@ void World::DestroyTree(GameObject& object) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
         objects_.erase(it);
         doomed.reset();
-    }
-    // Squeeze out the holes in the update list now and then, never during its own pass.
-    if (!inFrame_ && destroyedComponents_ > 64) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        destroyedComponents_ = 0;
     }
 }
 

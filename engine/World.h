@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ComponentQueue.h"
 #include "engine/FrameSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -69,6 +70,13 @@ public:
         return nullptr;
     }
     std::size_t ObjectCount() const { return objects_.size(); }
+    // A number that changes whenever an object or a component comes or goes, is activated or
+    // enabled, or an object moves to another parent; no two worlds ever share a value, so a value
+    // seen again means the same world with the same objects (what a cached walk may rely on).
+    std::uint64_t StructureVersion() const { return structureVersion_; }
+    // The same for components alone: it changes when one is added or destroyed (and then the
+    // structure version changes too).
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
     // While a build scope is open, new components wake only when the outermost scope closes, so
@@ -148,6 +156,9 @@ private:
     static constexpr std::size_t Index(FramePhase phase) { return static_cast<std::size_t>(phase); }
 
     void Register(Component& component);
+    // Puts the component in or out of the start, update and late-update queues, as its state
+    // now says; called on every change of that state (woken, started, enabled, activated, gone).
+    void Track(Component& component);
     void Wake(Component& component);
     void NotifyEnabled(Component& component);
     void NotifyDisabled(Component& component);
@@ -158,14 +169,19 @@ private:
     void ReportException(const Component& component, std::string_view what) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
-    std::vector<Component*> pendingStart_;
+    std::uint64_t nextOrder_ = 0;  // creation order of the next component
+    std::uint64_t structureVersion_;
+    std::uint64_t componentsVersion_;
+    void StructureChanged();
+    // Woken, enabled on an active object and not started yet.
+    ComponentQueue starting_;
+    // Started, enabled on an active object, and with an Update (or a LateUpdate) of their own.
+    ComponentQueue updating_;
+    ComponentQueue lateUpdating_;
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> pendingDestroy_;
-    std::size_t destroyedComponents_ = 0;
     int buildDepth_ = 0;
     int callbackDepth_ = 0;  // component callbacks running now (nested messages count each)
-    bool inFrame_ = false;
 
     Time time_;
     Input input_;

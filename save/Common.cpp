@@ -66,6 +66,7 @@ void Common::LoadUserData() {
                      " and is newer than the file");
         return;
     }
+    stored_.reset();
     const Files::ReadResult file = Files::ReadAll(path, MaxSaveFileBytes);
     if (!file.Ok()) {
         if (Files::Exists(path)) {
@@ -84,6 +85,7 @@ void Common::LoadUserData() {
     }
     UserData = SavableData{};
     UserData->Data = std::move(table.entries);
+    stored_ = StoredFile{path, file.bytes};
     Log::Write(DescribeTable("=== Loaded data ===\n"));
 }
 
@@ -103,7 +105,14 @@ void Common::SaveUserData() {
         CreateSaveFiles();
     }
     const std::string path = SaveFilePath();
-    const std::vector<std::uint8_t> bytes = WriteSaveFile(UserData->Data);
+    std::vector<std::uint8_t> bytes = WriteSaveFile(UserData->Data);
+    // Nothing changed since the file was last read or written, and it is still there.
+    if (stored_ && stored_->path == path && stored_->bytes == bytes && Files::Exists(path)) {
+        unsavedChanges_ = false;
+        Log::Write(DescribeTable("=== Saved data ===\n"));
+        return;
+    }
+    stored_.reset();
     const Files::Result written = Files::WriteAllAtomic(path, bytes);
     if (!written.Ok()) {
         unsavedChanges_ = true;
@@ -112,6 +121,7 @@ void Common::SaveUserData() {
         return;
     }
     unsavedChanges_ = false;
+    stored_ = StoredFile{path, std::move(bytes)};
     Log::Write(DescribeTable("=== Saved data ===\n"));
 }
 
@@ -244,6 +254,7 @@ void Common::Reset() {
     NextSceneToLoad.reset();
     SoundMuted = false;
     unsavedChanges_ = false;
+    stored_.reset();
     world_ = nullptr;
 }
 

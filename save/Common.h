@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "save/SavableData.h"
 
@@ -112,6 +113,13 @@ private:
     static inline World* world_ = nullptr;
     // A save failed: the table in memory is newer than the file and must not be replaced by it.
     static inline bool unsavedChanges_ = false;
+    // The save file as this program last read or wrote it (its path and bytes): a save that would
+    // write the same bytes again writes nothing, and the disk is spared a flush.
+    struct StoredFile {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+    };
+    static inline std::optional<StoredFile> stored_;
 };
 
 }  // namespace kestrava

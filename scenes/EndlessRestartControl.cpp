@@ -11,7 +11,7 @@ void EndlessRestartControl::OnRestartClick() {
     // both fighters in a running game.
     DirectorObject->SendMessage(CameraManager::HideEndlessModeGameOverMessage, {},
                                 SendMessageOptions::RequireReceiver);
-    ArenaObject->SendMessage("RestartEndlessMode", {}, SendMessageOptions::RequireReceiver);
+    ArenaObject->SendMessage(ArenaNames::RestartEndlessMode, {}, SendMessageOptions::RequireReceiver);
 }
 
 const MessageTable& EndlessRestartControl::Messages() const {

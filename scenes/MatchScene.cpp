@@ -25,6 +25,7 @@
 #include "effects/MuteProxy.h"
 #include "effects/RandomSoundPlayer.h"
 #include "engine/AnimationGraph.h"
+#include "engine/AnimationGraphCache.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -99,7 +100,7 @@ GameObject& Sound(World& world, const std::string& name, std::initializer_list<s
 // A control: a button's picture that catches the tap, reading `label` (none when empty), and a
 // button that calls `operation` on `target`, laid out at `place`.
 GameObject& Control(World& world, const std::string& name, GameObject& parent, GameObject* target,
-                    std::string operation, const V::UiRect& place, std::string_view label) {
+                    std::string_view operation, const V::UiRect& place, std::string_view label) {
     GameObject& object = world.CreateObject(name, &parent);
     Place(object, place);
     object.AddComponent<Image>().picture = std::string(V::ButtonPicture);
@@ -109,7 +110,7 @@ GameObject& Control(World& world, const std::string& name, GameObject& parent, G
         text.fontSize = V::ButtonFontSize;
     }
     Button& button = object.AddComponent<Button>();
-    button.operation = std::move(operation);
+    button.operation = std::string(operation);
     button.target = target;
     return object;
 }
@@ -156,7 +157,7 @@ GameObject& Anchor(World& world, const std::string& name, const V::Shot& shot) {
 // standing, with one line saying why.
 void LoadGraph(Animator& animator, std::string_view asset) {
     const std::string path = AssetPath(asset);
-    AnimationGraphLoad load = AnimationGraph::Load(path, GameBehaviours());
+    const AnimationGraphLoad load = AnimationGraphCache::Load(path, GameBehaviours());
     if (!load) {
         Log::Error("Animation graph " + path + " not loaded: " + load.error);
         return;
@@ -190,8 +191,9 @@ void WalkHint(World& world, GameObject& indicator) {
         GameObject& object = Off(world, name, &indicator);
         Paint(object, look);
         object.AddComponent<UiMotion>().kind = UiMotionKind::Tap;
-        object.AddComponent<Animator>().SetGraph(
-            AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours()));
+        static const AnimationGraphLoad tapping =
+            AnimationGraph::Parse(WalkHandGraph, "walk-hand.json", GameBehaviours());
+        object.AddComponent<Animator>().SetGraph(tapping);
         WalkHandAnimationEventListener& listener = object.AddComponent<WalkHandAnimationEventListener>();
         listener.Callback = std::string(done);
         listener.CallbackTarget = &indicator;
@@ -573,16 +575,16 @@ void BuildMatchScene(World& world, bool endless) {
 
     // The pause button and the pause panel with its continue and exit controls.
     GameObject& pauseButton =
-        Control(world, "PauseButton", hud, &arenaObject, "TogglePause", V::PauseButtonRect, "");
+        Control(world, "PauseButton", hud, &arenaObject, ArenaNames::TogglePause, V::PauseButtonRect, "");
     pauseButton.GetComponent<Image>()->picture = std::string(V::PauseButtonPicture);
     GameObject& pauseBox = Panel(world, "PausePanel", hud, V::PausePanelRect);
     a.PauseUI = &Holder(pauseBox);
     a.PauseUI->AddComponent<PauseUI>();
     LabelOf(world, "PausePanelTitle", pauseBox, V::PausedLabel, Say::Paused);
-    GameObject& pauseContinue = Control(world, "PauseContinue", pauseBox, a.PauseUI, "OnContinueClick",
-                                        V::PauseContinueRect, Say::Continue);
-    GameObject& pauseExit =
-        Control(world, "PauseExit", pauseBox, a.PauseUI, "OnExitClick", V::PauseExitRect, Say::LeaveMatch);
+    GameObject& pauseContinue = Control(world, "PauseContinue", pauseBox, a.PauseUI,
+                                        ArenaNames::OnContinueClick, V::PauseContinueRect, Say::Continue);
+    GameObject& pauseExit = Control(world, "PauseExit", pauseBox, a.PauseUI, ArenaNames::OnExitClick,
+                                    V::PauseExitRect, Say::LeaveMatch);
     // The keyboard works the panel too: the arrows choose, Enter presses.
     a.PauseUI->AddComponent<KeyboardFocus>().Buttons = {pauseContinue.GetComponent<Button>(),
                                                         pauseExit.GetComponent<Button>()};
@@ -592,15 +594,15 @@ void BuildMatchScene(World& world, bool endless) {
     GameObject& offerBox = Panel(world, "AdPrompt", hud, V::AdPromptRect);
     a.AdPromptUI = &Holder(offerBox);
     LabelOf(world, "AdPromptText", offerBox, V::AdPromptLabel, Say::AdPrompt);
-    Control(world, "AdPromptWatch", offerBox, &arenaObject, "OnShowAdClick", V::AdPromptWatchRect,
+    Control(world, "AdPromptWatch", offerBox, &arenaObject, ArenaNames::OnShowAdClick, V::AdPromptWatchRect,
             Say::AdPromptWatch);
-    Control(world, "AdPromptDecline", offerBox, &arenaObject, "OnDontShowAdClick", V::AdPromptDeclineRect,
-            Say::AdPromptDecline);
+    Control(world, "AdPromptDecline", offerBox, &arenaObject, ArenaNames::OnDontShowAdClick,
+            V::AdPromptDeclineRect, Say::AdPromptDecline);
     GameObject& savedBox = Panel(world, "AdSave", hud, V::AdSaveRect);
     a.AdSaveUI = &Holder(savedBox);
     a.AdSaveUI->AddComponent<PauseUI>();
     LabelOf(world, "AdSaveText", savedBox, V::AdSaveLabel, Say::AdSave);
-    Control(world, "AdSaveContinue", savedBox, a.AdSaveUI, "OnContinueClick", V::AdSaveContinueRect,
+    Control(world, "AdSaveContinue", savedBox, a.AdSaveUI, ArenaNames::OnContinueClick, V::AdSaveContinueRect,
             Say::Continue);
 
     // What a finished match hides: the health bars and the match's controls.
@@ -620,7 +622,7 @@ void BuildMatchScene(World& world, bool endless) {
     // closes, and the best run. The name panel opens over the game-over panel, so it comes after
     // it: drawn on top, its backdrop over the game-over panel's.
     c.EndlessGameOverShareButton = &BuildEndlessSharing(world, hud, panel, a);
-    GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, "OnRestartClick",
+    GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, ArenaNames::OnRestartClick,
                                   V::EndlessRestartRect, Say::FightAgain);
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
     restartControl.ArenaObject = &arenaObject;

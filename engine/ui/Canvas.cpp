@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -13,34 +15,118 @@ namespace {
 
 bool Positive(Vec2 v) { return v.x > 0.0f && v.y > 0.0f && std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Walks the element tree below `object` in drawing order, carrying what the groups above it set.
-void Collect(GameObject& object, const RectPlacement& placement, CanvasElement inherited,
-             std::vector<CanvasElement>& elements) {
-    for (const auto& component : object.Components()) {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-            group && group->IsEnabled()) {
-            inherited.alpha *= group->Alpha();
-            inherited.interactable = inherited.interactable && group->interactable;
-            inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
+// One element of a root canvas's tree, as its objects stand: what the walk finds once, so a
+// later walk only reads the rectangles and the groups' fields.
+struct TreeNode {
+    GameObject* object = nullptr;
+    const RectTransform* rect = nullptr;     // null for the root canvas
+    std::ptrdiff_t parent = -1;              // index of the element it is placed in
+    std::vector<const CanvasGroup*> groups;  // enabled groups on it
+};
+
+// The UI parts of every object that has any, found once for each set of components the world
+// has (components come and go far less often than objects are switched on and off).
+struct UiParts {
+    const RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    std::vector<const CanvasGroup*> groups;
+};
+
+struct UiIndex {
+    std::uint64_t version = 0;
+    std::unordered_map<const GameObject*, UiParts> parts;
+    std::vector<Canvas*> canvases;  // every canvas, in the order of the world's objects
+};
+
+const UiIndex& IndexOf(const World& world) {
+    thread_local UiIndex kept;
+    if (kept.version != world.ComponentsVersion()) {
+        kept.parts.clear();
+        kept.canvases.clear();
+        for (const auto& object : world.Objects()) {
+            UiParts parts;
+            Canvas* canvas = nullptr;
+            for (const auto& component : object->Components()) {
+                if (const auto* rect = dynamic_cast<const RectTransform*>(component.get());
+                    rect && !parts.rect) {
+                    parts.rect = rect;
+                } else if (auto* found = dynamic_cast<Canvas*>(component.get()); found && !canvas) {
+                    canvas = found;
+                } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+                    parts.groups.push_back(group);
+                }
+            }
+            parts.canvas = canvas;
+            if (canvas) {
+                kept.canvases.push_back(canvas);
+            }
+            if (parts.rect || parts.canvas || !parts.groups.empty()) {
+                kept.parts.emplace(object.get(), std::move(parts));
+            }
+        }
+        kept.version = world.ComponentsVersion();
+    }
+    return kept;
+}
+
+// The tree below `object` in drawing order.
+void Gather(const UiIndex& index, GameObject& object, const RectTransform* rect, std::ptrdiff_t parent,
+            std::vector<TreeNode>& nodes) {
+    TreeNode node;
+    node.object = &object;
+    node.rect = rect;
+    node.parent = parent;
+    if (const auto it = index.parts.find(&object); it != index.parts.end()) {
+        for (const CanvasGroup* group : it->second.groups) {
+            if (group->IsEnabled()) {
+                node.groups.push_back(group);
+            }
         }
     }
-    CanvasElement element = inherited;
-    element.object = &object;
-    element.placement = placement;
-    element.screenRect = placement.ScreenRect();
-    elements.push_back(element);
+    const auto self = static_cast<std::ptrdiff_t>(nodes.size());
+    nodes.push_back(std::move(node));
     for (const Transform* child : object.GetTransform().Children()) {
         GameObject& childObject = child->GetGameObject();
         if (!childObject.ActiveInHierarchy() || childObject.IsDestroyed()) {
             continue;
         }
-        const RectTransform* rect = childObject.GetComponent<RectTransform>();
-        const Canvas* nested = childObject.GetComponent<Canvas>();
-        if (!rect || (nested && !nested->IsEnabled())) {
+        const auto it = index.parts.find(&childObject);
+        if (it == index.parts.end() || !it->second.rect ||
+            (it->second.canvas && !it->second.canvas->IsEnabled())) {
             continue;  // not a UI element, or a canvas switched off with all it holds
         }
-        Collect(childObject, rect->PlaceIn(placement), inherited, elements);
+        Gather(index, childObject, it->second.rect, self, nodes);
     }
+}
+
+// The root canvases and their trees, kept until the world's objects change.
+struct CanvasTrees {
+    std::uint64_t version = 0;
+    std::vector<Canvas*> roots;
+    std::vector<std::vector<TreeNode>> trees;  // one for each root
+};
+
+const CanvasTrees& TreesOf(const World& world) {
+    // The pointer asks on every press and release and the renderer every frame, while the
+    // objects seldom change: the last answer serves until they do.
+    thread_local CanvasTrees kept;
+    if (kept.version != world.StructureVersion()) {
+        kept.roots.clear();
+        kept.trees.clear();
+        const UiIndex& index = IndexOf(world);
+        for (Canvas* canvas : index.canvases) {
+            GameObject& object = canvas->GetGameObject();
+            if (object.IsDestroyed() || !object.ActiveInHierarchy() || !canvas->IsEnabled() ||
+                !canvas->IsRootCanvas()) {
+                continue;
+            }
+            kept.roots.push_back(canvas);
+            kept.trees.emplace_back();
+            Gather(index, object, nullptr, -1, kept.trees.back());
+        }
+        kept.version = world.StructureVersion();
+    }
+    return kept;
 }
 
 }  // namespace
@@ -96,31 +182,46 @@ Canvas* Canvas::RootCanvasOf(const GameObject& object) {
     return root;
 }
 
+std::vector<Canvas*> Canvas::RootCanvases(const World& world) { return TreesOf(world).roots; }
+
 std::vector<CanvasElement> Canvas::CollectElements(const World& world, Vec2 screenSize) {
-    std::vector<Canvas*> roots;
-    for (const auto& object : world.Objects()) {
-        if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
-            continue;
-        }
-        if (Canvas* canvas = object->GetComponent<Canvas>();
-            canvas && canvas->IsEnabled() && canvas->IsRootCanvas()) {
-            roots.push_back(canvas);
-        }
+    const CanvasTrees& trees = TreesOf(world);
+    std::vector<std::size_t> order(trees.roots.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return trees.roots[a]->sortOrder < trees.roots[b]->sortOrder;
+    });
     std::vector<CanvasElement> elements;
-    for (Canvas* canvas : roots) {
-        GameObject& object = canvas->GetGameObject();
+    for (const std::size_t root : order) {
+        const Canvas* canvas = trees.roots[root];
+        const std::vector<TreeNode>& tree = trees.trees[root];
+        const std::size_t first = elements.size();
         // Groups above a canvas still count for it.
         CanvasElement inherited;
-        if (const Transform* parent = object.GetTransform().Parent()) {
+        if (const Transform* parent = canvas->GetTransform().Parent()) {
             const GameObject& above = parent->GetGameObject();
             inherited.alpha = CanvasGroup::EffectiveAlpha(above);
             inherited.interactable = CanvasGroup::Interactable(above);
             inherited.blocksRaycasts = CanvasGroup::BlocksRaycasts(above);
         }
-        Collect(object, canvas->RootPlacement(screenSize), inherited, elements);
+        for (const TreeNode& node : tree) {
+            CanvasElement element =
+                node.parent < 0 ? inherited : elements[first + static_cast<std::size_t>(node.parent)];
+            for (const CanvasGroup* group : node.groups) {
+                element.alpha *= group->Alpha();
+                element.interactable = element.interactable && group->interactable;
+                element.blocksRaycasts = element.blocksRaycasts && group->blocksRaycasts;
+            }
+            element.placement =
+                node.parent < 0
+                    ? canvas->RootPlacement(screenSize)
+                    : node.rect->PlaceIn(elements[first + static_cast<std::size_t>(node.parent)].placement);
+            element.object = node.object;
+            element.screenRect = element.placement.ScreenRect();
+            elements.push_back(element);
+        }
     }
     return elements;
 }

@@ -68,6 +68,8 @@ public:
     // Every active UI element of every enabled root canvas, back to front: the order the renderer
     // draws them in, and the reverse of the order the pointer tries them in.
     static std::vector<CanvasElement> CollectElements(const World& world, Vec2 screenSize);
+    // The enabled root canvases on active objects, in the order their objects were made.
+    static std::vector<Canvas*> RootCanvases(const World& world);
 };
 
 }  // namespace kestrava

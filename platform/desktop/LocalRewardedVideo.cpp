@@ -93,7 +93,7 @@ void LocalRewardedVideo::Show(std::string_view placement, VideoCallback onResult
     skipRect.SetAnchoredPosition({-40.0f, -40.0f});
     skip.AddComponent<Image>().color = {0.25f, 0.25f, 0.3f, 1.0f};
     Button& skipButton = skip.AddComponent<Button>();
-    skipButton.operation = "Skip";
+    skipButton.operation = std::string(LocalRewardedVideoSpot::SkipMessage);
     skipButton.target = &root;
     GameObject& skipLabel = world.CreateObject("SkipLabel", &skip);
     skipLabel.AddComponent<RectTransform>().FillParent();

@@ -57,9 +57,10 @@ void LocalRewardedVideoSpot::End(VideoResult result) {
 }
 
 const MessageTable& LocalRewardedVideoSpot::Messages() const {
-    static const MessageTable table(Component::Messages(), {
-                                                               Receive<&LocalRewardedVideoSpot::Skip>("Skip"),
-                                                           });
+    static const MessageTable table(Component::Messages(),
+                                    {
+                                        Receive<&LocalRewardedVideoSpot::Skip>(SkipMessage),
+                                    });
     return table;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <functional>
 
 #include "engine/Component.h"
@@ -31,6 +33,8 @@ public:
     void Update() override;
     // The player skipped the spot.
     void Skip();
+    // The message the skip button sends.
+    static constexpr std::string_view SkipMessage = "Skip";
     void OnDestroy() override;
 
     const MessageTable& Messages() const override;

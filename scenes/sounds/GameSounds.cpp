@@ -89,15 +89,39 @@ std::vector<AudioClip> MakeGameSounds() {
     return clips;
 }
 
-const std::vector<AudioClip>& GameSounds() {
-    static const std::vector<AudioClip> clips = MakeGameSounds();
-    return clips;
+namespace {
+
+// The game's sounds with what was found wrong with each ("" for none), checked once a run.
+struct CheckedSounds {
+    std::vector<AudioClip> clips = MakeGameSounds();
+    std::vector<std::string> faults;
+
+    CheckedSounds() {
+        for (const AudioClip& clip : clips) {
+            faults.push_back(clip.Fault());
+        }
+    }
+};
+
+const CheckedSounds& TheGameSounds() {
+    static const CheckedSounds sounds;
+    return sounds;
 }
 
+}  // namespace
+
+const std::vector<AudioClip>& GameSounds() { return TheGameSounds().clips; }
+
 void RegisterGameSounds(AudioLibrary& library) {
-    for (const AudioClip& clip : GameSounds()) {
+    const CheckedSounds& sounds = TheGameSounds();
+    for (std::size_t i = 0; i < sounds.clips.size(); ++i) {
         // The clips live as long as the program: every world borrows the same samples.
-        library.Add(std::shared_ptr<const AudioClip>(std::shared_ptr<const void>{}, &clip));
+        std::shared_ptr<const AudioClip> clip(std::shared_ptr<const void>{}, &sounds.clips[i]);
+        if (sounds.faults[i].empty()) {
+            library.AddChecked(std::move(clip));
+        } else {
+            library.Add(std::move(clip));  // refused again, with its log line in this world too
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/AnimationGraph.h"
+#include "engine/AnimationGraphCache.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,37 @@ TEST(AnimationGraph, LoadsAFileAndNamesOneThatCannotBeRead) {
 
     const std::filesystem::path missing = folder / "missing.json";
     EXPECT_EQ(AnimationGraph::Load(missing, registry).error, missing.generic_string() + ": cannot be read");
+    std::filesystem::remove_all(folder);
+}
+
+// Every match of a run loads the same two graphs: the second load shares the first one's graph,
+// and only a file that has changed, or could not be read, is read again.
+TEST(AnimationGraphCache, SharesAParsedGraphUntilItsFileChanges) {
+    static const BehaviourRegistry registry = LeapRegistry();  // lives as long as the program
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kestrava-graph-cache-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "tiger.json";
+    AnimationGraphCache::Clear();
+
+    EXPECT_EQ(AnimationGraphCache::Load(path, registry).error, path.generic_string() + ": cannot be read");
+    std::ofstream(path) << TigerGraph;
+    const AnimationGraphLoad first = AnimationGraphCache::Load(path, registry);
+    ASSERT_TRUE(first) << first.error;
+    EXPECT_EQ(AnimationGraphCache::Load(path, registry).graph, first.graph);
+
+    std::ofstream(path) << std::string_view(TigerGraph).substr(0, 40);
+    const AnimationGraphLoad broken = AnimationGraphCache::Load(path, registry);
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(broken.error.rfind(path.generic_string() + ": parse error", 0), 0u);
+    EXPECT_EQ(AnimationGraphCache::Load(path, registry).error, broken.error);
+
+    std::ofstream(path) << TigerGraph;
+    const AnimationGraphLoad mended = AnimationGraphCache::Load(path, registry);
+    ASSERT_TRUE(mended) << mended.error;
+    EXPECT_NE(mended.graph, first.graph);
+    EXPECT_EQ(mended.graph->states.size(), 2u);
+    AnimationGraphCache::Clear();
     std::filesystem::remove_all(folder);
 }
 

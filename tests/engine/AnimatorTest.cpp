@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,57 @@ TEST_F(AnimatorTest, ATriggerAndAnIntChooseTheStrikeAndExitTimesChainItBackToIdl
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
     EXPECT_EQ(Take(),
               (Lines{"exit Idle", "enter Stab", "exit Stab", "enter Roll", "exit Roll", "enter Idle"}));
+}
+
+// An animator remembers that no transition was ready until a parameter changes or an exit point
+// passes. Two animators fed the same random parameters and frame lengths, one of them made to
+// look afresh every frame (a parameter no transition reads changes each time), must play the same
+// states at the same times.
+TEST_F(AnimatorTest, RememberingThatNothingWasReadyNeverMissesATransition) {
+    constexpr const char* Graph = R"({
+        "entry": "Idle",
+        "parameters": {"Go": "trigger", "Mode": "int", "Speed": "float", "Noise": "float"},
+        "clips": {"Idle": {"length": 1, "loop": true}, "Walk": {"length": 0.6, "loop": true},
+                  "Leap": {"length": 0.4}, "Land": {"length": 0.3}},
+        "states": {"Idle": {"clip": "Idle"}, "Walk": {"clip": "Walk"}, "Leap": {"clip": "Leap"},
+                   "Land": {"clip": "Land"}},
+        "transitions": [
+            {"from": "any", "to": "Leap", "conditions": [{"trigger": "Go"}, {"parameter": "Mode", "equals": 2}]},
+            {"from": "Idle", "to": "Walk", "exitTime": 0.5, "conditions": [{"parameter": "Speed", "greater": 0.5}]},
+            {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Speed", "less": 0.2}]},
+            {"from": "Walk", "to": "Land", "exitTime": 0.9, "conditions": [{"parameter": "Mode", "notEquals": 0}]},
+            {"from": "Leap", "to": "Land", "exitTime": 1},
+            {"from": "Land", "to": "Idle", "exitTime": 0.7, "conditions": [{"parameter": "Mode", "less": 2}]},
+            {"from": "Land", "to": "Walk", "exitTime": 1}
+        ]
+    })";
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        Animator& remembering = Model(Graph, "Remembering");
+        Animator& looking = Model(Graph, "Looking");
+        std::mt19937 random(seed);
+        std::vector<std::string> a, b;
+        for (int frame = 0; frame < 400; ++frame) {
+            const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+            for (Animator* animator : {&remembering, &looking}) {
+                if (roll == 0) {
+                    animator->SetTrigger("Go");
+                } else if (roll == 1) {
+                    animator->SetInteger("Mode", frame % 3);
+                } else if (roll == 2) {
+                    animator->SetFloat("Speed", static_cast<float>(frame % 7) / 6.0f);
+                }
+            }
+            looking.SetFloat("Noise", static_cast<float>(frame));
+            Frames(1, std::uniform_real_distribution<double>(0.005, 0.2)(random));
+            a.push_back(std::string(remembering.CurrentStateName()) + " " +
+                        std::to_string(remembering.NormalizedTime()));
+            b.push_back(std::string(looking.CurrentStateName()) + " " +
+                        std::to_string(looking.NormalizedTime()));
+        }
+        ASSERT_EQ(a, b) << "seed " << seed;
+        world.DestroyImmediate(remembering.GetGameObject().GetTransform().Root().GetGameObject());
+        world.DestroyImmediate(looking.GetGameObject().GetTransform().Root().GetGameObject());
+    }
 }
 
 TEST_F(AnimatorTest, ATriggerNoTransitionTakesStaysSetUntilALaterStateConsumesItOrItIsReset) {

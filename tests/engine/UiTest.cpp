@@ -283,6 +283,59 @@ TEST_F(UiTest, TheDrawListRunsBackToFrontAndLeavesOutWhatIsNotShown) {
     EXPECT_EQ(Canvas::CollectElements(world, {1920, 1080}).size(), 4u);
 }
 
+// The root canvases are worked out again only when the world's objects change; every change
+// that can make or unmake a root shows in the next list.
+TEST_F(UiTest, TheKeptCanvasTreesFollowEveryChangeOfTheObjectsAndTheirFields) {
+    const auto roots = [&] {
+        std::vector<std::string> names;
+        for (const Canvas* root : Canvas::RootCanvases(world)) {
+            names.push_back(root->GetGameObject().name);
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    GameObject& pause = world.CreateObject("PauseCanvas");
+    Canvas& pauseCanvas = pause.AddComponent<Canvas>();
+    EXPECT_EQ(roots(), (Names{"Canvas", "PauseCanvas"}));
+    pauseCanvas.SetEnabled(false);
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    pauseCanvas.SetEnabled(true);
+    pause.SetActive(false);
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    pause.SetActive(true);
+    pause.GetTransform().SetParent(&canvasObject.GetTransform(), false);  // now nested
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    pause.GetTransform().SetParent(nullptr, false);
+    EXPECT_EQ(roots(), (Names{"Canvas", "PauseCanvas"}));
+    world.DestroyImmediate(pause);
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+    // Another world's canvases are its own, even after this world's list was asked for.
+    World other{2};
+    other.CreateObject("OtherCanvas").AddComponent<Canvas>();
+    EXPECT_EQ(Canvas::RootCanvases(other).size(), 1u);
+    EXPECT_EQ(roots(), (Names{"Canvas"}));
+
+    // What the elements' fields say is read afresh each time, though the tree is kept.
+    RectTransform& bar = Element("HealthBar", {{0, 0}, {0, 0}, {0, 0}, {}, {400, 50}});
+    CanvasGroup& fade = bar.GetGameObject().AddComponent<CanvasGroup>();
+    const auto barElement = [&] {
+        for (const CanvasElement& element : Canvas::CollectElements(world, {1920, 1080})) {
+            if (element.object == &bar.GetGameObject()) {
+                return element;
+            }
+        }
+        return CanvasElement{};
+    };
+    EXPECT_FLOAT_EQ(barElement().screenRect.Width(), 400.0f);
+    bar.sizeDelta = {200, 50};
+    fade.alpha = 0.5f;
+    fade.blocksRaycasts = false;
+    EXPECT_FLOAT_EQ(barElement().screenRect.Width(), 200.0f);
+    EXPECT_FLOAT_EQ(barElement().alpha, 0.5f);
+    EXPECT_FALSE(barElement().blocksRaycasts);
+}
+
 TEST_F(UiTest, ACanvasRefusesAReferenceResolutionThatIsNotAScreenSize) {
     GameObject& object = world.CreateObject("Broken");
     Canvas* broken = nullptr;

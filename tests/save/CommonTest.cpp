@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "common/HeadlessWorld.h"
 #include "engine/AudioListener.h"
@@ -24,6 +27,16 @@ namespace fs = std::filesystem;
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Which file is at `path`: its inode and when it was last written, in nanoseconds.
+std::pair<std::uint64_t, std::int64_t> Identity(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return {0, 0};
+    }
+    return {static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -87,6 +100,29 @@ TEST_F(SaveStore, TheFirstStartWritesTheTenDefaultsReadsThemBackAndWritesAgain) 
     EXPECT_EQ(store,
               (std::vector<std::string>{"=== Saved data ===", "=== Loaded data ===", "=== Saved data ==="}));
     EXPECT_TRUE(Log::Contains("=== Loaded data ===\nHeroLevel ==> 0\nHeroXP ==> 0\n"));
+}
+
+// Every write is a flush to the disk: a save with nothing new leaves the file as it is (the same
+// file, not a copy put in its place), and one with a change, or with the file gone, writes it.
+TEST_F(SaveStore, ASaveThatChangesNothingWritesNothing) {
+    Common::Init();  // the first start writes the defaults once; its second save has nothing new
+    const auto first = Identity(SavePath());
+    Common::SaveUserData();
+    Common::SetUserDataValue("test", "HeroLevel", 0);  // the value it already has
+    Common::SaveUserData();
+    EXPECT_EQ(Identity(SavePath()), first);
+    Restart();
+    Common::Init();  // a later start reads the file and finds nothing to complete
+    EXPECT_EQ(Identity(SavePath()), first);
+
+    Common::SetUserDataValue("test", "HeroXP", 900);
+    Common::SaveUserData();
+    EXPECT_NE(Identity(SavePath()), first);
+    fs::remove(SavePath());  // taken away under the game: the next save puts it back
+    Common::SaveUserData();
+    Restart();
+    Common::Init();
+    EXPECT_EQ(Common::GetHeroXP(), 900);
 }
 
 TEST_F(SaveStore, AFileMissingKeysIsCompletedAndPresentValuesStay) {
