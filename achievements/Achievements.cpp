@@ -17,6 +17,7 @@
 #include "engine/PictureLibrary.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/Sharing.h"
@@ -350,7 +351,8 @@ void Achievements::SaveData() {
 // --- Navigation ---
 
 void Achievements::Update() {
-    if (!GetInput().KeyDown(Key::Escape)) {
+    // A panel over the screen (the service's achievements, the share panel) takes the back key.
+    if (!GetInput().KeyDown(Key::Escape) || Backdrop::HoldsScreen(GetWorld())) {
         return;
     }
     // Leaving while the bar fills or the unlock dialog waits would lose the match's experience

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Text.h"
 #include "frontend/FrontendNames.h"
 #include "frontend/Sharing.h"
@@ -64,7 +65,8 @@ void Menu::Start() {
 }
 
 void Menu::Update() {
-    if (!GetInput().KeyDown(Key::Escape)) {
+    // A panel over the menu (the leaderboard, the share panel) takes the back key for itself.
+    if (!GetInput().KeyDown(Key::Escape) || Backdrop::HoldsScreen(GetWorld())) {
         return;
     }
     if (IsActive(PlayModePromptObject)) {

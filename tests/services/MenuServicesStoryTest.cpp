@@ -5,6 +5,7 @@
 
 #include "common/MatchStory.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,14 @@ TEST_F(MenuServices, TheShareButtonSharesTheGameAndTheLeaderboardButtonOpensTheP
     EXPECT_EQ(world.Find("LeaderboardScoresRow1Score")->GetComponent<Text>()->text, "3100");
     TapOn("LeaderboardClose");
     EXPECT_EQ(world.Find("ServicePanel"), nullptr);
+    // Escape closes the panel, and only the panel: no exit prompt comes with it.
+    TapOn("LeaderboardButton");
+    runner.PressKey(Key::Escape);
+    runner.RunFrames(1);
+    runner.ReleaseKey(Key::Escape);
+    runner.RunFrames(1);
+    EXPECT_EQ(world.Find("ServicePanel"), nullptr);
+    EXPECT_EQ(world.Find("ExitPrompt"), nullptr) << "the back key reached the menu under the panel";
     EXPECT_EQ(world.Scenes().ActiveScene(), SceneNames::Menu);
     EXPECT_TRUE(FaultLines().empty());
 }
