@@ -77,7 +77,7 @@ void GPG::GPGLogin() {
     });
 }
 
-void GPG::UnlockAchievement(std::string key) {
+void GPG::UnlockAchievement(const std::string& key) {
     if (gaveWay_) {
         return;
     }

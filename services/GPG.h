@@ -42,7 +42,7 @@ public:
     // Signs the player in; when it works, loads the achievements into the log.
     virtual void GPGLogin();
     // Reports the achievement with this service id as complete.
-    virtual void UnlockAchievement(std::string key);
+    virtual void UnlockAchievement(const std::string& key);
     // Submits the total score to the leaderboard; the answer is not waited for.
     virtual void PostScore(int score);
     // Records an ended endless run's lockets beside the leaderboard.
@@ -72,7 +72,7 @@ public:
 
     virtual Routine WaitAndLogin();
     virtual void Login() {}
-    virtual void UnlockAchievement(std::string /*key*/) {}
+    virtual void UnlockAchievement(const std::string& /*key*/) {}
     virtual void PostScore(int /*score*/) {}
     virtual void ShowLeaderboardUI() {}
     virtual void ShowAchievementsUI() {}

@@ -127,7 +127,7 @@ void TextInput::Show() {
         return;
     }
     const double since = Clock().unscaledTime - caretStart_;
-    const double blink = static_cast<double>(caretBlinkSeconds);
+    const auto blink = static_cast<double>(caretBlinkSeconds);
     const bool caretLit = blink <= 0.0 || std::fmod(since, 2.0 * blink) < blink;
     // The caret takes its place even while hidden would move the text; a space keeps it still.
     label->text = value_ + (caretLit ? std::string(Caret) : std::string(" ")) +

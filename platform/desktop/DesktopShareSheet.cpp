@@ -50,7 +50,7 @@ std::string DesktopShareSheet::DefaultPicturesFolder() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string dirs =
         (config && config[0] == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
-    if (const Files::ReadResult read = Files::ReadAll(dirs, 64 * 1024); read.Ok()) {
+    if (const Files::ReadResult read = Files::ReadAll(dirs, std::size_t{64} * 1024); read.Ok()) {
         const std::string text(read.bytes.begin(), read.bytes.end());
         constexpr std::string_view Key = "XDG_PICTURES_DIR=\"";
         for (std::size_t at = text.find(Key); at != std::string::npos; at = text.find(Key, at + 1)) {
