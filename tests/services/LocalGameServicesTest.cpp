@@ -78,15 +78,15 @@ TEST_F(LocalRecord, KeepsEverythingReportedByAGameThatWasKilled) {
 }
 
 TEST_F(LocalRecord, ADamagedFileIsKeptAsideAndANewRecordStarted) {
-    ASSERT_TRUE(Files::WriteAllAtomic(
-                    path, std::string_view("SQLite format 3\0 but nothing after it, a cut file", 52))
-                    .Ok());
+    // A database's header with nothing behind it, as a copy cut short leaves it.
+    const std::string cut = std::string("SQLite format 3") + '\0' + "but nothing after it, a cut file";
+    ASSERT_TRUE(Files::WriteAllAtomic(path, std::string_view(cut)).Ok());
     LocalGameServices record(path);
     ASSERT_TRUE(Open(record)) << "no record after the damaged one was kept aside";
     EXPECT_TRUE(Reported([&](auto done) { record.ReportScore("board", 10, done); }));
     const Files::ReadResult kept = Files::ReadAll(path + ".damaged");
     ASSERT_TRUE(kept.Ok()) << "the damaged record was not kept";
-    EXPECT_EQ(kept.bytes.size(), 52u);
+    EXPECT_EQ(kept.bytes.size(), cut.size());
     bool told = false;
     for (const std::string& line : Log::Lines()) {
         told = told || line.find("is kept as " + path + ".damaged") != std::string::npos;
