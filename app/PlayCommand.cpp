@@ -232,6 +232,8 @@ int PlayCommand::Run() const {
     world.LoadSceneNow(scene);
 
     DesktopRunner runner(world, desktopWindow, *renderer, application, capture);
+    // Nobody's hero is left standing while the player looks away from a demo: it plays on.
+    runner.Fingers().SetAlwaysInFront(bot);
     BotSeat botSeat;
     const std::optional<ImageFormat> screenshotFormat = FormatOf(screenshot);
     // The screenshot is of the last frame: asked for before it runs, written once it is drawn.

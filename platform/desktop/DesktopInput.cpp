@@ -196,7 +196,7 @@ void DesktopInput::Fill(Input& input) {
     input.SetScreenSize(pixelSize_);
     fingers_.Report(input);
     // A window put in the background and brought back between two frames still went away.
-    input.SetForeground(focused_ && shown_ && !leftSinceFill_);
+    input.SetForeground(alwaysInFront_ || (focused_ && shown_ && !leftSinceFill_));
     leftSinceFill_ = false;
     input.SetScrollWheel(wheel_);
     wheel_ = 0.0f;

@@ -34,6 +34,9 @@ public:
     void SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     // The screen's dots per inch; 0 or less means unknown and the fallback is used.
     void SetDpi(float dpi) { dpi_ = dpi > 0.0f ? dpi : FallbackDpi; }
+    // Whether the game is always told it is in front, whatever the window's focus: a demo that
+    // the bot plays goes on while the player looks at another window. Off by default.
+    void SetAlwaysInFront(bool always) { alwaysInFront_ = always; }
 
     // Takes one event of the window; events it has no use for are ignored.
     void Feed(const SDL_Event& event);
@@ -69,6 +72,7 @@ private:
     std::string typed_;           // UTF-8 typed since the last frame's input
     bool focused_ = true;         // the window has the keyboard's focus (as it starts: no news yet)
     bool shown_ = true;           // the window is neither hidden nor minimised
+    bool alwaysInFront_ = false;  // SetAlwaysInFront
     bool leftSinceFill_ = false;  // went to the background since the last frame's input
     float dpi_ = FallbackDpi;
     Vec2 windowSize_{1280.0f, 720.0f};

@@ -1,16 +1,14 @@
 #include "scenes/pictures/AchievementPictures.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/ParallelFor.h"
 #include "engine/PictureLibrary.h"
 #include "save/SaveKeys.h"
 
@@ -386,25 +384,9 @@ const std::vector<std::shared_ptr<const Picture>>& PaintedPictures() {
     static const std::vector<std::shared_ptr<const Picture>> pictures = [] {
         const std::vector<Recipe> recipes = Recipes();
         std::vector<std::shared_ptr<const Picture>> painted(recipes.size());
-        std::atomic<std::size_t> next{0};
-        const auto work = [&] {
-            for (std::size_t i = next++; i < recipes.size(); i = next++) {
-                painted[i] = std::make_shared<const Picture>(PaintPicture(recipes[i]));
-            }
-        };
-        const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
-        std::vector<std::thread> threads;
-        for (unsigned i = 1; i < wanted; ++i) {
-            try {
-                threads.emplace_back(work);
-            } catch (const std::system_error&) {
-                break;  // no more threads to be had: the others share the work
-            }
-        }
-        work();
-        for (std::thread& thread : threads) {
-            thread.join();
-        }
+        ParallelFor(recipes.size(), MaxThreads, [&](std::size_t i) {
+            painted[i] = std::make_shared<const Picture>(PaintPicture(recipes[i]));
+        });
         return painted;
     }();
     return pictures;

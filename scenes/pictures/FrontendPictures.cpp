@@ -1,13 +1,11 @@
 #include "scenes/pictures/FrontendPictures.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <string>
-#include <system_error>
-#include <thread>
 
+#include "engine/ParallelFor.h"
 #include "engine/Picture.h"
 #include "engine/PictureLibrary.h"
 #include "scenes/pictures/InfoPictures.h"
@@ -232,25 +230,8 @@ const std::vector<std::shared_ptr<const Picture>>& FrontendPictureSet() {
             painters.push_back(InfoPagePainter(page));
         }
         std::vector<std::shared_ptr<const Picture>> all(painters.size());
-        std::atomic<std::size_t> next{0};
-        const auto work = [&] {
-            for (std::size_t i = next++; i < painters.size(); i = next++) {
-                all[i] = std::make_shared<const Picture>(painters[i]());
-            }
-        };
-        const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
-        std::vector<std::thread> threads;
-        for (unsigned i = 1; i < wanted; ++i) {
-            try {
-                threads.emplace_back(work);
-            } catch (const std::system_error&) {
-                break;  // no more threads to be had: the others share the work
-            }
-        }
-        work();
-        for (std::thread& thread : threads) {
-            thread.join();
-        }
+        ParallelFor(painters.size(), MaxThreads,
+                    [&](std::size_t i) { all[i] = std::make_shared<const Picture>(painters[i]()); });
         return all;
     }();
     return set;

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "engine/AudioLibrary.h"
+#include "engine/ParallelFor.h"
 #include "scenes/sounds/AchievementSounds.h"
 #include "scenes/sounds/EffectSounds.h"
 #include "scenes/sounds/MusicLoops.h"
@@ -66,26 +64,9 @@ std::vector<AudioClip> MakeGameSounds() {
     // The sounds do not depend on one another: a few threads make them side by side, each taking
     // the next recipe, and every sound comes out the same whichever thread made it.
     std::vector<AudioClip> clips(Recipes.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < Recipes.size(); i = next++) {
-            clips[i] =
-                AudioClip::FromSamples(std::string(Recipes[i].name), Recipes[i].make(), synth::SampleRate);
-        }
-    };
-    const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
-    std::vector<std::thread> threads;
-    for (unsigned i = 1; i < wanted; ++i) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // no more threads to be had: the others share the work
-        }
-    }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    ParallelFor(Recipes.size(), MaxThreads, [&](std::size_t i) {
+        clips[i] = AudioClip::FromSamples(std::string(Recipes[i].name), Recipes[i].make(), synth::SampleRate);
+    });
     return clips;
 }
 

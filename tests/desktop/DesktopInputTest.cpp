@@ -212,6 +212,12 @@ TEST_F(WindowInput, LosingTheFocusOrTheScreenSendsTheGameToTheBackgroundUntilBot
     EXPECT_TRUE(away({AppEvent(SDL_APP_WILLENTERBACKGROUND)}));
     EXPECT_TRUE(away({AppEvent(SDL_APP_DIDENTERBACKGROUND)}));
     EXPECT_FALSE(away({AppEvent(SDL_APP_DIDENTERFOREGROUND)}));
+
+    // A demo the bot plays stays in front wherever the focus goes, and leaves it when told.
+    desktop.SetAlwaysInFront(true);
+    EXPECT_FALSE(away({FocusLost(), WindowEvent(SDL_WINDOWEVENT_MINIMIZED)}));
+    desktop.SetAlwaysInFront(false);
+    EXPECT_TRUE(away({}));
 }
 
 TEST_F(WindowInput, ScriptedFingersArriveBesideTheMouseAndTheScreenSaysItsDotsPerInch) {

@@ -70,10 +70,14 @@ public:
     DesktopMatch(const DesktopMatch&) = delete;
     DesktopMatch& operator=(const DesktopMatch&) = delete;
 
-    // Runs frames; the window's own events (focus, exposure) are dropped first, so that only
-    // what the test pushes reaches the game.
+    // Runs frames; the window's own events (focus, exposure) are dropped before each, so that
+    // only what the test pushes reaches the game.
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
+            // Other tests' windows on the same display take the focus now and then, and a match
+            // whose window lost it pauses itself: only the fingers the test pushes count here.
+            SDL_PumpEvents();
+            SDL_FlushEvent(SDL_WINDOWEVENT);
             world_.Frame(1.0 / 60.0);
         }
     }
@@ -145,9 +149,13 @@ Story Play(DesktopWindow& window, bool flick) {
 
 TEST(SameFrameInput, ASwipeFromTheWindowStrikesInTheFrameThatTakesItAndThatFrameShowsIt) {
     Log::SetEchoToStderr(false);
-    DesktopWindow window;
+    // The window stays open until the process ends, as the render tests' context does: closing it
+    // unloads the GL driver, whose cached allocations the leak checker could then no longer tell
+    // from ours.
+    static DesktopWindow* const open = new DesktopWindow;
+    DesktopWindow& window = *open;
     std::string error;
-    if (!window.Open({1280, 720, false, "same-frame input"}, error)) {
+    if (!window.IsOpen() && !window.Open({1280, 720, false, "same-frame input"}, error)) {
         GTEST_SKIP() << "needs a display: " << error;
     }
     // Two matches alike in everything but the flick.
