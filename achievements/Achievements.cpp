@@ -14,10 +14,13 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/PictureLibrary.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/Sharing.h"
 #include "save/Common.h"
 #include "save/SaveKeys.h"
 #include "save/SceneNames.h"
@@ -97,6 +100,7 @@ const MessageTable& Achievements::Messages() const {
             Receive<&Achievements::BackToGame>(Names::BackToGame),
             Receive<&Achievements::BackToAchievements>(Names::BackToAchievements),
             Receive<&Achievements::ShowGoogleAchievements>(Names::ShowGoogleAchievements),
+            Receive<&Achievements::Share>(Names::Share),
             Receive<&Achievements::ShowAchievementSingle>(Names::ShowAchievementSingle),
             Receive<&Achievements::ShowAchievementLocked>(Names::ShowAchievementLocked),
         });
@@ -347,7 +351,8 @@ void Achievements::SaveData() {
 // --- Navigation ---
 
 void Achievements::Update() {
-    if (!GetInput().KeyDown(Key::Escape)) {
+    // A panel over the screen (the service's achievements, the share panel) takes the back key.
+    if (!GetInput().KeyDown(Key::Escape) || Backdrop::HoldsScreen(GetWorld())) {
         return;
     }
     // Leaving while the bar fills or the unlock dialog waits would lose the match's experience
@@ -372,6 +377,28 @@ void Achievements::ShowGoogleAchievements() {
     if (GameObject* services = GameServicesObject(GetWorld())) {
         services->SendMessage(Names::ShowAchievementsUI, {}, SendMessageOptions::RequireReceiver);
     }
+}
+
+void Achievements::Share() { StartRoutine(TakeScreenshotAndShare()); }
+
+Routine Achievements::TakeScreenshotAndShare() {
+    co_await EndOfFrame{};
+    const AchievementItem* item =
+        SelectedAchievement ? SelectedAchievement->GetComponent<AchievementItem>() : nullptr;
+    if (!item) {
+        Log::Write("Achievements: no achievement is shown to share");
+        co_return;
+    }
+    const Picture* picture = GetWorld().Pictures().Find(item->ShareableTexture);
+    if (!picture) {
+        // Shared without a picture rather than with the last share's.
+        Log::Error("Achievements: the picture " + item->ShareableTexture +
+                   " to share is not among the game's");
+        Sharing::RemoveSharedFile(GetServices());
+        Sharing::ShareAchievement(GetServices(), Picture{}, item->ShareMessage);
+        co_return;
+    }
+    Sharing::ShareAchievement(GetServices(), *picture, item->ShareMessage);
 }
 
 void Achievements::ShowAchievementMain() {

@@ -146,6 +146,11 @@ public:
     void BackToGame();
     void BackToAchievements();
     void ShowGoogleAchievements();
+    // The share button of the single view: starts TakeScreenshotAndShare.
+    void Share();
+    // At the end of the frame, the shown item's picture as a JPEG in the shared file, then the
+    // share with its message (and straight to the direct app when it is installed).
+    Routine TakeScreenshotAndShare();
     void ShowAchievementMain();
     // Opens `item` full-size (not while busy); a missing item leaves the grid as it is.
     Routine ShowAchievementSingle(GameObject* item);

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "save/Common.h"
+#include "services/ServiceNames.h"
 
 // The match itself: creation and scene start, the frame, the wind, the handshake, health and
 // the level results. The other concerns of Arena are in ArenaStalemate.cpp, ArenaEndless.cpp,
@@ -208,6 +209,12 @@ void Arena::LoseWithoutContinue() {
 
 void Arena::EndEndlessRun() {
     EndlessModeGameOver = true;
+    // The game service keeps every run's lockets beside the leaderboard (the game-over panel
+    // shows the best of them); without the services object the run is only shown.
+    if (GameObject* services = GetWorld().Find(ServiceNames::GameServicesObject)) {
+        services->SendMessage(ServiceNames::PostEndlessRun, EndlessModeScore,
+                              SendMessageOptions::DontRequireReceiver);
+    }
     CameraManager::GetInstance()->ShowEndlessModeGameOver();
 }
 

@@ -8,6 +8,7 @@ void Input::BeginFrame() {
     pointerUp_ = false;
     pointerDelta_ = Vec2{};
     scrollWheel_ = 0.0f;
+    typed_.clear();
     for (KeyState& key : keys_) {
         key.down = false;
         key.up = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -19,8 +20,9 @@ struct Touch {
 };
 
 // The keys the game reads: Escape is the back key; Confirm presses the button the arrows have
-// chosen on a screen of buttons (Enter or Space on the desktop).
-enum class Key { Escape, Left, Right, Up, Down, Confirm, Count };
+// chosen on a screen of buttons (Enter or Space on the desktop); Enter (which is also Confirm)
+// and Backspace serve typed text.
+enum class Key { Escape, Left, Right, Up, Down, Confirm, Enter, Backspace, Count };
 
 // What the player did this frame, filled by the platform at the start of every frame and read by
 // the game. A touch screen, a mouse acting as one finger and scripted fingers all arrive here.
@@ -57,6 +59,15 @@ public:
     bool KeyUp(Key key) const { return keys_[Index(key)].up; }      // went up this frame
     bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
 
+    // Text the player typed this frame, UTF-8 ("é" is two bytes); "" most frames. Only arrives
+    // while text input is wanted.
+    const std::string& TypedText() const { return typed_; }
+    // Whether a text field wants typing: the platform then delivers typed text (and brings up
+    // the on-screen keyboard where there is one). Kept from frame to frame.
+    bool TextInputWanted() const { return textInputWanted_; }
+    // Set by a text field as it gains or loses the focus.
+    void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+
     // --- Written by the platform (or a test script) ---
 
     // Starts a frame: forgets the last frame's touches and edges, keeps what is held.
@@ -72,6 +83,8 @@ public:
     void SetKey(Key key, bool held);
     // Whether the application is in front this frame.
     void SetForeground(bool foreground) { foreground_ = foreground; }
+    // Text typed this frame (forgotten at the next BeginFrame).
+    void SetTypedText(std::string text) { typed_ = std::move(text); }
 
 private:
     struct KeyState {
@@ -91,6 +104,8 @@ private:
     Vec2 pointerDelta_;
     float scrollWheel_ = 0.0f;
     bool foreground_ = true;
+    bool textInputWanted_ = false;
+    std::string typed_;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
 };
 

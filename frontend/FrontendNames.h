@@ -22,6 +22,7 @@ inline constexpr std::string_view HideModePrompt = "HideModePrompt";
 inline constexpr std::string_view StartNormalMode = "StartNormalMode";
 inline constexpr std::string_view StartEndlessMode = "StartEndlessMode";
 inline constexpr std::string_view MovieInfoClicked = "MovieInfoClicked";
+inline constexpr std::string_view ShareClicked = "ShareClicked";
 inline constexpr std::string_view AchievementsClicked = "AchievementsClicked";
 inline constexpr std::string_view ShowLeaderboardUI = "ShowLeaderboardUI";
 inline constexpr std::string_view ToggleExitPrompt = "ToggleExitPrompt";

@@ -8,8 +8,10 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Text.h"
 #include "frontend/FrontendNames.h"
+#include "frontend/Sharing.h"
 #include "save/Common.h"
 #include "save/SaveKeys.h"
 #include "save/SceneNames.h"
@@ -40,6 +42,7 @@ const MessageTable& Menu::Messages() const {
                                         Receive<&Menu::MovieInfoClicked>(Names::MovieInfoClicked),
                                         Receive<&Menu::AchievementsClicked>(Names::AchievementsClicked),
                                         Receive<&Menu::ShowLeaderboardUI>(Names::ShowLeaderboardUI),
+                                        Receive<&Menu::ShareClicked>(Names::ShareClicked),
                                         Receive<&Menu::ToggleExitPrompt>(Names::ToggleExitPrompt),
                                         Receive<&Menu::ShowExitPrompt>(Names::ShowExitPrompt),
                                         Receive<&Menu::HideExitPrompt>(Names::HideExitPrompt),
@@ -62,7 +65,8 @@ void Menu::Start() {
 }
 
 void Menu::Update() {
-    if (!GetInput().KeyDown(Key::Escape)) {
+    // A panel over the menu (the leaderboard, the share panel) takes the back key for itself.
+    if (!GetInput().KeyDown(Key::Escape) || Backdrop::HoldsScreen(GetWorld())) {
         return;
     }
     if (IsActive(PlayModePromptObject)) {
@@ -119,6 +123,11 @@ void Menu::ShowLeaderboardUI() {
     if (GameObject* services = GetWorld().Find(Names::GameServicesObject)) {
         services->SendMessage(Names::ShowLeaderboardUI);
     }
+}
+
+void Menu::ShareClicked() {
+    Click();
+    Sharing::ShareGame(GetServices());
 }
 
 void Menu::ToggleExitPrompt() {

@@ -43,6 +43,8 @@ public:
     void AchievementsClicked();
     // The online leaderboard, when the game services' object is there.
     void ShowLeaderboardUI();
+    // Shares the game: its name and store link, through the share sheet.
+    void ShareClicked();
     void ToggleExitPrompt();
     void ShowExitPrompt();
     void HideExitPrompt();

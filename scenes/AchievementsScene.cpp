@@ -21,6 +21,7 @@
 #include "engine/ui/UiEvents.h"
 #include "scenes/AchievementsSceneValues.h"
 #include "scenes/AchievementsTexts.h"
+#include "scenes/GameServicesObject.h"
 #include "scenes/HudLayout.h"
 #include "scenes/pictures/AchievementPictures.h"
 
@@ -98,6 +99,8 @@ void BuildAchievementsScene(World& world) {
 
     // The controls act on taps before anything else reads the pointer.
     world.CreateObject("EventSystem").AddComponent<UiEvents>();
+    // The game services: unlocks and the score go to them, their achievements panel opens here.
+    EnsureGameServicesObject(world);
     GameObject& screen = world.CreateObject("Achievements");
     Achievements& a = screen.AddComponent<Achievements>();
     a.XPMarkers.assign(V::XPMarkers.begin(), V::XPMarkers.end());
@@ -198,6 +201,7 @@ void BuildAchievementsScene(World& world) {
     }
     Control(world, "SingleBackButton", single, screen, Names::BackToAchievements, V::BackButtonRect,
             Say::Back);
+    Control(world, "SingleShareButton", single, screen, Names::Share, V::ContinueButtonRect, Say::Share);
 
     // The lock notice, over the middle of the row.
     GameObject& notice = Place(Off(world, "AchievementLockedObject", &main), V::LockedNoticeRect);

@@ -16,6 +16,7 @@ inline constexpr std::string_view Of = "/";
 
 // --- Buttons ---
 inline constexpr std::string_view Back = "Back";
+inline constexpr std::string_view Share = "Share";
 inline constexpr std::string_view Continue = "Next match";
 inline constexpr std::string_view Play = "Play";
 inline constexpr std::string_view ServiceList = "All achievements";

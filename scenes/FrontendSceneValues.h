@@ -62,6 +62,8 @@ inline constexpr UiRect InfoButtonRect{{0.0f, 0.0f}, {0.0f, 0.0f}, {210.0f, 50.0
 inline constexpr UiRect LogoButtonRect{{1.0f, 0.0f}, {1.0f, 0.0f}, {-50.0f, 70.0f}, {150.0f, 150.0f}};
 inline constexpr UiRect QuitButtonRect{{1.0f, 1.0f}, {1.0f, 1.0f}, {-50.0f, -50.0f}, {240.0f, 100.0f}};
 inline constexpr int QuitFontSize = 44;
+// The share of the game, beside the info button at the bottom left.
+inline constexpr UiRect ShareButtonRect{{0.0f, 0.0f}, {0.0f, 0.0f}, {370.0f, 65.0f}, {240.0f, 100.0f}};
 // The version in small print in the bottom right corner, under the logo.
 inline constexpr UiLabel VersionLabel{
     {{1.0f, 0.0f}, {1.0f, 0.0f}, {-50.0f, 14.0f}, {400.0f, 50.0f}}, 30, Cream, TextAlignment::LowerRight};

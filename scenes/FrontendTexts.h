@@ -19,6 +19,7 @@ inline constexpr std::string_view Play = "Play";
 inline constexpr std::string_view Achievements = "Achievements";
 inline constexpr std::string_view Leaderboard = "Leaderboard";
 inline constexpr std::string_view Quit = "Quit";
+inline constexpr std::string_view Share = "Share";
 inline constexpr std::string_view ChooseMode = "Choose your fight";
 inline constexpr std::string_view NormalMode = "The duel";
 inline constexpr std::string_view EndlessMode = "Endless mode";

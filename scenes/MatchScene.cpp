@@ -59,6 +59,8 @@
 #include "hero/HeroScript.h"
 #include "scenes/Assets.h"
 #include "scenes/EndlessRestartControl.h"
+#include "scenes/EndlessSharePanel.h"
+#include "scenes/GameServicesObject.h"
 #include "scenes/HudLayout.h"
 #include "scenes/MatchSceneValues.h"
 #include "scenes/MatchTexts.h"
@@ -279,6 +281,8 @@ void BuildMatchScene(World& world, bool endless) {
 
     // The controls act on taps before the fighters read the fingers.
     world.CreateObject("EventSystem").AddComponent<UiEvents>();
+    // The game services: the endless runs are posted to them, the shares' panels drawn by them.
+    EnsureGameServicesObject(world);
     // The arena's own source plays the duel's music: the menu's music, which runs on through the
     // loading screen, stops here. Its manager stays, and the sound-mute switch reaches the music
     // through the proxy beside it.
@@ -654,14 +658,10 @@ void BuildMatchScene(World& world, bool endless) {
         &LabelOf(world, "EndlessGameOverNoScoreBg", panel, V::EndlessNoScoreLabel, Say::EndlessNoScore);
     c.EndlessGameOverScoreText = &Write(world.CreateObject("EndlessGameOverScore", c.EndlessGameOverScoreBg),
                                         V::EndlessScoreLabel, "");
-    // The share button (shown when the run scored) has no operation to call here: it is drawn as a
-    // button, and a tap on it goes no further than the panel's backdrop.
-    c.EndlessGameOverShareButton =
-        &Place(world.CreateObject("EndlessGameOverShare", &panel), V::EndlessShareButtonRect);
-    Show(*c.EndlessGameOverShareButton, V::ButtonPicture);
-    Text& shareLabel = c.EndlessGameOverShareButton->AddComponent<Text>();
-    shareLabel.text = std::string(Say::Share);
-    shareLabel.fontSize = V::ButtonFontSize;
+    // The share controls (shown when the run scored), the name panel they open, which the back key
+    // closes, and the best run. The name panel opens over the game-over panel, so it comes after
+    // it: drawn on top, its backdrop over the game-over panel's.
+    c.EndlessGameOverShareButton = &BuildEndlessSharing(world, hud, panel, a);
     GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, ArenaNames::OnRestartClick,
                                   V::EndlessRestartRect, Say::FightAgain);
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
@@ -672,12 +672,6 @@ void BuildMatchScene(World& world, bool endless) {
                                          c.TigerSlashes.end());
     restartControl.ClearOnRestart.insert(restartControl.ClearOnRestart.end(), c.TigerStalemateSlashes.begin(),
                                          c.TigerStalemateSlashes.end());
-
-    // The endless share panel the back key closes. It opens over the game-over panel, so it comes
-    // after it: drawn on top, its backdrop over the game-over panel's.
-    GameObject& shareBox = Panel(world, "EndlessShare", hud, V::EndlessShareRect);
-    a.EndlessShareObject = &Holder(shareBox);
-    LabelOf(world, "EndlessShareText", shareBox, V::EndlessShareLabel, Say::EndlessShare);
 }
 
 }  // namespace kestrava

@@ -18,6 +18,7 @@
 #include "scenes/FrontendControls.h"
 #include "scenes/FrontendSceneValues.h"
 #include "scenes/FrontendTexts.h"
+#include "scenes/GameServicesObject.h"
 #include "scenes/HudLayout.h"
 #include "scenes/pictures/FrontendPictures.h"
 #include "scenes/sounds/GameSounds.h"
@@ -43,6 +44,8 @@ void BuildMenuScene(World& world) {
 
     // The buttons act on taps before anything else reads the pointer.
     world.CreateObject("EventSystem").AddComponent<UiEvents>();
+    // The game services: the leaderboard button opens theirs, the share button their share panel.
+    EnsureGameServicesObject(world);
     BuildMenuMusic(world);
 
     GameObject& menuObject = world.CreateObject("Menu");
@@ -68,6 +71,8 @@ void BuildMenuScene(World& world) {
                        V::LeaderboardButtonRect, Pic::MenuButton, Say::Leaderboard);
     GameObject& info = FrontendButton(world, "InfoButton", canvas, &menuObject, Names::MovieInfoClicked,
                                       V::InfoButtonRect, Pic::InfoIcon);
+    GameObject& share = FrontendButton(world, "ShareButton", canvas, &menuObject, Names::ShareClicked,
+                                       V::ShareButtonRect, Pic::MenuButton, Say::Share, V::QuitFontSize);
     GameObject& quit = FrontendButton(world, "QuitButton", canvas, &menuObject, Names::ShowExitPrompt,
                                       V::QuitButtonRect, Pic::MenuButton, Say::Quit, V::QuitFontSize);
 
@@ -115,7 +120,7 @@ void BuildMenuScene(World& world) {
     // its harmless answer first.
     auto& keys = menuObject.AddComponent<KeyboardFocus>();
     keys.Buttons = {ButtonOf(play),  ButtonOf(achievements), ButtonOf(leaderboard), ButtonOf(quit),
-                    ButtonOf(sound), ButtonOf(info),         ButtonOf(logo)};
+                    ButtonOf(sound), ButtonOf(info),         ButtonOf(share),       ButtonOf(logo)};
     keys.YieldTo = {&modePrompt, &exitPrompt};
     modePrompt.AddComponent<KeyboardFocus>().Buttons = {ButtonOf(normal), ButtonOf(endless),
                                                         ButtonOf(modeBack)};

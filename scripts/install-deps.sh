@@ -22,6 +22,7 @@ packages=(
     libsdl2-dev libgl-dev libopenal-dev  # the desktop backend: window, input, OpenGL, sound
     libfreetype-dev libfontconfig-dev fonts-dejavu-core  # text, with a font found through fontconfig
     libpng-dev libjpeg-dev  # screen captures
+    libsqlite3-dev  # the desktop game services' local record
     xvfb xauth libgl1-mesa-dri  # render tests in a virtual display with Mesa's software renderer
 )
 if [ "$web" -eq 1 ]; then

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/services/GameServiceScreens.h"
 
 namespace kestrava {
 
@@ -46,6 +49,18 @@ public:
     virtual bool ShowLeaderboard(std::string_view leaderboardId) = 0;
     // Opens the service's screen of the player's achievements; whether it opened.
     virtual bool ShowAchievements() = 0;
+
+    // Where a service without screens of its own shows them (null: nowhere). The object must
+    // outlive the service or be replaced first. Services with their own screens ignore it.
+    virtual void SetScreens(GameServiceScreens* /*screens*/) {}
+    // Records the lockets of an ended endless run (a service that keeps none fails at once).
+    virtual void ReportEndlessRun(std::int64_t /*lockets*/, ServiceCallback onDone) {
+        if (onDone) {
+            onDone(false);
+        }
+    }
+    // The most lockets of any endless run recorded, or none.
+    virtual std::optional<std::int64_t> BestEndlessRun() { return std::nullopt; }
 };
 
 // No game service: nobody signs in, every request fails at once and no screen opens.

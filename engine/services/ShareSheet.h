@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/ShareChooser.h"
+
 namespace kestrava {
 
 // What to share. Empty fields are left out of the share.
@@ -52,6 +54,9 @@ public:
     virtual void Share(const ShareRequest& request, ShareCallback onResult) = 0;
     // Whether the app with this package identifier is installed ("com.whatsapp").
     virtual bool TargetAppExists(std::string_view packageId) = 0;
+    // Where a sheet with no system sheet asks the player (null: nowhere). The object must
+    // outlive the sheet or be replaced first. Sheets of the system ignore it.
+    virtual void SetChooser(ShareChooser* /*chooser*/) {}
 };
 
 // No share sheet: no app exists and every share is reported unavailable at once.

@@ -78,6 +78,9 @@ void DesktopInput::Feed(const SDL_Event& event) {
                 wheel_ += sign * event.wheel.preciseY;
             }
             return;
+        case SDL_TEXTINPUT:
+            typed_ += event.text.text;
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             SetKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
@@ -145,12 +148,23 @@ void DesktopInput::SetKey(SDL_Keycode code, bool held) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
+            // Enter confirms a chosen button and submits typed text: both keys go down.
+            Press(Key::Enter, held);
+            key = Key::Confirm;
+            break;
         case SDLK_SPACE:
             key = Key::Confirm;
+            break;
+        case SDLK_BACKSPACE:
+            key = Key::Backspace;
             break;
         default:
             return;
     }
+    Press(key, held);
+}
+
+void DesktopInput::Press(Key key, bool held) {
     KeyState& state = keys_[static_cast<std::size_t>(key)];
     if (held) {
         state.pressedSinceFill = !state.held || state.pressedSinceFill;
@@ -186,6 +200,10 @@ void DesktopInput::Fill(Input& input) {
     leftSinceFill_ = false;
     input.SetScrollWheel(wheel_);
     wheel_ = 0.0f;
+    // Typing reaches the game only while a field wants it (SDL sends text while its text input
+    // is on; the runner turns it on and off as the game asks).
+    input.SetTypedText(input.TextInputWanted() ? std::move(typed_) : std::string());
+    typed_.clear();
     for (std::size_t k = 0; k < keys_.size(); ++k) {
         KeyState& state = keys_[k];
         input.SetKey(static_cast<Key>(k), state.held);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace kestrava {
 // scripted fingers (the bot) all become the same list of touches, with the phases a touch screen
 // reports: Began, then Moved or Stationary each frame, then Ended or Canceled. Positions are in
 // pixels of the drawn picture, origin bottom left; the first finger down drives the primary
-// pointer. The arrow keys and Escape are the keys. The window losing the focus, or being hidden
+// pointer. The arrow keys, Escape, Enter and Backspace are the keys; typed text arrives as SDL's
+// text input gives it (UTF-8, composed characters included). The window losing the focus, or being hidden
 // or minimised, sends the application to the background until it has the focus and is shown
 // again. It needs no window: a test feeds it events.
 class DesktopInput final : public FingerScript {
@@ -55,6 +57,7 @@ private:
     void CancelAll();
     void FeedWindowEvent(Uint8 windowEvent);
     void SetKey(SDL_Keycode code, bool held);
+    void Press(Key key, bool held);
 
     FingerTracker fingers_;
     std::map<DeviceFinger, int> deviceFingers_;
@@ -66,6 +69,7 @@ private:
     };
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
     float wheel_ = 0.0f;
+    std::string typed_;           // UTF-8 typed since the last frame's input
     bool focused_ = true;         // the window has the keyboard's focus (as it starts: no news yet)
     bool shown_ = true;           // the window is neither hidden nor minimised
     bool alwaysInFront_ = false;  // SetAlwaysInFront

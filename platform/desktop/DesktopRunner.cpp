@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopRunner.h"
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_keyboard.h>
 
 #include <cstdio>
 #include <thread>
@@ -70,6 +71,15 @@ int DesktopRunner::Run(int frames) {
 }
 
 void DesktopRunner::PollInput(Input& input) {
+    // SDL's text input (and a touch screen's on-screen keyboard) is on only while a text field
+    // of the game has the focus; otherwise letters typed are only keys.
+    if (input.TextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (input.TextInputWanted()) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     SDL_Event event;
     bool resized = false;
     while (SDL_PollEvent(&event) != 0) {

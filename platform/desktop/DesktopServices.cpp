@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopServices.h"
 
+#include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
+#include "platform/desktop/LocalGameServices.h"
 #include "platform/desktop/LocalRewardedVideo.h"
 #include "platform/desktop/SdlBrowser.h"
 #include "platform/desktop/SdlClipboard.h"
@@ -18,6 +20,9 @@ DesktopServices MakeDesktopServices(std::string_view dataFolder, World& world, D
     services.rewardedVideo = std::make_unique<LocalRewardedVideo>(&world, LocalRewardedVideo::Settings{});
     services.browser = std::make_unique<SdlBrowser>();
     services.clipboard = std::make_unique<SdlClipboard>();
+    services.gameServices =
+        std::make_unique<LocalGameServices>(services.dataFolder.FilePath(LocalGameServices::FileName));
+    services.shareSheet = std::make_unique<DesktopShareSheet>(*services.clipboard, *services.browser);
 
     auto application = std::make_unique<DesktopApplication>(window);
     desktop.application = application.get();

@@ -22,8 +22,8 @@ struct DesktopServices {
 
 // Every desktop service, keeping its files in `dataFolder` (empty: the environment's folder):
 // analytics as JSON lines, the local rewarded video shown in `world`, the window's application,
-// the SDL clipboard and browser, and captures of the frames `lastFrame` reads back. The game
-// services and the share sheet stay the engine's stand-ins.
+// the SDL clipboard and browser, captures of the frames `lastFrame` reads back, the game services'
+// local record ("services.db") and the share sheet whose panel the game draws.
 DesktopServices MakeDesktopServices(std::string_view dataFolder, World& world, DesktopWindow& window,
                                     DesktopScreenCapture::FrameSource lastFrame);
 

@@ -52,6 +52,9 @@ void HeadlessRunner::PollInput(Input& input) {
     input.SetScrollWheel(scroll_);
     scroll_ = 0.0f;
     input.SetForeground(foreground_);
+    // As on the desktop, what is typed while no field wants it goes nowhere.
+    input.SetTypedText(input.TextInputWanted() ? std::move(typed_) : std::string());
+    typed_.clear();
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
         const Key key = static_cast<Key>(k);
         auto it = keys_.find(key);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/FingerScript.h"
@@ -47,6 +49,8 @@ public:
     // Keys are held from the next frame until released.
     void PressKey(Key key);
     void ReleaseKey(Key key);
+    // The player types `text` (UTF-8); it arrives in the next frame, when a text field wants it.
+    void Type(std::string_view text) { typed_ += text; }
     // The scroll wheel turns by `notches` in the next frame (positive away from the player).
     void Scroll(float notches) { scroll_ += notches; }
     // From the next frame the application is in the background (false: the player switched to
@@ -67,6 +71,7 @@ private:
     FingerTracker fingers_;
     std::map<Key, bool> keys_;
     float scroll_ = 0.0f;
+    std::string typed_;
     bool foreground_ = true;
     float dpi_ = 160.0f;
     Vec2 screenSize_{1920.0f, 1080.0f};

@@ -90,12 +90,52 @@ void RecordingGameServices::ReportScore(std::string_view leaderboardId, std::int
 
 bool RecordingGameServices::ShowLeaderboard(std::string_view leaderboardId) {
     Record("ShowLeaderboard(" + std::string(leaderboardId) + ")");
+    if (signedIn_ && screens_) {
+        LeaderboardScreen screen{"player", {}, {}};
+        for (const auto& [board, score] : scores_) {
+            if (board == leaderboardId) {
+                screen.scores.push_back({score, 0, true});
+            }
+        }
+        for (std::int64_t lockets : endlessRuns_) {
+            screen.endlessRuns.push_back({lockets, 0, false});
+        }
+        screens_->ShowLeaderboard(screen);
+    }
     return signedIn_;
 }
 
 bool RecordingGameServices::ShowAchievements() {
     Record("ShowAchievements()");
+    if (signedIn_ && screens_) {
+        std::vector<AchievementEntry> entries;
+        for (const AchievementState& achievement : achievements_) {
+            entries.push_back({achievement.id, achievement.unlocked, 0});
+        }
+        screens_->ShowAchievements(entries);
+    }
     return signedIn_;
+}
+
+void RecordingGameServices::ReportEndlessRun(std::int64_t lockets, ServiceCallback onDone) {
+    Record("ReportEndlessRun(" + std::to_string(lockets) + ")");
+    const bool success = ReportWorks();
+    if (success) {
+        endlessRuns_.push_back(lockets);
+    }
+    Answer([success, onDone = std::move(onDone)] {
+        if (onDone) {
+            onDone(success);
+        }
+    });
+}
+
+std::optional<std::int64_t> RecordingGameServices::BestEndlessRun() {
+    Record("BestEndlessRun()");
+    if (endlessRuns_.empty()) {
+        return std::nullopt;
+    }
+    return *std::max_element(endlessRuns_.begin(), endlessRuns_.end());
 }
 
 bool RecordingGameServices::Complete() {

@@ -15,7 +15,8 @@ namespace kestrava {
 // achievement at 100 %. Answers come at once or, while held, one per Complete(), decided at the
 // time of the request. Call lines: Initialize(debugLog), SignIn(), LoadAchievements(),
 // ReportProgress(CgkIach_poster, 100), ReportScore(CgkIboard, 6200), ShowLeaderboard(CgkIboard),
-// ShowAchievements(), IsSignedIn().
+// ShowAchievements(), IsSignedIn(), ReportEndlessRun(7), BestEndlessRun(). The leaderboard and
+// achievements screens, while signed in, are drawn on the screens set, from what was reported.
 class RecordingGameServices final : public GameServices, public CallRecorder {
 public:
     void Initialize(bool debugLog) override;
@@ -26,6 +27,10 @@ public:
     void ReportScore(std::string_view leaderboardId, std::int64_t score, ServiceCallback onDone) override;
     bool ShowLeaderboard(std::string_view leaderboardId) override;
     bool ShowAchievements() override;
+    // Kept, not recorded: the screens the two Show calls draw on while signed in.
+    void SetScreens(GameServiceScreens* screens) override { screens_ = screens; }
+    void ReportEndlessRun(std::int64_t lockets, ServiceCallback onDone) override;
+    std::optional<std::int64_t> BestEndlessRun() override;
 
     // Whether sign-in works: true unless set.
     void SetSignInSucceeds(bool succeeds) { signInSucceeds_ = succeeds; }
@@ -38,6 +43,9 @@ public:
     const std::vector<AchievementState>& Achievements() const { return achievements_; }
     // The best score reported to each leaderboard, in report order of first appearance.
     const std::vector<std::pair<std::string, std::int64_t>>& Scores() const { return scores_; }
+    // Every endless run reported, in order.
+    const std::vector<std::int64_t>& EndlessRuns() const { return endlessRuns_; }
+    GameServiceScreens* Screens() const { return screens_; }
     // While held, answers wait for Complete(); off by default.
     void HoldAnswers(bool hold) { hold_ = hold; }
 
@@ -59,6 +67,8 @@ private:
     std::vector<AchievementState> achievements_;
     std::vector<std::pair<std::string, std::int64_t>> scores_;
     std::deque<std::function<void()>> waiting_;
+    std::vector<std::int64_t> endlessRuns_;
+    GameServiceScreens* screens_ = nullptr;
 };
 
 }  // namespace kestrava

@@ -185,6 +185,11 @@ TEST_F(MenuStory, AchievementsAreBrowsedFromTheMenuThroughTheLoadingScreen) {
 TEST_F(MenuStory, TheLeaderboardOpensOnlyWhereTheServicesAreAndTheLogoOpensTheStudiosPage) {
     Launch(SceneNames::Menu);
     runner.RunFrames(2);
+    // The menu makes the services object; without it the button does nothing and says nothing.
+    GameObject* made = world.Find(FrontendNames::GameServicesObject);
+    ASSERT_NE(made, nullptr);
+    world.Destroy(*made);
+    runner.RunFrames(1);
     Log::Clear();
     Tap("LeaderboardButton");
     EXPECT_FALSE(Log::Contains("no receiver"));

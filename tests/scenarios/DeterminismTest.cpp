@@ -99,8 +99,9 @@ MatchRecord PlayScriptedMatch() {
 }
 
 // When the game's rules or the bot change on purpose, the story changes with them: run this test,
-// read the hash it reports in its failure message and write it here.
-constexpr std::uint64_t GoldenLogHash = 2382568005275432651ull;
+// read the hash it reports in its failure message and write it here. (The match scenes sign in to
+// the game services 0.1 s after they start, and the log tells it.)
+constexpr std::uint64_t GoldenLogHash = 876871493775158883ull;
 
 TEST(Determinism, TheSameSeedAndBotSettingsTellTheSameMatchEveryRun) {
     const MatchRecord first = PlayScriptedMatch();
