@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/Utf8.h"
+
 namespace kestrava {
 namespace {
 
@@ -14,48 +16,14 @@ void AppendEscaped(std::string& out, std::uint8_t byte) {
 }
 
 // The length of the well-formed UTF-8 character that starts at `i`, or 0 when the bytes there
-// are not one (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut short).
+// are not one or are a C1 control.
 std::size_t CharacterLength(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t codePoint = 0;
-    std::uint32_t smallest = 0;
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead & 0xE0u) == 0xC0u) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if ((lead & 0xF0u) == 0xE0u) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if ((lead & 0xF8u) == 0xF0u) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<std::uint8_t>(text[i + k]);
-        if ((next & 0xC0u) != 0x80u) {
-            return 0;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        return 0;
-    }
+    const Utf8Character character = DecodeUtf8(text, i);
     // The C1 controls, U+0080..U+009F: some terminals obey them as they obey escape sequences.
-    if (codePoint <= 0x9F) {
+    if (character.length > 1 && character.codePoint <= 0x9F) {
         return 0;
     }
-    return length;
+    return character.length;
 }
 
 }  // namespace
