@@ -11,10 +11,7 @@
 #include <random>
 #include <string_view>
 
-#include "achievements/Achievements.h"
-#include "arena/Arena.h"
-#include "bot/BotPlayer.h"
-#include "bot/ButtonPresser.h"
+#include "bot/BotSeat.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,7 +19,6 @@
 #include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
-#include "frontend/FrontendNames.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -83,35 +79,6 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
     }
     return std::nullopt;
 }
-
-// Keeps a bot playing in every match and on the achievements screen between them: each such
-// scene gets one once it has started, as a player would join it.
-struct BotSeat {
-    static constexpr int SceneStartFrames = 2;
-    static constexpr std::string_view MenuBotName = "MenuBot";
-    int framesWithoutBot = 0;
-
-    void KeepPlaying(World& world, FingerScript& fingers) {
-        // On the menu the bot chooses the duel, through the buttons as a player would.
-        if (world.Scenes().ActiveScene() == SceneNames::Menu && world.Find(MenuBotName) == nullptr) {
-            ButtonPresser& presser =
-                world.CreateObject(std::string(MenuBotName)).AddComponent<ButtonPresser>();
-            presser.Fingers = &fingers;
-            presser.Operations = {std::string(FrontendNames::StartNormalMode),
-                                  std::string(FrontendNames::PlayButtonClicked)};
-        }
-        const bool playable = Arena::instance != nullptr || world.FindComponent<Achievements>() != nullptr;
-        if (!playable || world.Find(BotObjectName) != nullptr) {
-            framesWithoutBot = 0;
-            return;
-        }
-        if (++framesWithoutBot < SceneStartFrames) {
-            return;
-        }
-        framesWithoutBot = 0;
-        world.CreateObject(std::string(BotObjectName)).AddComponent<BotPlayer>().Fingers = &fingers;
-    }
-};
 
 void PrintNoDisplay(const std::string& reason) {
     std::fprintf(stderr,
@@ -270,13 +237,8 @@ int PlayCommand::Run() const {
             status = 1;
         }
     }
-    // The bot's fingers go with the runner: it must not lift them on the way out.
-    if (GameObject* stillPlaying = world.FindIncludingInactive(BotObjectName)) {
-        stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
-    }
-    if (GameObject* onTheMenu = world.FindIncludingInactive(BotSeat::MenuBotName)) {
-        onTheMenu->GetComponent<ButtonPresser>()->Fingers = nullptr;
-    }
+    // The bot's fingers go with the runner.
+    BotSeat::LetGo(world);
     Common::Reset();
     return status;
 }

@@ -44,7 +44,7 @@ function percentile(values, p) {
     console.log(`page opened to first frame: ${percentile(firsts, 50).toFixed(0)} ms (of ${firsts.map((t) => t.toFixed(0)).join(', ')})`);
 
     const browser = await launch();
-    const page = await open(browser, url, '?seed=7&bot&measure');
+    const page = await open(browser, url, '?scene=Game&seed=7&bot&measure');
     await firstFrame(page);
     await page.evaluate(() => {
         window.kestravaIntervals = [];

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "arena/Arena.h"
-#include "bot/BotPlayer.h"
+#include "bot/BotSeat.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/LogFile.h"
@@ -23,7 +22,6 @@
 #include "platform/web/WebRunner.h"
 #include "platform/web/WebServices.h"
 #include "save/Common.h"
-#include "save/SceneNames.h"
 #include "scenes/Assets.h"
 #include "scenes/Scenes.h"
 
@@ -31,7 +29,7 @@ namespace kestrava {
 namespace {
 
 struct PageOptions {
-    std::string scene = std::string(SceneNames::Game);
+    std::string scene = std::string(FirstScene);
     std::optional<std::uint64_t> seed;
     bool bot = false;
     bool verbose = false;
@@ -73,24 +71,6 @@ PageOptions ReadOptions(int argc, char** argv) {
     }
     return options;
 }
-
-// Keeps a bot playing in every match, seated once the match has started.
-struct BotSeat {
-    static constexpr int SceneStartFrames = 2;
-    const Arena* arena = nullptr;
-    int framesInMatch = 0;
-
-    void KeepPlaying(World& world, FingerScript& fingers) {
-        if (Arena::instance != arena) {
-            arena = Arena::instance;
-            framesInMatch = 0;
-        }
-        if (arena == nullptr || ++framesInMatch != SceneStartFrames || world.Find(BotObjectName) != nullptr) {
-            return;
-        }
-        world.CreateObject(std::string(BotObjectName)).AddComponent<BotPlayer>().Fingers = &fingers;
-    }
-};
 
 // Everything the page's game is made of, alive for as long as the page is open: the frames run
 // from the browser's event loop after main has returned.
@@ -145,8 +125,8 @@ int StartGame(int argc, char** argv) {
     RegisterScenes(world);
     if (!world.Scenes().Has(g.options.scene)) {
         Log::Warning("There is no scene '" + Printable(g.options.scene) +
-                     "' in the game: starting in the match");
-        g.options.scene = std::string(SceneNames::Game);
+                     "' in the game: starting at the beginning");
+        g.options.scene = std::string(FirstScene);
     }
 
     WebServices services = MakeWebServices(g.canvas, [&g] { return g.renderer->LastFrame(); });

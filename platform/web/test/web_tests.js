@@ -99,7 +99,7 @@ const readSave = (page) => page.evaluate((file) => {
 
 const tests = {
     async draws(build, browser, url) {
-        const page = await open(browser, url, '?seed=7');
+        const page = await open(browser, url, '?scene=Game&seed=7');
         await firstFrame(page);
         await sleep(1500);  // the match's cameras settle
         const picture = await pixels(page, browser);
@@ -132,7 +132,7 @@ const tests = {
 
     async swipe(build, browser, url, tool) {
         // A player past the lessons, so the first strike is the player's to make.
-        const page = await open(browser, url, '?seed=7&verbose', {touch: true});
+        const page = await open(browser, url, '?scene=Game&seed=7&verbose', {touch: true});
         await firstFrame(page);
         await putSave(page, desktopSave(tool, 'HeroLevel', 1));
         page.lines = [];
@@ -177,13 +177,13 @@ const tests = {
 
     async save(build, browser, url, tool) {
         // The first visit keeps a save the desktop made (experience 1234) as the game keeps its own.
-        const first = await open(browser, url, '?seed=7&verbose');
+        const first = await open(browser, url, '?scene=Game&seed=7&verbose');
         await firstFrame(first);
         await putSave(first, desktopSave(tool, 'HeroXP', 1234));
         await first.close();
 
         // The next visit of the same browser starts from it, and keeps it in the desktop's format.
-        const second = await open(browser, url, '?seed=7&verbose');
+        const second = await open(browser, url, '?scene=Game&seed=7&verbose');
         await firstFrame(second);
         const loaded = second.lines.join('\n');
         check(!loaded.includes('No save file'), 'the second visit found no save file:\n' + loaded);
