@@ -149,7 +149,7 @@ void DesktopInput::SetKey(SDL_Keycode code, bool held) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             // Enter confirms a chosen button and submits typed text: both keys go down.
-            Press(Key::Enter, held);
+            keys_.Press(Key::Enter, held);
             key = Key::Confirm;
             break;
         case SDLK_SPACE:
@@ -161,28 +161,14 @@ void DesktopInput::SetKey(SDL_Keycode code, bool held) {
         default:
             return;
     }
-    Press(key, held);
-}
-
-void DesktopInput::Press(Key key, bool held) {
-    KeyState& state = keys_[static_cast<std::size_t>(key)];
-    if (held) {
-        state.pressedSinceFill = !state.held || state.pressedSinceFill;
-        state.held = true;
-        state.releaseNext = false;
-    } else if (state.pressedSinceFill) {
-        // A press quicker than a frame still goes down before it goes up, in the next frame.
-        state.releaseNext = true;
-    } else {
-        state.held = false;
-    }
+    keys_.Press(key, held);
 }
 
 void DesktopInput::CancelAll() {
     fingers_.CancelAll();
     deviceFingers_.clear();
     mouseFinger_ = -1;
-    keys_.fill(KeyState{});
+    keys_.ReleaseAll();
 }
 
 int DesktopInput::FingerDown(Vec2 position) { return fingers_.Down(position); }
@@ -204,15 +190,7 @@ void DesktopInput::Fill(Input& input) {
     // is on; the runner turns it on and off as the game asks).
     input.SetTypedText(input.TextInputWanted() ? std::move(typed_) : std::string());
     typed_.clear();
-    for (std::size_t k = 0; k < keys_.size(); ++k) {
-        KeyState& state = keys_[k];
-        input.SetKey(static_cast<Key>(k), state.held);
-        state.pressedSinceFill = false;
-        if (state.releaseNext) {
-            state.held = false;
-            state.releaseNext = false;
-        }
-    }
+    keys_.Report(input);
 }
 
 }  // namespace kestrava

@@ -12,6 +12,7 @@
 #include "engine/FingerScript.h"
 #include "engine/FingerTracker.h"
 #include "engine/Input.h"
+#include "engine/KeyTracker.h"
 
 namespace kestrava {
 
@@ -57,17 +58,11 @@ private:
     void CancelAll();
     void FeedWindowEvent(Uint8 windowEvent);
     void SetKey(SDL_Keycode code, bool held);
-    void Press(Key key, bool held);
 
     FingerTracker fingers_;
     std::map<DeviceFinger, int> deviceFingers_;
     int mouseFinger_ = -1;
-    struct KeyState {
-        bool held = false;
-        bool pressedSinceFill = false;  // went down since the last frame's input
-        bool releaseNext = false;       // let go before a frame saw it down: up in the next frame
-    };
-    std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+    KeyTracker keys_;
     float wheel_ = 0.0f;
     std::string typed_;           // UTF-8 typed since the last frame's input
     bool focused_ = true;         // the window has the keyboard's focus (as it starts: no news yet)

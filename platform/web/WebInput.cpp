@@ -144,7 +144,7 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* se
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
         input.NoteTouched();
     }
-    input.SetKey(key, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    input.keys_.Press(key, type == EMSCRIPTEN_EVENT_KEYDOWN);
     return EM_TRUE;  // the arrows do not scroll the page
 }
 
@@ -164,22 +164,8 @@ EM_BOOL WebInput::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
     input.fingers_.CancelAll();
     input.touches_.clear();
     input.mouseFinger_ = -1;
-    input.keys_.fill(KeyState{});
+    input.keys_.ReleaseAll();
     return EM_FALSE;
-}
-
-void WebInput::SetKey(Key key, bool held) {
-    KeyState& state = keys_[static_cast<std::size_t>(key)];
-    if (held) {
-        state.pressedSinceFill = !state.held || state.pressedSinceFill;
-        state.held = true;
-        state.releaseNext = false;
-    } else if (state.pressedSinceFill) {
-        // A press quicker than a frame still goes down before it goes up, in the next frame.
-        state.releaseNext = true;
-    } else {
-        state.held = false;
-    }
 }
 
 void WebInput::Fill(Input& input) {
@@ -188,15 +174,7 @@ void WebInput::Fill(Input& input) {
     fingers_.Report(input);
     input.SetForeground(!hidden_ && !leftSinceFill_);
     leftSinceFill_ = false;
-    for (std::size_t k = 0; k < keys_.size(); ++k) {
-        KeyState& state = keys_[k];
-        input.SetKey(static_cast<Key>(k), state.held);
-        state.pressedSinceFill = false;
-        if (state.releaseNext) {
-            state.held = false;
-            state.releaseNext = false;
-        }
-    }
+    keys_.Report(input);
 }
 
 }  // namespace kestrava

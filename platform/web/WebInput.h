@@ -8,6 +8,7 @@
 #include "engine/FingerScript.h"
 #include "engine/FingerTracker.h"
 #include "engine/Input.h"
+#include "engine/KeyTracker.h"
 
 namespace kestrava {
 
@@ -44,19 +45,13 @@ private:
     static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* self);
 
     Vec2 FromCanvas(double x, double y) const;
-    void SetKey(Key key, bool held);
     void NoteTouched();
 
     const char* canvas_;
     FingerTracker fingers_;
     std::map<int, int> touches_;  // the browser's touch identifiers and our finger ids
     int mouseFinger_ = -1;
-    struct KeyState {
-        bool held = false;
-        bool pressedSinceFill = false;
-        bool releaseNext = false;  // let go before a frame saw it down: up in the next frame
-    };
-    std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+    KeyTracker keys_;
     bool hidden_ = false;
     bool leftSinceFill_ = false;
     bool touched_ = false;
