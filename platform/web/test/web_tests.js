@@ -11,7 +11,21 @@ const fs = require('fs');
 const path = require('path');
 const os = require('os');
 const {execFileSync} = require('child_process');
-const {serve, launch, open, firstFrame, chromiumPath} = require('./page');
+
+// Ends the test as skipped (ctest's SKIP_RETURN_CODE), saying why.
+function skip(why) {
+    console.log('web test skipped: ' + why);
+    process.exit(77);
+}
+
+let driver;
+try {
+    driver = require('./page');
+} catch (e) {
+    skip('the test driver is not installed (scripts/install-deps.sh --web installs puppeteer-core): ' +
+         e.message.split('\n')[0]);
+}
+const {serve, launch, open, firstFrame, chromiumPath} = driver;
 
 const saveFile = '/kestrava/save.dat';
 
