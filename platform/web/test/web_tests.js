@@ -169,10 +169,22 @@ async function logged(page, text, ms = 10000) {
           `the log never said "${text}"; it said:\n` + page.lines.slice(-15).join('\n'));
 }
 
-// A tap of the mouse at (x, y) on the 1280x720 page.
+// Waits for `count` of the page's animation frames, each of which runs one of the game's frames,
+// or 3 s at most (a page behind another tab gets none).
+const frames = (page, count) => page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
+    next();
+    setTimeout(resolve, 3000);
+}), count);
+
+// A tap of the mouse at (x, y) on the 1280x720 page, held for a few of the game's frames as a
+// finger is (however slowly the machine draws them), and a few frames for the game to answer.
 async function tap(page, x, y) {
-    await page.mouse.click(x, y);
-    await sleep(150);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await frames(page, 3);
+    await page.mouse.up();
+    await frames(page, 4);
 }
 
 // The share panel's buttons on the 1280x720 page (a panel with a picture has them at the right,
