@@ -9,12 +9,14 @@
 //          the game's page
 //   sharepicture  an achievement's share panel: "save the picture" downloads it as a JPEG, and
 //          "copy" puts the words and the picture on the clipboard
+//   shareendless  an endless run's quick share: "save the picture" downloads the captured frame,
+//          a JPEG of the screen's size (the page's test hook ends the run)
 //   copyhttp  a page served over plain http (to a phone on the same network) has no async
 //          clipboard: "copy" still puts the share's words on the clipboard
 //   links  the page opens only web pages, as the browser reads the address, in a tab cut off
 //          from the game's page, and tells a blocked tab from an opened one
 // KESTRAVA is the desktop program, whose save tool writes and reads save files for the tests
-// that start from a save (swipe, save, sharepicture).
+// that start from a save (swipe, save, sharepicture, shareendless).
 // Exits 0 when the test passes, 1 with the reason when it fails.
 'use strict';
 const fs = require('fs');
@@ -404,6 +406,51 @@ const tests = {
         check(downloads.length === 1, 'a copy downloaded the picture too');
     },
 
+    async shareendless(build, browser, url, tool) {
+        const {downloads} = await sharingPage(browser, url, storeLink(build));
+        // A player past the lessons, in an endless run that the test hook ends with three lockets
+        // (three wounds to the tiger, then one to the hero), as the headless stories end theirs.
+        const page = await open(browser, url, '?scene=Endless&verbose&test-hooks');
+        await firstFrame(page);
+        await putSave(page, desktopSave(tool, {HeroLevel: 3}));
+        page.lines = [];
+        await page.reload({waitUntil: 'load'});
+        await firstFrame(page);
+        await logged(page, 'GPG Login status');
+        await frames(page, 30);
+        check(await page.evaluate(() => Module._KestravaTestEndRun(3)) === 1, 'the test hook found no run to end');
+        await logged(page, 'Is Ad Ready: False');
+
+        // The game-over panel's Quick share, once the panel is up: its capture writes the shared file.
+        const captured = () => page.evaluate(() => {
+            try {
+                return Module.FS.stat('/kestrava/imagetoshare.jpg').size > 0;
+            } catch (e) {
+                return false;
+            }
+        });
+        check(await until(async () => {
+            await tap(page, 487, 423);
+            return captured();
+        }, 15000), 'the quick share captured nothing:\n' + page.lines.slice(-10).join('\n'));
+        const save = panelButton(true, 0);
+        await tap(page, save.x, save.y);
+        await logged(page, 'Share result: Shared, selected app: save-picture');
+        check(await until(async () => downloads.length > 0 && downloads[0].done, 10000),
+              'no download arrived: ' + JSON.stringify(downloads));
+        const [download] = downloads;
+        check(/^kestrava-\d{8}-\d{6}\.jpg$/.test(download.name), 'the picture downloads as ' + download.name);
+        const screen = await page.evaluate(() => ({width: Module.canvas.width, height: Module.canvas.height}));
+        const size = await decodedSize(browser, download.bytes);
+        check(size.width === screen.width && size.height === screen.height,
+              `the captured picture decodes to ${JSON.stringify(size)}, the screen is ${JSON.stringify(screen)}`);
+        const shared = await page.evaluate(() => Array.from(Module.FS.readFile('/kestrava/imagetoshare.jpg')));
+        check(Buffer.from(shared).equals(download.bytes), 'the download is not the picture the share captured');
+        const output = path.join(build, 'test-output', 'web');
+        fs.mkdirSync(output, {recursive: true});
+        fs.writeFileSync(path.join(output, 'endless-share.jpg'), download.bytes);
+    },
+
     async copyhttp(build, browser, url) {
         // The same page under a name of this machine's network instead of 127.0.0.1: the browser
         // counts it as not secure, as a phone opening it from this machine does.
@@ -492,7 +539,7 @@ const tests = {
 
 (async () => {
     const [build, name, tool] = process.argv.slice(2);
-    if (!tests[name] || (['swipe', 'save', 'sharepicture'].includes(name) && !tool)) {
+    if (!tests[name] || (['swipe', 'save', 'sharepicture', 'shareendless'].includes(name) && !tool)) {
         console.error('usage: node web_tests.js WEB_BUILD ' + Object.keys(tests).join('|') + ' [KESTRAVA]');
         process.exit(2);
     }
