@@ -28,6 +28,10 @@ add_link_options(-mtail-call -fexceptions)
 kestrava_layer(kestrava_engine DIRS engine DEPS nlohmann_json::nlohmann_json)
 kestrava_layer(kestrava_game DIRS save bot arena hero tiger camera effects achievements frontend services
     DEPS kestrava_engine)
+# The web address of the game's store page that every share carries, as on the desktop.
+set(KESTRAVA_STORE_LINK "https://play.google.com/store/apps/details?id=com.kestrava.game"
+    CACHE STRING "The store page every share links to")
+target_compile_definitions(kestrava_game PRIVATE KESTRAVA_STORE_LINK="${KESTRAVA_STORE_LINK}")
 kestrava_layer(kestrava_scenes DIRS scenes DEPS kestrava_game kestrava_engine)
 # The page's data folder holds the game's data as the desktop's install does (see scenes/Assets.h).
 target_compile_definitions(kestrava_scenes PRIVATE

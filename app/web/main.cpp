@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include <emscripten/emscripten.h>
+
+#include "arena/Arena.h"
 #include "bot/BotSeat.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,7 +36,8 @@ struct PageOptions {
     std::optional<std::uint64_t> seed;
     bool bot = false;
     bool verbose = false;
-    bool measure = false;  // hands each frame's time to the page (Module.frameTimes)
+    bool measure = false;    // hands each frame's time to the page (Module.frameTimes)
+    bool testHooks = false;  // lets the browser tests end an endless run (KestravaTestEndRun)
 };
 
 // The address's options; anything else is named in the log and left alone.
@@ -64,6 +68,8 @@ PageOptions ReadOptions(int argc, char** argv) {
             options.verbose = true;
         } else if (option == "--measure") {
             options.measure = true;
+        } else if (option == "--test-hooks") {
+            options.testHooks = true;
         } else {
             Log::Warning("The page's option '" + Printable(option) +
                          "' is not one the game knows: left alone");
@@ -157,5 +163,22 @@ int StartGame(int argc, char** argv) {
 
 }  // namespace
 }  // namespace kestrava
+
+// For the browser tests, on a page opened with ?test-hooks: ends the endless run under way as
+// play would, `lockets` wounds to the tiger and then one to the hero, so that its game-over panel
+// and its shares can be reached in seconds. Whether there was such a run to end.
+extern "C" EMSCRIPTEN_KEEPALIVE int KestravaTestEndRun(int lockets) {
+    using kestrava::Arena;
+    if (!kestrava::game || !kestrava::game->options.testHooks || !Arena::instance ||
+        !Arena::instance->EndlessMode || Arena::instance->EndlessModeGameOver || lockets < 0 ||
+        lockets > 999) {
+        return 0;
+    }
+    for (int i = 0; i < lockets; ++i) {
+        Arena::instance->TigerHurt();
+    }
+    Arena::instance->HeroHurt();
+    return 1;
+}
 
 int main(int argc, char** argv) { return kestrava::StartGame(argc, argv); }

@@ -7,8 +7,9 @@
 
 namespace kestrava {
 
-// The browser's clipboard (navigator.clipboard): the write finishes a moment later, and a
-// refusal (a page not served securely, no permission) is written to the console.
+// The browser's clipboard: the async clipboard where the page has one, else (a page served over
+// plain http, as to a phone on the same network) the copy of a selected text. The write finishes
+// a moment later, and a refusal is written to the console.
 class WebClipboard final : public Clipboard {
 public:
     bool SetText(std::string_view text) override { return KestravaCopyText(std::string(text).c_str()) != 0; }

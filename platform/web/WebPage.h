@@ -3,10 +3,19 @@
 // The page's side of the browser build: functions of platform/web/kestrava_page.js, linked into
 // kestrava.js. Strings are UTF-8 and NUL-terminated.
 extern "C" {
-// Opens `url` in a new tab; 0 when the browser refused.
+// Opens `url` (http or https only, as the browser reads it) in a new tab that cannot reach back
+// into the game's page; 0 when the address is refused or the browser blocked the tab.
 int KestravaOpenUrl(const char* url);
-// Puts `text` on the clipboard; 0 when the page has none.
+// Puts `text` on the clipboard; 0 when the page cannot even try. The write finishes later.
 int KestravaCopyText(const char* text);
+// Outcomes of KestravaCopyShare.
+enum KestravaCopied { KestravaCopyRefused = 0, KestravaCopiedText = 1, KestravaCopiedTextAndPicture = 2 };
+// Puts `text` on the clipboard with the JPEG at `picturePath` in the page's file system (as PNG,
+// the one picture type browsers take; "" for no picture), or the text alone where the browser
+// takes no picture. Calls `done(context, outcome)` once the browser has answered, never before
+// returning.
+void KestravaCopyShare(const char* text, const char* picturePath, void (*done)(int context, int outcome),
+                       int context);
 // Offers the file at `path` (in the page's file system) for download as `name` of MIME `type`.
 int KestravaOfferDownload(const char* path, const char* name, const char* type);
 // Dots per inch of one CSS pixel: 160 on a touch screen, 96 elsewhere.

@@ -6,7 +6,6 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "platform/web/WebPage.h"
 
 namespace kestrava {
 
@@ -16,11 +15,6 @@ void Append(void* context, void* data, int size) {
     auto& bytes = *static_cast<std::vector<std::uint8_t>*>(context);
     const auto* start = static_cast<const std::uint8_t*>(data);
     bytes.insert(bytes.end(), start, start + size);
-}
-
-std::string FileName(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -72,10 +66,7 @@ void WebScreenCapture::WritePending() {
         }
         if (const Files::Result written = Files::WriteAllAtomic(request.path, image.bytes); !written.Ok()) {
             Log::Error("Screen capture failed: " + written.error);
-            continue;
         }
-        const char* type = request.format == ImageFormat::Png ? "image/png" : "image/jpeg";
-        KestravaOfferDownload(request.path.c_str(), FileName(request.path).c_str(), type);
     }
     pending_.clear();
 }

@@ -9,9 +9,9 @@
 namespace kestrava {
 
 // The page's screen capture. A capture asked for during a frame is taken from that frame's
-// picture once it is drawn, encoded with stb_image_write, written to its file in the page's file
-// system the way the game's files are written, and offered to the player as a downloaded picture
-// (what the share panel shares).
+// picture once it is drawn, encoded with stb_image_write and written to its file in the page's
+// file system the way the game's files are written. The share panel offers it to the player as a
+// download (WebShareSheet); a capture alone downloads nothing.
 class WebScreenCapture final : public ScreenCapture {
 public:
     using FrameSource = std::function<Picture()>;

@@ -2,6 +2,7 @@
 
 #include "platform/web/WebBrowser.h"
 #include "platform/web/WebClipboard.h"
+#include "platform/web/WebShareSheet.h"
 
 namespace kestrava {
 
@@ -12,6 +13,7 @@ WebServices MakeWebServices(const WebCanvas& canvas, WebScreenCapture::FrameSour
     services.dataFolder = DataFolder(WebDataFolder);
     services.browser = std::make_unique<WebBrowser>();
     services.clipboard = std::make_unique<WebClipboard>();
+    services.shareSheet = std::make_unique<WebShareSheet>(*services.browser);
 
     auto application = std::make_unique<WebApplication>(canvas);
     web.application = application.get();

@@ -24,9 +24,10 @@ struct WebServices {
 };
 
 // Every service the page offers: the data folder on IndexedDB, the canvas as the application,
-// links in a new tab, the browser's clipboard, captures of the frames `lastFrame` reads back as
-// downloads. Analytics, game services, rewarded videos and the share sheet stay the engine's
-// stand-ins, which say they are not available.
+// links in a new tab, the browser's clipboard, captures of the frames `lastFrame` reads back and
+// the share sheet whose panel the game draws (save the picture as a download, copy, open the
+// store page). Analytics, game services and rewarded videos stay the engine's stand-ins, which
+// say they are not available.
 WebServices MakeWebServices(const WebCanvas& canvas, WebScreenCapture::FrameSource lastFrame);
 
 }  // namespace kestrava
