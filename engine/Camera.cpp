@@ -63,12 +63,20 @@ float Camera::UsedFieldOfView() const {
     // Written so that a NaN fails.
     if (fieldOfView >= 1.0f && fieldOfView <= 179.0f) {
         const float aspect = Aspect();
-        if (!(widenBelowAspect > aspect)) {
-            return fieldOfView;
+        // The vertical field of view that shows this half width (a tangent) over this screen.
+        const auto showing = [aspect](float halfWidth) {
+            return 2.0f * std::atan(halfWidth / aspect) * Rad2Deg;
+        };
+        float used = fieldOfView;
+        if (widenBelowAspect > aspect) {
+            // The same half width of view as at widenBelowAspect, over the narrower screen.
+            used = showing(std::tan(fieldOfView * Deg2Rad * 0.5f) * widenBelowAspect);
         }
-        // The same half width of view as at widenBelowAspect, over the narrower screen.
-        const float halfWidth = std::tan(fieldOfView * Deg2Rad * 0.5f) * widenBelowAspect;
-        return std::min(2.0f * std::atan(halfWidth / aspect) * Rad2Deg, 179.0f);
+        // Written so that a NaN asks nothing.
+        if (leastWidthOfView > 0.0f && leastWidthOfView < 180.0f) {
+            used = std::max(used, showing(std::tan(leastWidthOfView * Deg2Rad * 0.5f)));
+        }
+        return std::min(used, 179.0f);
     }
     if (!fieldOfViewReported_) {
         fieldOfViewReported_ = true;

@@ -46,6 +46,10 @@ public:
     // what a 4:3 screen sees, with more above and below. 0 keeps the vertical field of view on
     // every screen.
     float widenBelowAspect = 0.0f;
+    // The horizontal field of view, degrees, the picture keeps at least: where the screen is too
+    // narrow for it, the vertical field of view widens until it is kept. Set frame by frame by
+    // whatever keeps a shot's subjects in view on an upright screen; 0 asks nothing.
+    float leastWidthOfView = 0.0f;
     // Distances to the near and far clip planes, world units.
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -89,7 +93,8 @@ public:
 
     // The lens actually used: a field of view outside 1..179 degrees, or clip planes that are not
     // 0 < near < far, are refused (one log line per camera for each) and the defaults used instead.
-    // The field of view is the vertical one on this screen, widened as widenBelowAspect says.
+    // The field of view is the vertical one on this screen, widened as widenBelowAspect and
+    // leastWidthOfView say.
     float UsedFieldOfView() const;
     float UsedNearClip() const;
     float UsedFarClip() const;

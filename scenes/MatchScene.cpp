@@ -17,6 +17,7 @@
 #include "camera/CentreFacingAnchor.h"
 #include "camera/HeadBobber.h"
 #include "camera/Shake2.h"
+#include "camera/ShotFraming.h"
 #include "camera/Shoulder.h"
 #include "camera/TweenTransform.h"
 #include "effects/AutoDisable.h"
@@ -433,7 +434,12 @@ void BuildMatchScene(World& world, bool endless) {
     shoulder.LookAngle = V::ShoulderLookAngle;
     shoulder.SpreadAngle = V::ShoulderSpreadAngle;
     rig.AddComponent<TweenTransform>();
-    GameObject& mainObject = world.CreateObject("MainCamera", &rig);
+    // Between the rig and the main camera, the turn that keeps a shot's subjects in an upright
+    // picture: the shots place the rig, the shake and the head bob move the camera, none of them
+    // this object.
+    GameObject& aim = world.CreateObject("CameraAim", &rig);
+    ShotFraming& framing = aim.AddComponent<ShotFraming>();
+    GameObject& mainObject = world.CreateObject("MainCamera", &aim);
     Camera& mainCamera = mainObject.AddComponent<Camera>();
     mainCamera.fieldOfView = V::MainCameraFieldOfView;
     mainCamera.widenBelowAspect = V::NarrowestFullView;
@@ -448,9 +454,17 @@ void BuildMatchScene(World& world, bool endless) {
     bgCamera.widenBelowAspect = V::NarrowestFullView;
     bgCamera.layerMask = Camera::AllLayers & ~Camera::LayerBit(V::FighterLayer);
     bgCamera.SetEnabled(false);
+    framing.Cameras = {&mainCamera, &bgCamera};
+    framing.Hero = {&heroModel, V::HeroBounds.min, V::HeroBounds.max};
+    framing.Tiger = {&tigerModel, V::TigerBounds.min, V::TigerBounds.max};
+    framing.ActsBelowAspect = V::ComposedForAspect;
+    framing.Margin = V::FramingMargin;
+    framing.MostTurn = V::FramingMostTurn;
+    framing.WidestWidthOfView = V::FramingWidestWidthOfView;
 
     GameObject& director = world.CreateObject("CameraManager");
     CameraManager& c = director.AddComponent<CameraManager>();
+    framing.Director = &c;
     GameObject& heroHead = world.CreateObject("HeroHead", &hero);
     heroHead.GetTransform().localPosition = {0.0f, 1.6f, 0.0f};
     c.HeroHeadTransform = &heroHead;

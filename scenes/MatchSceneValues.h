@@ -141,6 +141,24 @@ inline constexpr float MainCameraFieldOfView = 60.0f;
 // to a 4:3 width leaves the tiger across the arena too small to read upright (a fifteenth of the
 // picture's height in the shoulder view).
 inline constexpr float NarrowestFullView = 0.85f;
+// The shots were composed for 16:9 and hold their subjects from 4:3 to 21:9. On a narrower
+// screen the camera turns about its own vertical, by as little as it takes, to keep the shot's
+// subjects inside the picture's sides, and widens only where no turn can hold both: upright, the
+// tiger dodging past the hero in the shoulder view, the move into the contest's view held half
+// way by its slow motion and the shoulder view a moment behind a rolling hero each lost a
+// fighter at a side.
+inline constexpr float ComposedForAspect = 4.0f / 3.0f;
+// Degrees kept between a fighter and the picture's side, so neither touches the edge.
+inline constexpr float FramingMargin = 2.0f;
+// The most a shot is turned from its own look, degrees: a third of the width the shots were
+// composed at (91.5 across at 16:9). Only the moves between two shots come near it (the look
+// swinging round from the front shot back to the shoulder); turned further, a shot would show
+// what it was placed to leave out, and a widening takes over instead.
+inline constexpr float FramingMostTurn = 30.0f;
+// The widest the view is widened to, degrees across: the width the wide screen shows (60 degrees
+// high at 16:9), so a fighter at the side of an upright picture is drawn no more stretched than
+// one at the side of the picture the shots were composed in.
+inline constexpr float FramingWidestWidthOfView = 91.5f;
 
 // --- The fighters ---
 

@@ -254,6 +254,44 @@ TEST_F(CameraTest, ANarrowerScreenWidensTheViewToKeepItsWidth) {
     EXPECT_FLOAT_EQ(camera.UsedFieldOfView(), 60.0f);
 }
 
+TEST_F(CameraTest, AWidthOfViewAskedForIsKeptWhereTheScreenIsTooNarrowForIt) {
+    Camera& camera = AddCamera("MainCamera");
+    camera.fieldOfView = 60.0f;
+    camera.widenBelowAspect = 0.85f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Vec2 screen;
+        float asked;
+        float used;  // vertical degrees
+    };
+    const Case cases[] = {
+        // A wide screen already shows more than 80 degrees across (91.5 at 16:9): nothing changes.
+        {{1920, 1080}, 80.0f, 60.0f},
+        // A phone held upright: 60 degrees high widened to 0.85's width (82.2 high), then to the
+        // 80 across asked for: tan(40) / (9 / 16) = tan(56.2).
+        {{1080, 1920}, 0.0f, 82.2f},
+        {{1080, 1920}, 50.0f, 82.2f},  // less than the 0.85 widening already shows
+        {{1080, 1920}, 80.0f, 112.4f},
+        // A width that cannot be asked for asks nothing; a vertical past 179 is held there.
+        {{1080, 1920}, nan, 82.2f},
+        {{1080, 1920}, 180.0f, 82.2f},
+        {{100, 1920}, 170.0f, 179.0f},
+    };
+    for (const Case& c : cases) {
+        SetScreen(c.screen);
+        camera.leastWidthOfView = c.asked;
+        EXPECT_NEAR(camera.UsedFieldOfView(), c.used, 0.1f)
+            << c.screen.x << "x" << c.screen.y << " " << c.asked;
+    }
+    // The point at the edge of the width asked for projects onto the picture's edge.
+    SetScreen({1080, 1920});
+    camera.leastWidthOfView = 80.0f;
+    const Vec3 edge = camera.WorldToViewportPoint(camera.GetGameObject().GetTransform().Position() +
+                                                  Vec3{std::tan(40.0f * Deg2Rad), 0.0f, 1.0f});
+    EXPECT_NEAR(edge.x, 1.0f, 1e-4f);
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
 TEST_F(CameraTest, ALensThatCannotBeDrawnIsRefusedOnceAndTheDefaultsDraw) {
     Camera& camera = AddCamera("MainCamera");
     SetScreen({1000, 1000});

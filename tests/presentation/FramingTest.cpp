@@ -29,9 +29,9 @@
 // played in the real match scenes, and at sampled frames of each shot the fighters' bodies are
 // projected through the main camera. The subjects of the shot (both fighters, or the one the
 // shot is about) must be in the picture, large enough to read and not behind the HUD's solid
-// pieces, on a wide screen, an old 4:3 one and an ultra-wide one. (A phone held upright widens
-// its view, see Camera::widenBelowAspect, but the contest's approach held in slow motion and the
-// shoulder view of a roll still lose the tiger at its sides there.)
+// pieces, on a wide screen, an old 4:3 one and an ultra-wide one, and on a square window, a
+// tablet held upright (3:4) and a phone held upright (9:16), where the camera turns and widens
+// to keep them (see ShotFraming).
 namespace kestrava::testing {
 namespace {
 
@@ -352,7 +352,10 @@ TEST_P(Framing, AnEndlessRestart) {
 INSTANTIATE_TEST_SUITE_P(Screens, Framing,
                          ::testing::Values(Screen{"Wide", {1920.0f, 1080.0f}},
                                            Screen{"FourByThree", {1440.0f, 1080.0f}},
-                                           Screen{"UltraWide", {2520.0f, 1080.0f}}),
+                                           Screen{"UltraWide", {2520.0f, 1080.0f}},
+                                           Screen{"Square", {1080.0f, 1080.0f}},
+                                           Screen{"ThreeByFour", {1080.0f, 1440.0f}},
+                                           Screen{"Upright", {1080.0f, 1920.0f}}),
                          [](const ::testing::TestParamInfo<Screen>& screen) { return screen.param.name; });
 
 }  // namespace
