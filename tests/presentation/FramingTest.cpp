@@ -345,7 +345,8 @@ TEST_P(Framing, AnEndlessRestart) {
     ASSERT_NE(restart, nullptr);
     restart->SendMessage(ArenaNames::OnRestartClick, {}, SendMessageOptions::RequireReceiver);
     judged.clear();
-    ASSERT_TRUE(Play([] { return false; }, 60 * 2) || true);
+    // Two seconds of the new run: the shots it opens with are what is judged.
+    static_cast<void>(Play([] { return false; }, 60 * 2));
     ExpectJudged({ShotNames::SwitchToShoulderCamera});
 }
 
