@@ -149,7 +149,7 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
             }
         }
         if (const WindStreaks* wind = object.GetComponent<WindStreaks>(); wind && wind->IsEnabled()) {
-            wind->Fill(world.Clock().unscaledTime, windScratch_);
+            wind->Fill(world.Clock().time, view.position, windScratch_);
             transparentVertices_.insert(transparentVertices_.end(), windScratch_.begin(), windScratch_.end());
         }
         if (const Burst* burst = object.GetComponent<Burst>(); burst && burst->IsEnabled()) {
