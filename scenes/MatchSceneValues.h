@@ -232,7 +232,7 @@ inline constexpr Look ImpactLook{{1.0f, 0.92f, 0.7f, 0.95f}, 1.3f, {}, 0.3f, 0.6
 // The shot of that moment looks over his shoulder at his back: the flash lights him from the
 // camera's side, and the sparks come out past his head and shoulders, where the camera sees them.
 inline constexpr Vec3 HeroImpactPoint{0.0f, 1.25f, 0.1f};
-inline constexpr Look HeroImpactLook{{1.0f, 0.95f, 0.8f, 0.9f}, 1.1f, {}, 0.3f, 0.6f};
+inline constexpr Look HeroImpactLook{{1.0f, 0.96f, 0.85f, 0.95f}, 1.3f, {}, 0.3f, 0.6f};
 // A stalemate turns the light over the arena a deep, warm red.
 inline constexpr Color StalemateLight{0.85f, 0.55f, 0.5f, 1.0f};
 
