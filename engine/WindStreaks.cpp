@@ -30,9 +30,10 @@ void WindStreaks::Wisps(double time, std::vector<WispPoint>& out) const {
         along = Vec3::Right();
     }
     const Vec3 across = Cross(Vec3::Up(), along);
-    const float blown = static_cast<float>(time - since_);
-    // The gust rises from nothing, eased in and out.
-    const float rise = riseSeconds > 0.0f ? Clamp01(blown / riseSeconds) : 1.0f;
+    const auto blown = static_cast<float>(time - since_);
+    // The gust rises from nothing and dies away at its end, eased in and out.
+    const float left = lastsSeconds > 0.0f ? lastsSeconds - blown : riseSeconds;
+    const float rise = riseSeconds > 0.0f ? Clamp01(std::min(blown, left) / riseSeconds) : 1.0f;
     const float gust = rise * rise * (3.0f - 2.0f * rise);
     for (int i = 0; i < count; ++i) {
         const std::uint32_t key = static_cast<std::uint32_t>(i) * 8u + 0x5EEDu;
@@ -55,8 +56,7 @@ void WindStreaks::Wisps(double time, std::vector<WispPoint>& out) const {
             const float x = head - length * (1.0f - s);
             // A slow bend along its path, and a ripple that runs along the wisp.
             const float bend = 0.3f * std::sin(0.35f * x + 6.2832f * phase);
-            const float ripple =
-                0.08f * std::sin(1.7f * x - 2.3f * static_cast<float>(time) + 6.2832f * phase);
+            const float ripple = 0.08f * std::sin(1.7f * x - 2.3f * blown + 6.2832f * phase);
             const Vec3 at = centre + along * x + across * (lane + bend) + Vec3::Up() * (height + ripple);
             const Vec3 level{at.x - centre.x, 0.0f, at.z - centre.z};
             const float rim = Clamp01((reach - Length(level)) / RimFade);

@@ -13,7 +13,8 @@ namespace kestrava {
 // over the ground about the object. Each wisp is a thin ribbon facing the camera, pinched and
 // clear at both ends and feathered at its edges, that ripples as it goes; it fades in as it
 // comes onto the floor and out before it reaches the floor's rim, and a gust rises from nothing
-// over its first seconds. The wind runs on game time: a slow motion slows it, a pause holds it.
+// over its first seconds and dies away over its last. The wind runs on game time: a slow motion slows it, a
+// pause holds it.
 class WindStreaks : public Component {
 public:
     KESTRAVA_COMPONENT(WindStreaks)
@@ -31,8 +32,11 @@ public:
     float width = 0.14f;
     // The radius of the floor the wisps blow over, about the object: they fade out towards its rim.
     float reach = 7.0f;
-    // Game seconds a gust takes to rise to its full strength.
+    // Game seconds a gust takes to rise to its full strength, and to die away before its end.
     float riseSeconds = 1.5f;
+    // Game seconds a gust lasts once its object is switched on, so that it dies away by the time
+    // it is switched off; 0 for a wind that blows until then at full strength.
+    float lastsSeconds = 0.0f;
 
     // A wisp is drawn through this many pieces along its middle.
     static constexpr int Segments = 10;

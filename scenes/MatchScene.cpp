@@ -561,7 +561,7 @@ void BuildMatchScene(World& world, bool endless) {
     a.TutorialEnabled = endless ? V::EndlessTutorialEnabled : V::GameTutorialEnabled;
     a.WindEnabled = V::WindEnabled;
     a.Wind = &Off(world, "Wind");
-    a.Wind->AddComponent<WindStreaks>();
+    a.Wind->AddComponent<WindStreaks>().lastsSeconds = V::GustSeconds;
     a.Hero = &hero;
     a.Tiger = &tiger;
     a.HeroController = &input;

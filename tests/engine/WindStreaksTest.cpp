@@ -11,7 +11,7 @@
 
 // The wind's wisps: soft veils, never lines. Every wisp is pinched and clear at both of its ends,
 // no wider than its width and no stronger than its colour, and clear beyond the floor's rim, at
-// any moment of a gust; the gust rises from nothing.
+// any moment of a gust; the gust rises from nothing and dies away by its end.
 namespace kestrava::testing {
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(WindStreaksTest, AtAnyMomentEveryWispIsPinchedAtBothEndsAndBoundedInWidth
     }
 }
 
-TEST_F(WindStreaksTest, AGustRisesFromNothingEachTimeItStarts) {
+TEST_F(WindStreaksTest, AGustRisesFromNothingEachTimeItStartsAndDiesAwayByItsEnd) {
     std::vector<MeshVertex> drawn;
     wind->Fill(startedAt, eye, drawn);
     EXPECT_TRUE(drawn.empty()) << "the gust began at full strength";
@@ -85,6 +85,12 @@ TEST_F(WindStreaksTest, AGustRisesFromNothingEachTimeItStarts) {
     const float risen = Strongest(drawn);
     EXPECT_GT(early, 0.0f);
     EXPECT_LT(early, 0.5f * risen);
+    // A gust of a known length dies away by its end.
+    wind->lastsSeconds = 7.0f;
+    wind->Fill(startedAt + 7.0 - 0.3 * static_cast<double>(wind->riseSeconds), eye, drawn);
+    EXPECT_LT(Strongest(drawn), 0.5f * risen);
+    wind->Fill(startedAt + 7.0, eye, drawn);
+    EXPECT_TRUE(drawn.empty()) << "the gust was cut off, not gone";
     // Each new gust rises again from the moment it starts.
     object->SetActive(false);
     runner.RunFrames(30);
