@@ -20,6 +20,9 @@ public:
     float size = 0.5f;
     // Where it sits, in world units from its object's position (0.25 up for dust off the floor).
     Vec3 offset;
+    // World units it is drawn nearer the camera than where it sits, so that the body it lights
+    // does not hide it: a flash on a fighter seen from behind (0.5), 0 for none.
+    float towardCamera = 0.0f;
     // How much it breathes: the radius swings by this share of itself (0.15), `pulseRate` radians
     // a second of real time; 0 keeps it steady.
     float pulse = 0.0f;
@@ -30,6 +33,8 @@ public:
 
     // Its radius at `realTime` seconds, with the breathing.
     float SizeAt(double realTime) const;
+    // Where it is drawn, seen from `eye`, when it sits at `at`.
+    Vec3 DrawnAt(Vec3 at, Vec3 eye) const;
 };
 
 }  // namespace kestrava

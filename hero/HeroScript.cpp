@@ -260,6 +260,15 @@ void HeroScript::PlaySlowmoSound() { PlaySound(SlowmoSoundSource); }
 void HeroScript::PlayMultiSlashSound() { PlaySound(MultislashSoundSource); }
 void HeroScript::PlayWinSound() { PlaySound(WinSoundSource); }
 
+void HeroScript::ShowImpact() {
+    if (!ImpactParticle) {
+        return;
+    }
+    // Off and on again: a wound that comes while the last one's impact still shows starts its own.
+    ImpactParticle->SetActive(false);
+    ImpactParticle->SetActive(true);
+}
+
 void HeroScript::HideAttackMeter() {
     // From wherever it is: hiding it twice moves it a further 200 units.
     GameObject& meter = *AttackMeterContainer;

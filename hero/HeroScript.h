@@ -51,6 +51,7 @@ public:
     float StartingPower = 1.0f;                  // power at scene start for a hero of level 0
     float PowerIncrement = 1.0f;                 // power regained per game second
     GameObject* SpearPowerParticle = nullptr;    // optional: on while power is full
+    GameObject* ImpactParticle = nullptr;        // optional: the flash and sparks of a wound
 
     // --- The hero's own state ---
 
@@ -234,6 +235,8 @@ public:
     virtual void PlaySlowmoSound();
     virtual void PlayMultiSlashSound();
     virtual void PlayWinSound();
+    // A wound lands: the impact at the hero is shown afresh (the flash and sparks, no blood).
+    virtual void ShowImpact();
     // Slides the meter 200 units up from where it is over 1 s.
     virtual void HideAttackMeter();
     // Slides the meter back to its resting place over 1 s.

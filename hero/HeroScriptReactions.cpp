@@ -156,6 +156,7 @@ Routine HeroScript::EnterHurting() {
     StandStill();
     Anim->SetTrigger(HeroNames::Hurt);
     CameraManager::instance->NormalHurtEffect();
+    ShowImpact();
     StartMoveToTarget(T->Position() - T->Forward(), 0.0f, HurtPushSeconds);
     // A fatal hurt that made the arena kill the hero at once ends here, unannounced.
     if (State == STATE_DIE) {

@@ -98,6 +98,7 @@ Routine HeroScript::Stalemate_Complete() {
         camera.TigerNormalHurtEffect();
     } else {
         camera.NormalHurtEffect();
+        ShowImpact();
     }
     Clock().timeScale = BlowTimeScale;
     co_await Seconds(0.5 * static_cast<double>(BlowTimeScale));
@@ -142,6 +143,7 @@ Routine HeroScript::Stalemate_Backing(float /*t*/) {
     arena.HeroHurt();
     CameraManager& camera = *CameraManager::instance;
     camera.NormalHurtEffect();
+    ShowImpact();
     ClearRotation();
     ClearMove();
     StartMoveToTarget(arena.HeroStartingPos, 0.0f, 1.0f);

@@ -32,6 +32,7 @@
 #include "engine/AnimationGraphCache.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
+#include "engine/Burst.h"
 #include "engine/Camera.h"
 #include "engine/Figure.h"
 #include "engine/Files.h"
@@ -246,7 +247,28 @@ Glow& Light(GameObject& object, const V::Look& look) {
     glow.size = look.size;
     glow.offset = look.offset;
     glow.pulse = look.pulse;
+    glow.towardCamera = look.towardCamera;
     return glow;
+}
+
+// A wound's impact on `fighter`, made switched off: at `point` in the fighter's own space, a
+// flash and a spray of sparks, drawn with the fighters and hiding itself after its moment.
+GameObject& Impact(World& world, const std::string& name, GameObject& fighter, Vec3 point,
+                   const V::Look& flash, const V::Spray& sparks) {
+    GameObject& impact = Off(world, name, &fighter);
+    impact.layer = V::FighterLayer;
+    impact.GetTransform().localPosition = point;
+    Light(impact, flash);
+    Burst& burst = impact.AddComponent<Burst>();
+    burst.color = sparks.color;
+    burst.count = sparks.count;
+    burst.direction = sparks.direction;
+    burst.spread = sparks.spread;
+    burst.speed = sparks.speed;
+    burst.life = sparks.life;
+    burst.width = sparks.width;
+    impact.AddComponent<AutoDisable>().Timeout = V::ImpactSeconds;
+    return impact;
 }
 
 // A panel that holds the screen while it is up, made switched off: a backdrop over the whole
@@ -330,9 +352,8 @@ void BuildMatchScene(World& world, bool endless) {
     t.RoarSoundSource = &Sound(world, "TigerRoarSound", {SoundNames::TigerRoar}, &tiger);
     t.MultiHitSoundSource = &Sound(world, "TigerMultiHitSound", {SoundNames::TigerMultiHit}, &tiger);
     t.MultiAttackSoundSource = &Sound(world, "TigerMultiAttackSound", {SoundNames::TigerMultiAttack}, &tiger);
-    t.SplashObject = &Off(world, "BloodSplash", &tiger);
-    Light(*t.SplashObject, V::ImpactLook);
-    t.SplashObject->AddComponent<AutoDisable>().Timeout = V::ImpactSeconds;
+    t.SplashObject =
+        &Impact(world, "BloodSplash", tiger, V::TigerImpactPoint, V::ImpactLook, V::ImpactSparks);
     GameObject& tigerModel = world.CreateObject("TigerModel", &tiger);
     tigerModel.layer = V::FighterLayer;
     Figure& tigerFigure = tigerModel.AddComponent<Figure>();
@@ -360,6 +381,8 @@ void BuildMatchScene(World& world, bool endless) {
     Light(*h.DustPuffParticle, V::DustPuffLook);
     h.SpearGlowParticle = &Off(world, "SpearGlow", &hero);
     h.SpearPowerParticle = &Off(world, "SpearPower", &hero);
+    h.ImpactParticle =
+        &Impact(world, "HeroImpact", hero, V::HeroImpactPoint, V::HeroImpactLook, V::ImpactSparks);
     // The meter slides by its local position, which is its place from the bottom left corner.
     GameObject& meter = world.CreateObject("AttackMeter", &hud);
     Place(meter, V::AttackMeterRect);
@@ -552,7 +575,7 @@ void BuildMatchScene(World& world, bool endless) {
     a.TutorialEnabled = endless ? V::EndlessTutorialEnabled : V::GameTutorialEnabled;
     a.WindEnabled = V::WindEnabled;
     a.Wind = &Off(world, "Wind");
-    a.Wind->AddComponent<WindStreaks>();
+    a.Wind->AddComponent<WindStreaks>().lastsSeconds = V::GustSeconds;
     a.Hero = &hero;
     a.Tiger = &tiger;
     a.HeroController = &input;

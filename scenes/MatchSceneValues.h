@@ -55,6 +55,9 @@ inline constexpr bool EndlessTutorialEnabled = false;
 
 // The gusts of wind blow in both modes; they are scenery only.
 inline constexpr bool WindEnabled = true;
+// A gust blows for 7 s of game time (the arena's GustSeconds): its wisps die away by then rather
+// than vanish when the arena stills it.
+inline constexpr float GustSeconds = 7.0f;
 // The circle's centre: the arena's object stands here.
 inline constexpr Vec3 ArenaCentre{0.0f, 0.0f, 0.0f};
 // The fighters start 3 units either side of the centre on the z axis, facing each other: the
@@ -205,23 +208,52 @@ inline constexpr Bounds TigerBounds{{-0.3f, 0.0f, -0.9f}, {0.3f, 1.2f, 1.3f}};
 inline constexpr float HeroShadowRadius = 0.45f;
 inline constexpr float TigerShadowRadius = 0.8f;
 // A soft light or puff: its colour at the middle (alpha its strength), its radius in world units,
-// where it sits from its object, and how much it breathes.
+// where it sits from its object, how much it breathes, and how much nearer the camera it is drawn
+// so that the body it lights does not hide it.
 struct Look {
     Color color;
     float size;
     Vec3 offset;
     float pulse = 0.0f;
+    float towardCamera = 0.0f;
 };
 // The spear's gleam while the hero is ready to strike, and the stronger one of a full meter:
 // at the tip of the drawn spear, breathing so that it catches the eye.
 inline constexpr Look SpearGlowLook{{1.0f, 0.9f, 0.5f, 0.7f}, 0.3f, {}, 0.15f};
 inline constexpr Look SpearPowerLook{{1.0f, 0.7f, 0.25f, 0.7f}, 0.4f, {}, 0.15f};
-// The dust of a landing, at the feet; the blood of a wound, at the tiger's flank.
+// The dust of a landing, at the feet.
 inline constexpr Look DustPuffLook{{0.85f, 0.75f, 0.6f, 0.6f}, 1.2f, {0.0f, 0.25f, 0.0f}};
-// A wound's impact on the tiger: a bright flash at its flank, bigger than the tiger's middle, gone
-// after a third of a second (the tiger's own hiding of it comes a second or more later).
-inline constexpr Look ImpactLook{{1.0f, 0.92f, 0.7f, 0.95f}, 1.3f, {0.0f, 0.8f, 0.0f}, 0.3f};
+// Sparks or dust thrown from a point: their colour at a fresh piece's head (alpha its strength),
+// how many, the way they fly in the thrower's own space (+z its forward) and how widely about it
+// (0 straight, 1 anywhere in that half of space), their speed in units a second, their life in
+// game seconds and their width in world units.
+struct Spray {
+    Color color;
+    int count;
+    Vec3 direction;
+    float spread;
+    float speed;
+    float life;
+    float width;
+};
+// A wound's impact, alike on both fighters so a hit reads the same whoever takes it: a bright
+// flash of warm light bigger than the wounded body, and a spray of golden sparks flying up and out
+// of the point of the hit, gone after a third of a second (the tiger's own hiding of its splash
+// comes a second or more later). Light and sparks, never blood: the duel stays fit for every age.
+// Both are on the fighters' layer, so that a close-up up at that moment would draw them sharp with
+// the fighters rather than grey them with its background, and the flash is drawn 0.6 nearer the
+// camera than the body it lights, which would hide it.
 inline constexpr float ImpactSeconds = 0.35f;
+inline constexpr Spray ImpactSparks{
+    {1.0f, 0.88f, 0.5f, 1.0f}, 22, {0.0f, 1.0f, 0.0f}, 1.0f, 7.0f, 0.35f, 0.06f};
+// The tiger is struck in the flank, about the middle of its body.
+inline constexpr Vec3 TigerImpactPoint{0.0f, 0.8f, 0.2f};
+inline constexpr Look ImpactLook{{1.0f, 0.92f, 0.7f, 0.95f}, 1.3f, {}, 0.3f, 0.6f};
+// The hero is struck in the chest, by the claws or the leaping body, from the tiger before him.
+// The shot of that moment looks over his shoulder at his back: the flash lights him from the
+// camera's side, and the sparks come out past his head and shoulders, where the camera sees them.
+inline constexpr Vec3 HeroImpactPoint{0.0f, 1.25f, 0.1f};
+inline constexpr Look HeroImpactLook{{1.0f, 0.96f, 0.85f, 0.95f}, 1.3f, {}, 0.3f, 0.6f};
 // A stalemate turns the light over the arena a deep, warm red.
 inline constexpr Color StalemateLight{0.85f, 0.55f, 0.5f, 1.0f};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "common/MatchStory.h"
 #include "engine/AnimationPose.h"
 #include "engine/Animator.h"
+#include "engine/Burst.h"
 #include "engine/GameObject.h"
+#include "engine/MeshBuilder.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -128,6 +131,48 @@ TEST_F(MatchMoments, AWoundFlashesOnTheTigerForAMoment) {
     EXPECT_NEAR(goneAt - shownAt, 0.35, 0.05);
 }
 
+TEST_F(MatchMoments, ALeapThatWoundsTheHeroFlashesOnHimForAMomentAndADodgedOneShowsNothing) {
+    Start(SceneNames::Game);
+    tiger->AttackFrequency = 1.0f;
+    tiger->ForceStalemateInSeconds = -1.0f;
+    const GameObject& impact = *hero->ImpactParticle;
+    const Burst& sparks = *impact.GetComponent<Burst>();
+    int showings = 0;
+    int healthWhenShown = -1;
+    double shownAt = -1.0;
+    double goneAt = -1.0;
+    std::size_t mostSparkVertices = 0;
+    std::vector<MeshVertex> drawn;
+    everyFrame = [&] {
+        const bool shown = impact.ActiveInHierarchy();
+        if (shown && shownAt < 0.0) {
+            ++showings;
+            shownAt = world.Clock().time;
+            healthWhenShown = arena->HeroHealth;
+        }
+        if (shown) {
+            sparks.Fill(Vec3{0.0f, 2.0f, -8.0f}, drawn);
+            mostSparkVertices = std::max(mostSparkVertices, drawn.size());
+        }
+        if (!shown && shownAt >= 0.0 && goneAt < 0.0) {
+            goneAt = world.Clock().time;
+        }
+    };
+    // The first leap is dodged: no wound, no impact.
+    ASSERT_TRUE(Play([&] { return input->SwipeDodgeEnabled; }, 60 * 30));
+    SwipeRight();
+    ASSERT_TRUE(Play([&] { return hero->State == "dodging"; }, 60 * 3));
+    ASSERT_TRUE(Play([&] { return input->SwipeDodgeEnabled; }, 60 * 30)) << "no second leap";
+    EXPECT_EQ(showings, 0);
+    EXPECT_EQ(arena->HeroHealth, 100);
+    // The second is let through: the impact comes with the wound and goes after a third of a second.
+    ASSERT_TRUE(Play([&] { return goneAt >= 0.0; }, 60 * 5));
+    EXPECT_EQ(showings, 1);
+    EXPECT_EQ(healthWhenShown, 100 - arena->HeroDamage) << "the impact came without its wound";
+    EXPECT_NEAR(goneAt - shownAt, 0.35, 0.05);
+    EXPECT_GT(mostSparkVertices, 0u) << "the impact threw no sparks";
+}
+
 TEST_F(MatchMoments, ALostMatchEndsOnItsDefeatWordAndTheFallenHeroNeverStandsUp) {
     Start(SceneNames::Game);
     tiger->AttackFrequency = 1.0f;  // a leap at every decision, and no dodges
@@ -164,6 +209,24 @@ TEST_F(MatchMoments, AStrikeSaysItWasTakenAndItsWordGoesWhenItTurnsIntoAContest)
     // The ring is gone as soon as the contest is decided, before the winner's blow.
     EXPECT_FALSE(Shown(&arena->StalemateUIImage->GetGameObject()));
     EXPECT_FALSE(Shown(arena->StalemateHelpText));
+}
+
+TEST_F(MatchMoments, AContestLostWithoutATapFlashesOnTheHeroAsTheClawsLandAndAsTheyWound) {
+    Start(SceneNames::Game);
+    ASSERT_TRUE(StrikeIntoAContest());
+    const GameObject& impact = *hero->ImpactParticle;
+    const int healthBefore = arena->HeroHealth;
+    int showings = 0;
+    bool wasShown = impact.ActiveInHierarchy();
+    everyFrame = [&] {
+        const bool shown = impact.ActiveInHierarchy();
+        showings += shown && !wasShown ? 1 : 0;
+        wasShown = shown;
+    };
+    ASSERT_TRUE(Play([&] { return arena->HeroHealth <= healthBefore - 2 * arena->HeroDamage; }, 60 * 20));
+    Play([] { return false; }, 60);
+    EXPECT_EQ(showings, 2);
+    EXPECT_FALSE(impact.ActiveInHierarchy());
 }
 
 TEST_F(MatchMoments, AnEndlessRunWithoutALocketSaysSoAndFoughtAgainStartsOnAFullBarAndAClearScreen) {

@@ -6,6 +6,7 @@
 #include "arena/Arena.h"
 #include "common/MatchStory.h"
 #include "engine/Animator.h"
+#include "engine/Burst.h"
 #include "engine/DrawableCheck.h"
 #include "engine/Figure.h"
 #include "engine/GameObject.h"
@@ -82,12 +83,20 @@ TEST_F(MatchDrawables, TheFightersTheArenaTheHudAndTheEffectsAreDrawable) {
     const HeroScript& h = *world.FindComponent<HeroScript>();
     const Tiger& t = *world.FindComponent<Tiger>();
     for (const GameObject* effect :
-         {h.DustPuffParticle, h.SpearGlowParticle, h.SpearPowerParticle, t.SplashObject}) {
+         {h.DustPuffParticle, h.SpearGlowParticle, h.SpearPowerParticle, t.SplashObject, h.ImpactParticle}) {
         ASSERT_NE(effect, nullptr);
         const Glow* glow = effect->GetComponent<Glow>();
         ASSERT_NE(glow, nullptr) << effect->name << " draws nothing";
         EXPECT_GT(glow->color.a, 0.0f) << effect->name;
         EXPECT_GT(glow->size, 0.0f) << effect->name;
+    }
+    // A wound's impact throws sparks as well, on either fighter, and is drawn with the fighters:
+    // a close-up's softened background would grey it.
+    for (const GameObject* impact : {h.ImpactParticle, t.SplashObject}) {
+        const Burst* sparks = impact->GetComponent<Burst>();
+        ASSERT_NE(sparks, nullptr) << impact->name;
+        EXPECT_GT(sparks->count, 0) << impact->name;
+        EXPECT_EQ(impact->layer, world.Find("HeroModel")->layer) << impact->name;
     }
     EXPECT_EQ(h.SpearGlowParticle->GetComponent<Glow>()->atTipOf, &heroFigure);
     EXPECT_EQ(h.SpearPowerParticle->GetComponent<Glow>()->atTipOf, &heroFigure);

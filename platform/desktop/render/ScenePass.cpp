@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Burst.h"
 #include "engine/Camera.h"
 #include "engine/Figure.h"
 #include "engine/GameObject.h"
@@ -148,7 +149,11 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
             }
         }
         if (const WindStreaks* wind = object.GetComponent<WindStreaks>(); wind && wind->IsEnabled()) {
-            wind->Fill(world.Clock().unscaledTime, windScratch_);
+            wind->Fill(world.Clock().time, view.position, windScratch_);
+            transparentVertices_.insert(transparentVertices_.end(), windScratch_.begin(), windScratch_.end());
+        }
+        if (const Burst* burst = object.GetComponent<Burst>(); burst && burst->IsEnabled()) {
+            burst->Fill(view.position, windScratch_);
             transparentVertices_.insert(transparentVertices_.end(), windScratch_.begin(), windScratch_.end());
         }
         if (const MeshRenderer* renderer = object.GetComponent<MeshRenderer>()) {
@@ -167,12 +172,13 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
         if (glow->atTipOf) {
             for (const DrawnTip& tip : tips_) {
                 if (tip.figure == glow->atTipOf) {
-                    AddGlow(view, tip.at + glow->offset, glow->SizeAt(now), glow->color);
+                    AddGlow(view, glow->DrawnAt(tip.at + glow->offset, view.position), glow->SizeAt(now),
+                            glow->color);
                 }
             }
         } else if (camera.Sees(glow->GetGameObject())) {
-            AddGlow(view, glow->GetGameObject().GetTransform().Position() + glow->offset, glow->SizeAt(now),
-                    glow->color);
+            const Vec3 at = glow->GetGameObject().GetTransform().Position() + glow->offset;
+            AddGlow(view, glow->DrawnAt(at, view.position), glow->SizeAt(now), glow->color);
         }
     }
     // A camera that clears to the sky paints the sky whatever its layers.
