@@ -21,9 +21,8 @@
 namespace kestrava {
 
 namespace {
-// Calm seconds of game time between two gusts, and the length of a gust.
+// Calm seconds of game time between two gusts (a gust's length is Arena::GustSeconds).
 constexpr float CalmSeconds = 10.0f;
-constexpr double GustSeconds = 7.0;
 // The time score: 1000 less the game seconds the match took, never below 0.
 constexpr double FullTimeScore = 1000.0;
 }  // namespace

@@ -27,6 +27,8 @@ public:
 
     // The arena of the current match scene; set at creation, cleared when its object goes.
     static inline Arena* instance = nullptr;
+    // Seconds of game time a gust of wind blows once it rises (the wind's wisps die away by then).
+    static constexpr double GustSeconds = 7.0;
 
     // --- Configuration (the scene sets these) and the state other pieces read ---
 

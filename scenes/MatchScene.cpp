@@ -575,7 +575,8 @@ void BuildMatchScene(World& world, bool endless) {
     a.TutorialEnabled = endless ? V::EndlessTutorialEnabled : V::GameTutorialEnabled;
     a.WindEnabled = V::WindEnabled;
     a.Wind = &Off(world, "Wind");
-    a.Wind->AddComponent<WindStreaks>().lastsSeconds = V::GustSeconds;
+    // The wisps die away as the arena's gust ends rather than vanish when it stills them.
+    a.Wind->AddComponent<WindStreaks>().lastsSeconds = static_cast<float>(Arena::GustSeconds);
     a.Hero = &hero;
     a.Tiger = &tiger;
     a.HeroController = &input;

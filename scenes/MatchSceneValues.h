@@ -55,9 +55,6 @@ inline constexpr bool EndlessTutorialEnabled = false;
 
 // The gusts of wind blow in both modes; they are scenery only.
 inline constexpr bool WindEnabled = true;
-// A gust blows for 7 s of game time (the arena's GustSeconds): its wisps die away by then rather
-// than vanish when the arena stills it.
-inline constexpr float GustSeconds = 7.0f;
 // The circle's centre: the arena's object stands here.
 inline constexpr Vec3 ArenaCentre{0.0f, 0.0f, 0.0f};
 // The fighters start 3 units either side of the centre on the z axis, facing each other: the
