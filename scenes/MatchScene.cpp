@@ -5,6 +5,7 @@
 
 #include "arena/Arena.h"
 #include "arena/ArenaNames.h"
+#include "arena/EndlessGameOverUI.h"
 #include "arena/EndlessScoreDisplay.h"
 #include "arena/HealthUI.h"
 #include "arena/LocketPopup.h"
@@ -307,7 +308,7 @@ void BuildMatchScene(World& world, bool endless) {
          V::HeroStartingPosition);
 
     GameObject& hud = world.CreateObject("HUD");
-    hud.AddComponent<Canvas>();
+    hud.AddComponent<Canvas>().expand = V::HudCanvasExpands;
 
     // The tiger.
     Tiger& t = tiger.AddComponent<Tiger>();
@@ -606,7 +607,6 @@ void BuildMatchScene(World& world, bool endless) {
                                  a.DodgeRightHelpFeedback}) {
         feedback->AddComponent<AutoDisable>().Timeout = V::HelpFeedbackSeconds;
     }
-
     // The pause button and the pause panel with its continue and exit controls.
     GameObject& pauseButton =
         Control(world, "PauseButton", hud, &arenaObject, ArenaNames::TogglePause, V::PauseButtonRect, "");
@@ -664,6 +664,11 @@ void BuildMatchScene(World& world, bool endless) {
     c.EndlessGameOverShareButton = &BuildEndlessSharing(world, hud, panel, a);
     GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, ArenaNames::OnRestartClick,
                                   V::EndlessRestartRect, Say::FightAgain);
+    EndlessGameOverUI& row = c.EndlessGameOverObject->AddComponent<EndlessGameOverUI>();
+    row.ShareControl = c.EndlessGameOverShareButton;
+    row.RestartControl = &restart;
+    row.RestartBesideShare = V::EndlessRestartRect.position;
+    row.RestartAlone = V::EndlessRestartAlonePosition;
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
     restartControl.ArenaObject = &arenaObject;
     restartControl.DirectorObject = &director;

@@ -219,6 +219,12 @@ inline constexpr Vec3 LocketIconPosition{-50.0f, 365.0f, 0.0f};
 
 // --- Where the controls sit on the 1920 x 1080 canvas ---
 
+// The HUD's canvas always holds the whole 1920 x 1080 layout and grows along the screen's longer
+// side: matching the width alone left a 1600 x 500 window 600 units of height, where the lesson's
+// line ran into the health bars' names and the pause button and the offer's panel ran off the
+// screen. On a 21:9 screen the corners move apart instead of everything growing by a third.
+inline constexpr bool HudCanvasExpands = true;
+
 // A HUD element's rectangle (a control's, a panel's, a picture's or a label's): `anchor` is the
 // point of its parent it hangs from (0..1), `pivot` the point of its own that sits there,
 // `position` the pivot's offset in units.
@@ -244,8 +250,10 @@ inline constexpr UiRect AdPromptDeclineRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -
 inline constexpr UiRect AdSaveRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 480.0f}};
 inline constexpr UiRect AdSaveContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -90.0f}, {460.0f, 110.0f}};
 inline constexpr UiRect EndlessGameOverRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1100.0f, 760.0f}};
-// Restart on the right, under the thumb of a right-handed player; share beside it.
+// Restart on the right, under the thumb of a right-handed player; share beside it. A run with no
+// locket has nothing to share, and its restart stands alone in the middle.
 inline constexpr UiRect EndlessRestartRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {230.0f, -220.0f}, {400.0f, 110.0f}};
+inline constexpr Vec2 EndlessRestartAlonePosition{0.0f, -220.0f};
 inline constexpr UiRect EndlessShareButtonRect{
     {0.5f, 0.5f}, {0.5f, 0.5f}, {-230.0f, -220.0f}, {400.0f, 110.0f}};
 
@@ -427,10 +435,13 @@ inline constexpr UiLabel PausedLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 190.0f}, {1400.0f, 216.0f}}, 90, Gold};
 // The labels of the offer, the "saved" and the share panels are as wide as their panels and sized
 // so their longest line (measured with the desktop's font) takes at most nine tenths of the panel
-// at 16:9 and 4:3: the offer's second line at 56 ran past a 1040-unit panel, the others too.
+// at 16:9 and 4:3: the offer's second line at 56 ran past a 1040-unit panel, the others too. The
+// desktop's font rounds sizes above 48 pixels up to the next 12, so on a screen drawn at one pixel
+// a unit (21:9, as high as the canvas) the "saved" line at 50 was drawn at 60 and ran out: 48 is
+// drawn at 48.
 inline constexpr UiLabel AdPromptLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {1000.0f, 134.4f}}, 48};
 inline constexpr UiLabel AdSaveLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {860.0f, 144.0f}}, 50, HeroGreen};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {860.0f, 144.0f}}, 48, HeroGreen};
 inline constexpr UiRect EndlessShareRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 360.0f}};
 inline constexpr UiLabel EndlessShareLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {860.0f, 134.4f}}, 46};
 inline constexpr UiLabel EndlessGameOverLabel{
