@@ -8,6 +8,7 @@
 #include "arena/EndlessGameOverUI.h"
 #include "arena/EndlessScoreDisplay.h"
 #include "arena/HealthUI.h"
+#include "arena/HelpPromptsUI.h"
 #include "arena/LocketPopup.h"
 #include "arena/PauseUI.h"
 #include "arena/RewardedAdManager.h"
@@ -607,6 +608,19 @@ void BuildMatchScene(World& world, bool endless) {
                                  a.DodgeRightHelpFeedback}) {
         feedback->AddComponent<AutoDisable>().Timeout = V::HelpFeedbackSeconds;
     }
+    // Under a panel the prompts and hands are not drawn: the panel's words are the ones to read.
+    hud.AddComponent<HelpPromptsUI>().Prompts = {a.WalkHelpText,
+                                                 a.WalkHelpIndicator,
+                                                 a.AttackHelpIndicator,
+                                                 a.DodgeHelpIndicator,
+                                                 a.AttackHelpFeedback,
+                                                 a.AttackDisabledFeedback,
+                                                 a.DodgeLeftHelpFeedback,
+                                                 a.DodgeRightHelpFeedback,
+                                                 a.DodgeMessage,
+                                                 a.StalemateHelpText,
+                                                 &tapPanel.Icon->GetGameObject()};
+
     // The pause button and the pause panel with its continue and exit controls.
     GameObject& pauseButton =
         Control(world, "PauseButton", hud, &arenaObject, ArenaNames::TogglePause, V::PauseButtonRect, "");
