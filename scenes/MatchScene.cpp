@@ -416,7 +416,7 @@ void BuildMatchScene(World& world, bool endless) {
     scoreDisplay.Text1 = &Write(world.CreateObject("ScoreText", &score), V::ScoreLabel, Say::StartingScore);
     scoreDisplay.Text2 = &Write(world.CreateObject("ScoreFlare", &score), V::ScoreLabel, "");
     // The popup flies between the icon's place and its own by their positions on the canvas:
-    // both hang from its middle.
+    // both hang from its top centre.
     GameObject& locketIcon = PictureOf(world, "LocketIcon", hud, V::LocketIconPicture);
     GameObject& locketObject = Off(world, "LocketPopup", &hud);
     Paint(locketObject, V::LocketPopupPicture);

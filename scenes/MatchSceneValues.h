@@ -213,9 +213,11 @@ inline constexpr Color StalemateLight{0.85f, 0.55f, 0.5f, 1.0f};
 inline constexpr Vec3 SpearTipPosition{0.3f, 1.2f, 0.5f};
 // The power meter's place on the canvas, in units from the bottom left (its anchor).
 inline constexpr Vec3 AttackMeterPosition{100.0f, 50.0f, 0.0f};
-// The locket icon the popup flies to, in canvas units from the centre of the 1920 x 1080 canvas:
-// at the top, under the pause button and left of the endless score, clear of both health bars.
-inline constexpr Vec3 LocketIconPosition{-50.0f, 365.0f, 0.0f};
+// The locket icon the popup flies to, in canvas units from the top centre of the canvas (the popup
+// hangs from there too, so the flight runs between their positions): under the hero's health bar,
+// left of the endless score, and clear of the middle of the top, where the close-up from the
+// arena's middle shows the hero's face.
+inline constexpr Vec3 LocketIconPosition{-440.0f, -175.0f, 0.0f};
 
 // --- Where the controls sit on the 1920 x 1080 canvas ---
 
@@ -235,8 +237,14 @@ struct UiRect {
     Vec2 size;
 };
 
-// The pause button hangs from the top centre, clear of both health bars, a thumb's size.
-inline constexpr UiRect PauseButtonRect{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {96.0f, 96.0f}};
+// The pause button sits in the top right corner, a thumb's size, 40 units in from the side like the
+// health bars and level with their middle (40 + 44 / 2 - 96 / 2 = 14 below the top), the tiger's
+// bar beside it. Not in the top centre: the close-up from the arena's middle shows the hero's face
+// there, up to about 190 units either side of the middle and 530 down from the top.
+inline constexpr float PauseButtonSize = 96.0f;
+inline constexpr float PauseButtonGap = 24.0f;  // between the button and the tiger's bar
+inline constexpr UiRect PauseButtonRect{
+    {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -14.0f}, {PauseButtonSize, PauseButtonSize}};
 // The panels sit in the middle of the screen; their controls are stacked in them, large enough
 // to hit with a thumb (110 units is about 1 cm on a phone).
 inline constexpr UiRect PausePanelRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820.0f, 600.0f}};
@@ -301,7 +309,7 @@ inline constexpr std::string_view HealthSlotPicture = PictureNames::HealthSlot;
 
 // The health bars hang from the top corners, 40 units in: a frame with ten slots of 40 x 28
 // units, 46 apart, 8 units inside the frame, and the fighter's name under it. The tiger's mirrors
-// the hero's, so its slots count from the right.
+// the hero's, so its slots count from the right; it stands left of the pause button in its corner.
 inline constexpr float HealthBarMargin = 40.0f;
 inline constexpr float HealthBarPadding = 8.0f;
 inline constexpr Vec2 HealthSlotSize{40.0f, 28.0f};
@@ -312,7 +320,10 @@ inline constexpr Vec2 HealthFrameSize{
 inline constexpr UiRect HeroHealthRect{
     {0.0f, 1.0f}, {0.0f, 1.0f}, {HealthBarMargin, -HealthBarMargin}, HealthFrameSize};
 inline constexpr UiRect TigerHealthRect{
-    {1.0f, 1.0f}, {1.0f, 1.0f}, {-HealthBarMargin, -HealthBarMargin}, HealthFrameSize};
+    {1.0f, 1.0f},
+    {1.0f, 1.0f},
+    {-(HealthBarMargin + PauseButtonSize + PauseButtonGap), -HealthBarMargin},
+    HealthFrameSize};
 // The name sits 4 units under the frame, as wide as it, in small print.
 inline constexpr UiLabel HeroNameLabel{
     {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -4.0f}, {HealthFrameSize.x, 40.0f}},
@@ -346,14 +357,17 @@ inline constexpr UiPicture TapMeterPicture{
     {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, PictureNames::Ring, Gold};
 inline constexpr UiLabel StalemateHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, Gold};
 
-// Endless mode: the score big under the pause button (its flaring copy on it), the locket icon
-// beside it at its place, and the popup that flies there from the middle.
+// Endless mode: the score big beside the locket icon (its flaring copy on it, growing about the
+// digits' middle), both high on the left of the middle; the popup that flies to the icon starts
+// 540 units below the top, in the middle of a 16:9 screen.
 inline constexpr UiLabel ScoreLabel{
-    {{0.5f, 1.0f}, {0.5f, 0.5f}, {40.0f, -175.0f}, {1400.0f, 216.0f}}, 90, Gold};
+    {{0.5f, 1.0f}, {0.5f, 0.5f}, {LocketIconPosition.x + 150.0f, LocketIconPosition.y}, {240.0f, 216.0f}},
+    90,
+    Gold};
 inline constexpr UiPicture LocketIconPicture{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {LocketIconPosition.x, LocketIconPosition.y}, {90.0f, 90.0f}},
+    {{0.5f, 1.0f}, {0.5f, 0.5f}, {LocketIconPosition.x, LocketIconPosition.y}, {90.0f, 90.0f}},
     PictureNames::Locket};
-inline constexpr UiPicture LocketPopupPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220.0f, 220.0f}},
+inline constexpr UiPicture LocketPopupPicture{{{0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -540.0f}, {220.0f, 220.0f}},
                                               PictureNames::Locket};
 
 // Overlays of the duel: the wounds' marks big over the middle, the flashes over everything.

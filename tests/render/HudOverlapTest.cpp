@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "arena/Arena.h"
+#include "bot/BotPlayer.h"
 #include "camera/CameraManager.h"
+#include "camera/ShotNames.h"
 #include "common/MatchStory.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Picture.h"
 #include "engine/PictureLibrary.h"
@@ -31,6 +34,7 @@
 #include "platform/desktop/render/FontAtlas.h"
 #include "platform/desktop/render/FontFace.h"
 #include "save/SceneNames.h"
+#include "scenes/MatchSceneValues.h"
 #include "tiger/Tiger.h"
 
 // No two things the HUD shows lie over each other, in every moment of a match that puts words or
@@ -365,6 +369,30 @@ protected:
         ASSERT_TRUE(Play([&] { return arena->AttackHelpIndicator->ActiveSelf(); }, 60 * 5));
     }
 
+    // The hero's head on the screen, in pixels (the top of its body, a head's width across);
+    // empty when some of it is behind the camera.
+    Rect HeroHead() const {
+        namespace V = MatchSceneValues;
+        const Transform& t = arena->Hero->GetTransform();
+        const Camera& camera = *director->MainCamera;
+        const Vec2 size = runner.ScreenSize();
+        Rect head{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local{(corner & 1) ? HeadHalfWidth : -HeadHalfWidth,
+                             (corner & 2) ? V::HeroBounds.max.y : V::HeroBounds.max.y - HeadHeight,
+                             (corner & 4) ? HeadHalfWidth : -HeadHalfWidth};
+            const Vec3 v = camera.WorldToViewportPoint(t.Position() + t.Rotation() * local);
+            if (v.z <= camera.UsedNearClip()) {
+                return {};
+            }
+            head.min = {std::min(head.min.x, v.x * size.x), std::min(head.min.y, v.y * size.y)};
+            head.max = {std::max(head.max.x, v.x * size.x), std::max(head.max.y, v.y * size.y)};
+        }
+        return head;
+    }
+    static constexpr float HeadHalfWidth = 0.15f;
+    static constexpr float HeadHeight = 0.35f;
+
     // Strikes when both stand ready, until one turns into a tap contest (after the tiger's first
     // leap, which it needs for a contest).
     bool StrikeIntoAContest() {
@@ -403,6 +431,18 @@ protected:
         ASSERT_TRUE(Play([&] { return director->EndlessGameOverObject->ActiveSelf(); }, MatchFrames));
         Play([] { return false; }, 30);
     }
+
+    void StartBot() {
+        BotPlayer& bot = world.CreateObject(std::string(BotObjectName)).AddComponent<BotPlayer>();
+        bot.Fingers = &runner;
+    }
+    void StopBot() {
+        if (GameObject* bot = world.Find(BotObjectName)) {
+            bot->GetComponent<BotPlayer>()->Fingers = nullptr;
+            bot->SetActive(false);
+        }
+    }
+    ~HudOverlap() override { StopBot(); }
 
     Ink ink;
     std::map<std::pair<std::string, int>, Rect> opaqueParts_;
@@ -514,6 +554,55 @@ TEST_F(HudOverlap, EveryMomentShowsItsElementsApartOnTheScreenAndCentresEachPane
     }
     EXPECT_EQ(measured.size(), moments.size());
     EXPECT_GT(counted, 200);  // the HUD itself was measured, not an empty screen
+}
+
+// Frames of the close-up judged in each match: a few of its showings.
+constexpr int CloseUpFrames = 300;
+
+// The close-up from the arena's middle (after a leap lands far off, a lost contest, the victory)
+// shows the hero from the front, its head high in the middle of the picture: nothing the HUD
+// shows there lies over the face, on any screen shape, in a match or an endless run the bot plays.
+TEST_F(HudOverlap, NothingTheHudShowsCoversTheHerosFaceInTheCloseUpFromTheArenasMiddle) {
+    std::map<std::string, int> judged;
+    for (const Screen& screen : Screens) {
+        for (const std::string_view scene : {SceneNames::Game, SceneNames::Endless}) {
+            SCOPED_TRACE(std::string(scene) + " at " + screen.name);
+            world.Clock().timeScale = 1.0f;
+            runner.SetScreenSize(screen.size);
+            SaveHeroLevel(1);
+            Load(scene);
+            StartBot();
+            int shotFrames = 0;
+            int judgedHere = 0;
+            Play(
+                [&] {
+                    if (!SceneStillRuns() || director->LastShot != ShotNames::SwitchToArenaHeroCamera) {
+                        shotFrames = 0;
+                        return !SceneStillRuns() || judgedHere >= CloseUpFrames;
+                    }
+                    if (++shotFrames < 2) {  // the cut lands on the shot's second frame
+                        return false;
+                    }
+                    const Rect face = HeroHead();
+                    if (Empty(face)) {
+                        return false;
+                    }
+                    ++judged[screen.name];
+                    ++judgedHere;
+                    for (const Shown& piece : Elements(screen.size)) {
+                        const Rect both = Intersection(face, piece.box);
+                        EXPECT_FALSE(both.Width() > 1.0f && both.Height() > 1.0f)
+                            << piece.object->name << " " << Describe(piece.box) << " covers the hero's face "
+                            << Describe(face) << " at " << world.Clock().time << " s";
+                    }
+                    return false;
+                },
+                MatchFrames);
+            StopBot();
+        }
+        EXPECT_GT(judged[screen.name], 30)
+            << screen.name << ": the close-up was judged in only " << judged[screen.name] << " frames";
+    }
 }
 
 }  // namespace
