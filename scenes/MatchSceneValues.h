@@ -217,7 +217,7 @@ inline constexpr Vec3 AttackMeterPosition{100.0f, 50.0f, 0.0f};
 // hangs from there too, so the flight runs between their positions): under the hero's health bar,
 // left of the endless score, and clear of the middle of the top, where the close-up from the
 // arena's middle shows the hero's face.
-inline constexpr Vec3 LocketIconPosition{-440.0f, -175.0f, 0.0f};
+inline constexpr Vec3 LocketIconPosition{-420.0f, -175.0f, 0.0f};
 
 // --- Where the controls sit on the 1920 x 1080 canvas ---
 
@@ -361,7 +361,7 @@ inline constexpr UiLabel StalemateHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1
 // digits' middle), both high on the left of the middle; the popup that flies to the icon starts
 // 540 units below the top, in the middle of a 16:9 screen.
 inline constexpr UiLabel ScoreLabel{
-    {{0.5f, 1.0f}, {0.5f, 0.5f}, {LocketIconPosition.x + 150.0f, LocketIconPosition.y}, {240.0f, 216.0f}},
+    {{0.5f, 1.0f}, {0.5f, 0.5f}, {LocketIconPosition.x + 120.0f, LocketIconPosition.y}, {240.0f, 216.0f}},
     90,
     Gold};
 inline constexpr UiPicture LocketIconPicture{
@@ -398,8 +398,10 @@ inline constexpr UiSlash TigerStalemateSlashes[] = {
 inline constexpr UiLabel GameOverLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 240.0f}}, 150, DefeatRed};
 inline constexpr UiLabel GameWinLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 240.0f}}, 150, Gold};
 
-// Lessons: the prompt high up, the arrows and the hand showing the gesture in the middle, the
-// feedback in the middle (a dodge's on the side dodged to).
+// Lessons: the prompt high up, above the hero's head in the shoulder view; the arrows and the hand
+// showing the gesture in the middle for a strike, low on the sand for a dodge (in the middle they
+// hid the crouching tiger the player must watch, and the hero's hip); the feedback in the middle (a
+// dodge's on the side dodged to).
 inline constexpr UiLabel WalkHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}}, 56};
 // The two touch zones are the halves of the screen the player holds to walk.
 inline constexpr std::string_view WalkZonePicture = PictureNames::Zone;
@@ -409,17 +411,17 @@ inline constexpr UiPicture WalkLeftHandPicture{{{0.25f, 0.4f}, {0.5f, 0.5f}, {},
                                                PictureNames::Hand};
 inline constexpr UiPicture WalkRightHandPicture{{{0.75f, 0.4f}, {0.5f, 0.5f}, {}, {200.0f, 200.0f}},
                                                 PictureNames::Hand};
-inline constexpr UiLabel AttackHelpLabel{{{0.5f, 0.74f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
+inline constexpr UiLabel AttackHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
 inline constexpr UiPicture AttackHelpArrowPicture{
     {{0.5f, 0.45f}, {0.5f, 0.5f}, {}, {240.0f, 240.0f}}, PictureNames::ArrowUp, ArrowColor};
 inline constexpr UiPicture AttackHelpHandPicture{{{0.5f, 0.35f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}},
                                                  PictureNames::Hand};
 inline constexpr UiLabel DodgeHelpLabel{{{0.5f, 0.74f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
 inline constexpr UiPicture DodgeHelpArrowLeftPicture{
-    {{0.5f, 0.45f}, {0.5f, 0.5f}, {-220.0f, 0.0f}, {220.0f, 220.0f}}, PictureNames::ArrowLeft, ArrowColor};
+    {{0.5f, 0.22f}, {0.5f, 0.5f}, {-130.0f, 0.0f}, {190.0f, 190.0f}}, PictureNames::ArrowLeft, ArrowColor};
 inline constexpr UiPicture DodgeHelpArrowRightPicture{
-    {{0.5f, 0.45f}, {0.5f, 0.5f}, {220.0f, 0.0f}, {220.0f, 220.0f}}, PictureNames::ArrowRight, ArrowColor};
-inline constexpr UiPicture DodgeHelpHandPicture{{{0.5f, 0.38f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}},
+    {{0.5f, 0.22f}, {0.5f, 0.5f}, {130.0f, 0.0f}, {190.0f, 190.0f}}, PictureNames::ArrowRight, ArrowColor};
+inline constexpr UiPicture DodgeHelpHandPicture{{{0.5f, 0.15f}, {0.5f, 0.5f}, {}, {170.0f, 170.0f}},
                                                 PictureNames::Hand};
 inline constexpr UiLabel AttackHelpFeedbackLabel{
     {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 192.0f}}, 80, HeroGreen};

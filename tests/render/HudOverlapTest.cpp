@@ -80,9 +80,11 @@ constexpr Screen Screens[] = {{"16:9", {1280.0f, 720.0f}},
 // Pieces of a prompt drawn over each other on purpose.
 const std::set<std::pair<std::string_view, std::string_view>>& DrawnTogether() {
     static const std::set<std::pair<std::string_view, std::string_view>> pairs{
-        {"AttackHelpArrow", "AttackHelpHand"},  // the hand swipes up along the arrow it shows
-        {"TapIcon", "TapPerc"},                 // the contest's tapping hand on its disc,
-        {"TapIcon", "TapMeter"},                // inside the ring that fills
+        {"AttackHelpArrow", "AttackHelpHand"},    // the hand swipes up along the arrow it shows
+        {"DodgeHelpArrowLeft", "DodgeHelpHand"},  // the hand swipes from one arrow to the other
+        {"DodgeHelpArrowRight", "DodgeHelpHand"},
+        {"TapIcon", "TapPerc"},   // the contest's tapping hand on its disc,
+        {"TapIcon", "TapMeter"},  // inside the ring that fills
         {"TapMeter", "TapPerc"},
         {"PowerFiller", "PowerGlow"},  // a full meter glows round its filler
     };
