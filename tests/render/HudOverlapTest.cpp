@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,7 +39,9 @@
 // No two things the HUD shows lie over each other, in every moment of a match that puts words or
 // controls up, on a wide, a 4:3, an ultra-wide and a short wide window. The moments are played in
 // the real match scenes, headless; the layout is then measured at each screen shape from the same
-// rectangles the renderer draws, with the desktop's font for the labels.
+// rectangles the renderer draws, with the desktop's font for the labels (so the test needs no
+// display, but links the desktop's font and sits with the render tests). A second test projects the
+// hero's head in the close-up from the arena's middle and finds nothing of the HUD over it.
 //
 // What counts, and where:
 // - An element is an active picture or label that is drawn visibly: a picture where its pixels are
