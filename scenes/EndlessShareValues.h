@@ -40,8 +40,9 @@ inline constexpr Vec2 ScorePanelScorePosition{0.0f, -10.0f};
 inline constexpr Vec2 ScorePanelWordPosition{0.0f, -170.0f};
 inline constexpr int ScorePanelScoreFontSize = 180;
 // The title's words, "KESTRAVA HUNTER CHALLENGE", stay inside the panel at this size on every
-// screen shape the text-fit test measures (at 64 they ran past its edges).
-inline constexpr int ScorePanelTitleFontSize = 52;
+// screen shape the text-fit test measures (at 64 they ran past its edges; at 52 on a screen drawn
+// at one pixel a unit, where the font rounds 52 pixels up to 60).
+inline constexpr int ScorePanelTitleFontSize = 48;
 
 // --- Words ---
 inline constexpr std::string_view ShareWithName = "Share";

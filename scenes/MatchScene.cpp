@@ -5,8 +5,10 @@
 
 #include "arena/Arena.h"
 #include "arena/ArenaNames.h"
+#include "arena/EndlessGameOverUI.h"
 #include "arena/EndlessScoreDisplay.h"
 #include "arena/HealthUI.h"
+#include "arena/HelpPromptsUI.h"
 #include "arena/LocketPopup.h"
 #include "arena/PauseUI.h"
 #include "arena/RewardedAdManager.h"
@@ -330,7 +332,7 @@ void BuildMatchScene(World& world, bool endless) {
          V::HeroStartingPosition);
 
     GameObject& hud = world.CreateObject("HUD");
-    hud.AddComponent<Canvas>();
+    hud.AddComponent<Canvas>().expand = V::HudCanvasExpands;
 
     // The tiger.
     Tiger& t = tiger.AddComponent<Tiger>();
@@ -438,7 +440,7 @@ void BuildMatchScene(World& world, bool endless) {
     scoreDisplay.Text1 = &Write(world.CreateObject("ScoreText", &score), V::ScoreLabel, Say::StartingScore);
     scoreDisplay.Text2 = &Write(world.CreateObject("ScoreFlare", &score), V::ScoreLabel, "");
     // The popup flies between the icon's place and its own by their positions on the canvas:
-    // both hang from its middle.
+    // both hang from its top centre.
     GameObject& locketIcon = PictureOf(world, "LocketIcon", hud, V::LocketIconPicture);
     GameObject& locketObject = Off(world, "LocketPopup", &hud);
     Paint(locketObject, V::LocketPopupPicture);
@@ -644,6 +646,18 @@ void BuildMatchScene(World& world, bool endless) {
                                  a.DodgeRightHelpFeedback}) {
         feedback->AddComponent<AutoDisable>().Timeout = V::HelpFeedbackSeconds;
     }
+    // Under a panel the prompts and hands are not drawn: the panel's words are the ones to read.
+    hud.AddComponent<HelpPromptsUI>().Prompts = {a.WalkHelpText,
+                                                 a.WalkHelpIndicator,
+                                                 a.AttackHelpIndicator,
+                                                 a.DodgeHelpIndicator,
+                                                 a.AttackHelpFeedback,
+                                                 a.AttackDisabledFeedback,
+                                                 a.DodgeLeftHelpFeedback,
+                                                 a.DodgeRightHelpFeedback,
+                                                 a.DodgeMessage,
+                                                 a.StalemateHelpText,
+                                                 &tapPanel.Icon->GetGameObject()};
 
     // The pause button and the pause panel with its continue and exit controls.
     GameObject& pauseButton =
@@ -702,6 +716,11 @@ void BuildMatchScene(World& world, bool endless) {
     c.EndlessGameOverShareButton = &BuildEndlessSharing(world, hud, panel, a);
     GameObject& restart = Control(world, "EndlessGameOverRestart", panel, nullptr, ArenaNames::OnRestartClick,
                                   V::EndlessRestartRect, Say::FightAgain);
+    EndlessGameOverUI& row = c.EndlessGameOverObject->AddComponent<EndlessGameOverUI>();
+    row.ShareControl = c.EndlessGameOverShareButton;
+    row.RestartControl = &restart;
+    row.RestartBesideShare = V::EndlessRestartRect.position;
+    row.RestartAlone = V::EndlessRestartAlonePosition;
     EndlessRestartControl& restartControl = restart.AddComponent<EndlessRestartControl>();
     restartControl.ArenaObject = &arenaObject;
     restartControl.DirectorObject = &director;

@@ -260,11 +260,19 @@ inline constexpr Color StalemateLight{0.85f, 0.55f, 0.5f, 1.0f};
 inline constexpr Vec3 SpearTipPosition{0.3f, 1.2f, 0.5f};
 // The power meter's place on the canvas, in units from the bottom left (its anchor).
 inline constexpr Vec3 AttackMeterPosition{100.0f, 50.0f, 0.0f};
-// The locket icon the popup flies to, in canvas units from the centre of the 1920 x 1080 canvas:
-// at the top, under the pause button and left of the endless score, clear of both health bars.
-inline constexpr Vec3 LocketIconPosition{-50.0f, 365.0f, 0.0f};
+// The locket icon the popup flies to, in canvas units from the top centre of the canvas (the popup
+// hangs from there too, so the flight runs between their positions): under the hero's health bar,
+// left of the endless score, and clear of the middle of the top, where the close-up from the
+// arena's middle shows the hero's face.
+inline constexpr Vec3 LocketIconPosition{-420.0f, -175.0f, 0.0f};
 
 // --- Where the controls sit on the 1920 x 1080 canvas ---
+
+// The HUD's canvas always holds the whole 1920 x 1080 layout and grows along the screen's longer
+// side: matching the width alone left a 1600 x 500 window 600 units of height, where the lesson's
+// line ran into the health bars' names and the pause button and the offer's panel ran off the
+// screen. On a 21:9 screen the corners move apart instead of everything growing by a third.
+inline constexpr bool HudCanvasExpands = true;
 
 // A HUD element's rectangle (a control's, a panel's, a picture's or a label's): `anchor` is the
 // point of its parent it hangs from (0..1), `pivot` the point of its own that sits there,
@@ -276,8 +284,14 @@ struct UiRect {
     Vec2 size;
 };
 
-// The pause button hangs from the top centre, clear of both health bars, a thumb's size.
-inline constexpr UiRect PauseButtonRect{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {96.0f, 96.0f}};
+// The pause button sits in the top right corner, a thumb's size, 40 units in from the side like the
+// health bars and level with their middle (40 + 44 / 2 - 96 / 2 = 14 below the top), the tiger's
+// bar beside it. Not in the top centre: the close-up from the arena's middle shows the hero's face
+// there, up to about 190 units either side of the middle and 530 down from the top.
+inline constexpr float PauseButtonSize = 96.0f;
+inline constexpr float PauseButtonGap = 24.0f;  // between the button and the tiger's bar
+inline constexpr UiRect PauseButtonRect{
+    {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -14.0f}, {PauseButtonSize, PauseButtonSize}};
 // The panels sit in the middle of the screen; their controls are stacked in them, large enough
 // to hit with a thumb (110 units is about 1 cm on a phone).
 inline constexpr UiRect PausePanelRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820.0f, 600.0f}};
@@ -291,8 +305,10 @@ inline constexpr UiRect AdPromptDeclineRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -
 inline constexpr UiRect AdSaveRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 480.0f}};
 inline constexpr UiRect AdSaveContinueRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -90.0f}, {460.0f, 110.0f}};
 inline constexpr UiRect EndlessGameOverRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1100.0f, 760.0f}};
-// Restart on the right, under the thumb of a right-handed player; share beside it.
+// Restart on the right, under the thumb of a right-handed player; share beside it. A run with no
+// locket has nothing to share, and its restart stands alone in the middle.
 inline constexpr UiRect EndlessRestartRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {230.0f, -220.0f}, {400.0f, 110.0f}};
+inline constexpr Vec2 EndlessRestartAlonePosition{0.0f, -220.0f};
 inline constexpr UiRect EndlessShareButtonRect{
     {0.5f, 0.5f}, {0.5f, 0.5f}, {-230.0f, -220.0f}, {400.0f, 110.0f}};
 
@@ -340,7 +356,7 @@ inline constexpr std::string_view HealthSlotPicture = PictureNames::HealthSlot;
 
 // The health bars hang from the top corners, 40 units in: a frame with ten slots of 40 x 28
 // units, 46 apart, 8 units inside the frame, and the fighter's name under it. The tiger's mirrors
-// the hero's, so its slots count from the right.
+// the hero's, so its slots count from the right; it stands left of the pause button in its corner.
 inline constexpr float HealthBarMargin = 40.0f;
 inline constexpr float HealthBarPadding = 8.0f;
 inline constexpr Vec2 HealthSlotSize{40.0f, 28.0f};
@@ -351,7 +367,10 @@ inline constexpr Vec2 HealthFrameSize{
 inline constexpr UiRect HeroHealthRect{
     {0.0f, 1.0f}, {0.0f, 1.0f}, {HealthBarMargin, -HealthBarMargin}, HealthFrameSize};
 inline constexpr UiRect TigerHealthRect{
-    {1.0f, 1.0f}, {1.0f, 1.0f}, {-HealthBarMargin, -HealthBarMargin}, HealthFrameSize};
+    {1.0f, 1.0f},
+    {1.0f, 1.0f},
+    {-(HealthBarMargin + PauseButtonSize + PauseButtonGap), -HealthBarMargin},
+    HealthFrameSize};
 // The name sits 4 units under the frame, as wide as it, in small print.
 inline constexpr UiLabel HeroNameLabel{
     {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -4.0f}, {HealthFrameSize.x, 40.0f}},
@@ -385,14 +404,17 @@ inline constexpr UiPicture TapMeterPicture{
     {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, PictureNames::Ring, Gold};
 inline constexpr UiLabel StalemateHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, Gold};
 
-// Endless mode: the score big under the pause button (its flaring copy on it), the locket icon
-// beside it at its place, and the popup that flies there from the middle.
+// Endless mode: the score big beside the locket icon (its flaring copy on it, growing about the
+// digits' middle), both high on the left of the middle; the popup that flies to the icon starts
+// 540 units below the top, in the middle of a 16:9 screen.
 inline constexpr UiLabel ScoreLabel{
-    {{0.5f, 1.0f}, {0.5f, 0.5f}, {40.0f, -175.0f}, {1400.0f, 216.0f}}, 90, Gold};
+    {{0.5f, 1.0f}, {0.5f, 0.5f}, {LocketIconPosition.x + 120.0f, LocketIconPosition.y}, {240.0f, 216.0f}},
+    90,
+    Gold};
 inline constexpr UiPicture LocketIconPicture{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {LocketIconPosition.x, LocketIconPosition.y}, {90.0f, 90.0f}},
+    {{0.5f, 1.0f}, {0.5f, 0.5f}, {LocketIconPosition.x, LocketIconPosition.y}, {90.0f, 90.0f}},
     PictureNames::Locket};
-inline constexpr UiPicture LocketPopupPicture{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220.0f, 220.0f}},
+inline constexpr UiPicture LocketPopupPicture{{{0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -540.0f}, {220.0f, 220.0f}},
                                               PictureNames::Locket};
 
 // Overlays of the duel: the wounds' marks big over the middle, the flashes over everything.
@@ -423,8 +445,10 @@ inline constexpr UiSlash TigerStalemateSlashes[] = {
 inline constexpr UiLabel GameOverLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 240.0f}}, 150, DefeatRed};
 inline constexpr UiLabel GameWinLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f, 240.0f}}, 150, Gold};
 
-// Lessons: the prompt high up, the arrows and the hand showing the gesture in the middle, the
-// feedback in the middle (a dodge's on the side dodged to).
+// Lessons: the prompt high up, above the hero's head in the shoulder view; the arrows and the hand
+// showing the gesture in the middle for a strike, low on the sand for a dodge (in the middle they
+// hid the crouching tiger the player must watch, and the hero's hip); the feedback in the middle (a
+// dodge's on the side dodged to).
 inline constexpr UiLabel WalkHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}}, 56};
 // The two touch zones are the halves of the screen the player holds to walk.
 inline constexpr std::string_view WalkZonePicture = PictureNames::Zone;
@@ -434,17 +458,17 @@ inline constexpr UiPicture WalkLeftHandPicture{{{0.25f, 0.4f}, {0.5f, 0.5f}, {},
                                                PictureNames::Hand};
 inline constexpr UiPicture WalkRightHandPicture{{{0.75f, 0.4f}, {0.5f, 0.5f}, {}, {200.0f, 200.0f}},
                                                 PictureNames::Hand};
-inline constexpr UiLabel AttackHelpLabel{{{0.5f, 0.74f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
+inline constexpr UiLabel AttackHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
 inline constexpr UiPicture AttackHelpArrowPicture{
     {{0.5f, 0.45f}, {0.5f, 0.5f}, {}, {240.0f, 240.0f}}, PictureNames::ArrowUp, ArrowColor};
 inline constexpr UiPicture AttackHelpHandPicture{{{0.5f, 0.35f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}},
                                                  PictureNames::Hand};
 inline constexpr UiLabel DodgeHelpLabel{{{0.5f, 0.74f}, {0.5f, 0.5f}, {}, {1400.0f, 144.0f}}, 60};
 inline constexpr UiPicture DodgeHelpArrowLeftPicture{
-    {{0.5f, 0.45f}, {0.5f, 0.5f}, {-220.0f, 0.0f}, {220.0f, 220.0f}}, PictureNames::ArrowLeft, ArrowColor};
+    {{0.5f, 0.22f}, {0.5f, 0.5f}, {-130.0f, 0.0f}, {190.0f, 190.0f}}, PictureNames::ArrowLeft, ArrowColor};
 inline constexpr UiPicture DodgeHelpArrowRightPicture{
-    {{0.5f, 0.45f}, {0.5f, 0.5f}, {220.0f, 0.0f}, {220.0f, 220.0f}}, PictureNames::ArrowRight, ArrowColor};
-inline constexpr UiPicture DodgeHelpHandPicture{{{0.5f, 0.38f}, {0.5f, 0.5f}, {}, {190.0f, 190.0f}},
+    {{0.5f, 0.22f}, {0.5f, 0.5f}, {130.0f, 0.0f}, {190.0f, 190.0f}}, PictureNames::ArrowRight, ArrowColor};
+inline constexpr UiPicture DodgeHelpHandPicture{{{0.5f, 0.15f}, {0.5f, 0.5f}, {}, {170.0f, 170.0f}},
                                                 PictureNames::Hand};
 inline constexpr UiLabel AttackHelpFeedbackLabel{
     {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 192.0f}}, 80, HeroGreen};
@@ -474,10 +498,13 @@ inline constexpr UiLabel PausedLabel{
     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 190.0f}, {1400.0f, 216.0f}}, 90, Gold};
 // The labels of the offer, the "saved" and the share panels are as wide as their panels and sized
 // so their longest line (measured with the desktop's font) takes at most nine tenths of the panel
-// at 16:9 and 4:3: the offer's second line at 56 ran past a 1040-unit panel, the others too.
+// at 16:9 and 4:3: the offer's second line at 56 ran past a 1040-unit panel, the others too. The
+// desktop's font rounds sizes above 48 pixels up to the next 12, so on a screen drawn at one pixel
+// a unit (21:9, as high as the canvas) the "saved" line at 50 was drawn at 60 and ran out: 48 is
+// drawn at 48.
 inline constexpr UiLabel AdPromptLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {1000.0f, 134.4f}}, 48};
 inline constexpr UiLabel AdSaveLabel{
-    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {860.0f, 144.0f}}, 50, HeroGreen};
+    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 90.0f}, {860.0f, 144.0f}}, 48, HeroGreen};
 inline constexpr UiRect EndlessShareRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 360.0f}};
 inline constexpr UiLabel EndlessShareLabel{{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {860.0f, 134.4f}}, 46};
 inline constexpr UiLabel EndlessGameOverLabel{

@@ -144,9 +144,12 @@ float Canvas::ScaleFactor(Vec2 screenSize) const {
         return 1.0f;  // no screen (a minimised window): nothing is drawn or hit anyway
     }
     const Vec2 reference = Positive(referenceResolution) ? referenceResolution : DefaultReferenceResolution;
-    const float match = matchWidthOrHeight > 0.0f ? std::min(matchWidthOrHeight, 1.0f) : 0.0f;
     const float widthLog = std::log2(screenSize.x / reference.x);
     const float heightLog = std::log2(screenSize.y / reference.y);
+    if (expand) {
+        return std::exp2(std::min(widthLog, heightLog));
+    }
+    const float match = matchWidthOrHeight > 0.0f ? std::min(matchWidthOrHeight, 1.0f) : 0.0f;
     return std::exp2(Lerp(widthLog, heightLog, match));
 }
 

@@ -30,6 +30,10 @@ struct CanvasElement {
 // alone, 0.5 their geometric mean. The game matches the width (the default): its canvas is always
 // 1920 units wide, so that a drag of d pixels is d × 1920 / screen width units, and the height
 // follows the screen (1080 units at 16:9, about 886 on a 19.5:9 phone, 1440 on a 4:3 tablet).
+// A canvas that `expands` takes the smaller of the two ratios instead, so the whole reference
+// layout always fits on the screen and the canvas grows along the other axis (1920 x 1440 units on
+// a 4:3 tablet, 2520 x 1080 on a 21:9 monitor, about 3456 x 1080 on a 1600 x 500 window): a HUD
+// laid out for 1920 x 1080 keeps all of its height on a wide, short window.
 //
 // A canvas below another canvas is laid out as an ordinary element of the outer one. Root canvases
 // are drawn in order of `sortOrder` (higher on top; equal orders in order of creation); inside a
@@ -44,6 +48,8 @@ public:
     Vec2 referenceResolution = DefaultReferenceResolution;
     // 0 matches the screen's width, 1 its height, between them a logarithmic blend.
     float matchWidthOrHeight = 0.0f;
+    // True: the smaller of the width's and the height's ratio, whatever `matchWidthOrHeight` says.
+    bool expand = false;
     // Drawing order among root canvases; higher on top.
     int sortOrder = 0;
 

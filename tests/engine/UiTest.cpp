@@ -98,7 +98,7 @@ TEST_F(UiTest, ElementsSitWhereTheirAnchorsPivotsAndPositionsSayAtFullHdAndOnAWi
     }
 }
 
-TEST_F(UiTest, TheCanvasMatchesTheScreenWidthUnlessToldToMatchItsHeight) {
+TEST_F(UiTest, TheCanvasMatchesTheScreenWidthUnlessToldToMatchItsHeightOrToExpand) {
     struct Case {
         Vec2 screen;
         float match;
@@ -116,6 +116,24 @@ TEST_F(UiTest, TheCanvasMatchesTheScreenWidthUnlessToldToMatchItsHeight) {
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.scale, 1e-5f) << c.screen.x << " x " << c.screen.y;
     }
+    canvas->matchWidthOrHeight = 0.0f;
+    // An expanding canvas keeps the whole layout on the screen: the smaller ratio wins, and the
+    // canvas grows along the other axis.
+    canvas->expand = true;
+    const Case expanding[] = {
+        {{1920, 1080}, 0.0f, 1.0f},
+        {{2520, 1080}, 0.0f, 1.0f},             // 21:9: as high as the layout, wider
+        {{1600, 500}, 1.0f, 500.0f / 1080.0f},  // a short wide window: its height decides
+        {{1440, 1080}, 1.0f, 0.75f},            // 4:3: its width decides, whatever the match says
+        {{1080, 2340}, 0.0f, 0.5625f},          // a phone held upright
+        {{0, 0}, 0.0f, 1.0f},
+    };
+    for (const Case& c : expanding) {
+        canvas->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.scale, 1e-5f) << c.screen.x << " x " << c.screen.y;
+    }
+    EXPECT_NEAR(canvas->CanvasSize({1600, 500}).x, 3456.0f, 1e-2f);
+    canvas->expand = false;
     canvas->matchWidthOrHeight = 0.0f;
     const Vec2 phoneCanvas = canvas->CanvasSize({2340, 1080});
     EXPECT_NEAR(phoneCanvas.x, 1920.0f, 1e-3f);

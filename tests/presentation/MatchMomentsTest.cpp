@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arena/Arena.h"
@@ -26,7 +27,8 @@
 #include "tiger/Tiger.h"
 
 // The moments of a match the player must read right: the end says who won and the fallen hero
-// stays fallen, a strike's word does not outstay the strike, and a new endless run starts clean.
+// stays fallen, a strike's word does not outstay the strike, a lesson's prompt goes under a panel,
+// and a new endless run starts clean.
 namespace kestrava::testing {
 namespace {
 
@@ -42,6 +44,21 @@ protected:
     }
 
     bool Shown(const GameObject* object) const { return object && object->ActiveInHierarchy(); }
+
+    // How opaque the named picture or label is drawn now (its groups' alphas in); 0 when it is not.
+    float Seen(std::string_view name) const {
+        const GameObject* object = world.FindIncludingInactive(name);
+        if (!Shown(object)) {
+            return 0.0f;
+        }
+        if (const Text* text = object->GetComponent<Text>()) {
+            return text->DrawnColor().a;
+        }
+        const Image* image = object->GetComponent<Image>();
+        return image ? image->DrawnColor().a : 0.0f;
+    }
+    // The walk hint's hand that is up, whichever side it taps.
+    float WalkHandSeen() const { return std::max(Seen("WalkLeftHand"), Seen("WalkRightHand")); }
 
     // The height of the hero's waist in its current pose, units above its feet.
     float HeroWaistHeight() const {
@@ -227,6 +244,50 @@ TEST_F(MatchMoments, AContestLostWithoutATapFlashesOnTheHeroAsTheClawsLandAndAsT
     Play([] { return false; }, 60);
     EXPECT_EQ(showings, 2);
     EXPECT_FALSE(impact.ActiveInHierarchy());
+}
+
+TEST_F(MatchMoments, ALessonsPromptAndHandGoUnderThePausePanelAndComeBackWithTheLesson) {
+    SaveHeroLevel(0);
+    Load(SceneNames::Game);
+    ASSERT_TRUE(Play([&] { return arena->WalkHelpIndicator->ActiveSelf() && WalkHandSeen() > 0.0f; }, 120));
+    EXPECT_EQ(Seen("WalkHelpText"), 1.0f);
+
+    PressBackKey();
+    ASSERT_TRUE(arena->PauseUI->ActiveSelf());
+    EXPECT_EQ(Seen("PausePanelTitle"), 1.0f);
+    // Nothing of the lesson is drawn over the panel, though the lesson still waits for its walk.
+    EXPECT_EQ(Seen("WalkHelpText"), 0.0f);
+    EXPECT_EQ(WalkHandSeen(), 0.0f);
+    EXPECT_TRUE(arena->WalkHelpIndicator->ActiveSelf());
+    Play([] { return false; }, 30);
+    EXPECT_EQ(Seen("WalkHelpText"), 0.0f);
+    EXPECT_EQ(WalkHandSeen(), 0.0f);
+
+    PressBackKey();
+    ASSERT_FALSE(arena->PauseUI->ActiveSelf());
+    EXPECT_EQ(Seen("WalkHelpText"), 1.0f);
+    EXPECT_TRUE(Play([&] { return WalkHandSeen() > 0.0f; }, 120));
+
+    // The strike lesson holds the game still; a pause over it, resumed from the panel's button,
+    // leaves it still and its prompt back, and the strike it asks for ends it.
+    const int finger = HoldRightHalf();
+    ASSERT_TRUE(Play([&] { return hero->State == "walking"; }, 60));
+    runner.FingerUp(finger);
+    ASSERT_TRUE(Play([&] { return arena->AttackHelpIndicator->ActiveSelf(); }, 60 * 5));
+    EXPECT_EQ(Seen("AttackHelpText"), 1.0f);
+    PressBackKey();
+    ASSERT_TRUE(arena->PauseUI->ActiveSelf());
+    EXPECT_EQ(Seen("AttackHelpText"), 0.0f);
+    EXPECT_EQ(Seen("AttackHelpHand"), 0.0f);
+    EXPECT_EQ(Seen("AttackHelpArrow"), 0.0f);
+    ASSERT_TRUE(Tap("PauseContinue"));
+    ASSERT_FALSE(arena->PauseUI->ActiveSelf());
+    EXPECT_EQ(world.Clock().timeScale, 0.0f);
+    EXPECT_EQ(Seen("AttackHelpText"), 1.0f);
+    EXPECT_GT(Seen("AttackHelpHand"), 0.0f);
+    SwipeUp();
+    EXPECT_TRUE(arena->AttackTutorialDone);
+    EXPECT_FALSE(arena->AttackHelpIndicator->ActiveSelf());
 }
 
 TEST_F(MatchMoments, AnEndlessRunWithoutALocketSaysSoAndFoughtAgainStartsOnAFullBarAndAClearScreen) {

@@ -11,6 +11,7 @@
 #include "common/MatchStory.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Backdrop.h"
 #include "engine/ui/UiEvents.h"
@@ -64,7 +65,15 @@ TEST_F(PanelsHoldTheGame, AnEndlessRunThatIsOverCannotBePausedAndItsRestartFight
     ASSERT_TRUE(restart.has_value());
     arena->EndlessShareObject->SetActive(true);
     arena->EndlessSharingPopup = true;
-    EXPECT_EQ(UiEvents::Raycast(world, *restart), arena->EndlessShareObject);
+    // (The tap lands on the share panel: its backdrop, or its own button where it lies over the
+    // restart, which stands in the middle of a run with nothing to share.)
+    const GameObject* hit = UiEvents::Raycast(world, *restart);
+    ASSERT_NE(hit, nullptr);
+    const Transform* on = &hit->GetTransform();
+    while (on && &on->GetGameObject() != arena->EndlessShareObject) {
+        on = on->Parent();
+    }
+    EXPECT_NE(on, nullptr) << hit->name << " took the tap";
     PressBackKey();
     EXPECT_FALSE(arena->EndlessShareObject->ActiveSelf());
 
