@@ -1,0 +1,71 @@
+#include "engine/RenderScaleController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrava {
+
+RenderScaleController::RenderScaleController(Settings settings)
+    : settings_(settings), recent_(std::max<std::size_t>(settings.judged, 1), 0.0), upAfter_(settings.upAfter) {}
+
+float RenderScaleController::Scale(float ceiling) {
+    if (!std::isfinite(ceiling) || ceiling <= 0.0f) {
+        return ceiling;  // the renderer makes what it can of a broken ceiling; nothing to hold here
+    }
+    ceiling_ = ceiling;
+    // The floor never lifts the scale past the ceiling; a ceiling under the floor is kept as it is.
+    const float floor = std::min(settings_.floor, ceiling);
+    const int deepest =
+        settings_.step > 0.0f ? static_cast<int>(std::floor((ceiling - floor) / settings_.step + 1e-3f)) : 0;
+    stepsDown_ = std::clamp(stepsDown_, 0, deepest);
+    return std::max(floor, ceiling - static_cast<float>(stepsDown_) * settings_.step);
+}
+
+void RenderScaleController::NoteFrame(double milliseconds) {
+    if (sinceUp_ > 0 && ++sinceUp_ > 4 * upAfter_) {
+        // The last step up has held: the next one may come as soon as the first did.
+        sinceUp_ = 0;
+        upAfter_ = settings_.upAfter;
+    }
+    if (settling_ > 0) {
+        --settling_;
+        return;
+    }
+    double& slot = recent_[next_];
+    if (slot >= settings_.slowAbove) {
+        --slowInRecent_;
+    }
+    slot = milliseconds;
+    if (slot >= settings_.slowAbove) {
+        ++slowInRecent_;
+    }
+    next_ = (next_ + 1) % recent_.size();
+    quickRun_ = milliseconds < settings_.quickBelow ? quickRun_ + 1 : 0;
+
+    const std::size_t slowEnough = (recent_.size() + 3) / 4;
+    if (slowInRecent_ >= slowEnough) {
+        const float floor = std::min(settings_.floor, ceiling_);
+        if (ceiling_ - static_cast<float>(stepsDown_ + 1) * settings_.step >= floor - 1e-3f) {
+            if (sinceUp_ > 0 && sinceUp_ <= upAfter_) {
+                // The step up it takes back came too soon: wait longer before the next try.
+                upAfter_ = std::min(upAfter_ * 2, settings_.upAfterMost);
+            }
+            sinceUp_ = 0;
+            Change(stepsDown_ + 1);
+        }
+    } else if (quickRun_ >= upAfter_ && stepsDown_ > 0) {
+        Change(stepsDown_ - 1);
+        sinceUp_ = 1;
+    }
+}
+
+void RenderScaleController::Change(int stepsDown) {
+    stepsDown_ = stepsDown;
+    std::fill(recent_.begin(), recent_.end(), 0.0);
+    next_ = 0;
+    slowInRecent_ = 0;
+    quickRun_ = 0;
+    settling_ = settings_.settle;
+}
+
+}  // namespace kestrava
