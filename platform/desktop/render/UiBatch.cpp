@@ -218,8 +218,9 @@ void UiBatch::Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max
     }
 }
 
-void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font) {
-    if (vertices_.empty()) {
+void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font, std::size_t first,
+                    std::size_t opaque) {
+    if (first >= vertices_.size()) {
         return;
     }
     shader_.Use();
@@ -228,17 +229,62 @@ void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtl
     font.Bind();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, pictures.Texture());
+    Draw(first, opaque);
+}
+
+void UiBatch::Draw(std::size_t first, std::size_t opaque) {
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
-    if (vertices_.size() > capacity_) {
-        capacity_ = vertices_.size() * 2;
+    const std::size_t count = vertices_.size() - first;
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Vertex));
+    if (count > capacity_) {
+        capacity_ = count * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr,
                      GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data() + first);
+    opaque = std::min(opaque, count);
+    if (opaque > 0) {
+        glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(opaque));
+    }
+    if (count > opaque) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(opaque), static_cast<GLsizei>(count - opaque));
+    }
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void UiBatch::Warm() {
+    // Textures of the atlases' kinds: the pictures' in colour, the letters' in one channel.
+    GLuint textures[2] = {0, 0};
+    glGenTextures(2, textures);
+    const std::uint8_t texels[36] = {};
+    const GLenum formats[2][2] = {{GL_RGBA8, GL_RGBA}, {GL_R8, GL_RED}};
+    const int sides[2] = {3, 4};  // the pictures' atlas is rarely a power of two wide; the font's is
+    for (int i = 0; i < 2; ++i) {
+        glActiveTexture(i == 0 ? GL_TEXTURE0 : GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formats[i][0]), sides[i], sides[i], 0,
+                     formats[i][1], GL_UNSIGNED_BYTE, texels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    shader_.Use();
+    glUniform2f(screenUniform_, 4.0f, 4.0f);
+    Begin();
+    Rectangle({0.0f, 0.0f}, {4.0f, 4.0f}, {{0.0f, 0.0f}, {1.0f, 1.0f}}, Color::White());
+    Rectangle({0.0f, 0.0f}, {4.0f, 4.0f}, {{0.0f, 0.0f}, {1.0f, 1.0f}}, Color::White());
+    Draw(0, 6);
+    Begin();
+    glDeleteTextures(2, textures);
 }
 
 }  // namespace kestrava
