@@ -12,32 +12,37 @@ constexpr const char* VertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vMode = aMode;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-constexpr const char* FragmentSource = R"(#version 330 core
+// One program for pictures and one for letters: a program that sampled both atlases and chose
+// by the vertex would read two textures for every pixel of the HUD.
+constexpr const char* PictureSource = R"(#version 330 core
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 uniform sampler2D uPictures;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uPictures, vUv) * vColor;
+}
+)";
+
+constexpr const char* LetterSource = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
 uniform sampler2D uLetters;
 out vec4 fragColor;
 void main() {
-    vec4 picture = texture(uPictures, vUv);
-    float letter = texture(uLetters, vUv).r;
-    vec4 texel = vMode < 0.5 ? picture : vec4(1.0, 1.0, 1.0, letter);
-    fragColor = texel * vColor;
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uLetters, vUv).r);
 }
 )";
 
@@ -78,13 +83,17 @@ UiBatch::~UiBatch() {
 }
 
 bool UiBatch::Initialise(std::string& error) {
-    if (!shader_.Build("UI", VertexSource, FragmentSource, error)) {
+    if (!shaders_[0].Build("UI picture", VertexSource, PictureSource, error) ||
+        !shaders_[1].Build("UI letter", VertexSource, LetterSource, error)) {
         return false;
     }
-    shader_.Use();
-    glUniform1i(shader_.Uniform("uPictures"), 0);
-    glUniform1i(shader_.Uniform("uLetters"), 1);
-    screenUniform_ = shader_.Uniform("uScreen");
+    shaders_[0].Use();
+    glUniform1i(shaders_[0].Uniform("uPictures"), 0);
+    shaders_[1].Use();
+    glUniform1i(shaders_[1].Uniform("uLetters"), 1);
+    for (int i = 0; i < 2; ++i) {
+        screenUniforms_[i] = shaders_[i].Uniform("uScreen");
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -223,8 +232,10 @@ void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtl
     if (first >= vertices_.size()) {
         return;
     }
-    shader_.Use();
-    glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
+    for (int i = 0; i < 2; ++i) {
+        shaders_[i].Use();
+        glUniform2f(screenUniforms_[i], static_cast<float>(width), static_cast<float>(height));
+    }
     glActiveTexture(GL_TEXTURE1);
     font.Bind();
     glActiveTexture(GL_TEXTURE0);
@@ -247,12 +258,27 @@ void UiBatch::Draw(std::size_t first, std::size_t opaque) {
     opaque = std::min(opaque, count);
     if (opaque > 0) {
         glDisable(GL_BLEND);
+        shaders_[0].Use();
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(opaque));
     }
-    if (count > opaque) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(opaque), static_cast<GLsizei>(count - opaque));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Back to front in runs of pictures and of letters, each with its program.
+    std::size_t start = opaque;
+    int used = -1;
+    while (start < count) {
+        const float mode = vertices_[first + start].mode;
+        std::size_t end = start + 1;
+        while (end < count && vertices_[first + end].mode == mode) {
+            ++end;
+        }
+        const int program = mode < 0.5f ? 0 : 1;
+        if (program != used) {
+            shaders_[program].Use();
+            used = program;
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(end - start));
+        start = end;
     }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -277,11 +303,18 @@ void UiBatch::Warm() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glActiveTexture(GL_TEXTURE0);
-    shader_.Use();
-    glUniform2f(screenUniform_, 4.0f, 4.0f);
+    for (int i = 0; i < 2; ++i) {
+        shaders_[i].Use();
+        glUniform2f(screenUniforms_[i], 4.0f, 4.0f);
+    }
+    // A picture opaque, one blended and a letter's quad.
     Begin();
     Rectangle({0.0f, 0.0f}, {4.0f, 4.0f}, {{0.0f, 0.0f}, {1.0f, 1.0f}}, Color::White());
     Rectangle({0.0f, 0.0f}, {4.0f, 4.0f}, {{0.0f, 0.0f}, {1.0f, 1.0f}}, Color::White());
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Vertex v = vertices_[i];
+        Push({v.x, v.y}, {v.u, v.v}, Color::White(), 1.0f);
+    }
     Draw(0, 6);
     Begin();
     glDeleteTextures(2, textures);

@@ -13,8 +13,8 @@
 namespace kestrava {
 
 // Collects a frame's UI (pictures and text, back to front) into one vertex list and draws it
-// in a single call: pictures come from the picture atlas, letters from the font atlas, and a
-// per-vertex mode says which.
+// in one upload: pictures come from the picture atlas, letters from the font atlas, a
+// per-vertex mode says which, and each run of either is drawn with its own program.
 class UiBatch {
 public:
     UiBatch() = default;
@@ -63,8 +63,8 @@ private:
     void Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, int pixelSize,
                  TextAlignment alignment, Color color, Vec2 shift);
 
-    ShaderProgram shader_;
-    GLint screenUniform_ = -1;
+    ShaderProgram shaders_[2];  // pictures, letters
+    GLint screenUniforms_[2] = {-1, -1};
     GLuint vao_ = 0, vbo_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Vertex> vertices_;
