@@ -33,11 +33,6 @@ public:
     // Draws what Collect laid out into the bound framebuffer, leaving out what a covering
     // picture hides.
     void Flush(int width, int height);
-    // Collect and Flush at once.
-    void Draw(World& world, int width, int height) {
-        Collect(world, width, height);
-        Flush(width, height);
-    }
     // Draws one of each of its kinds of quad into the bound framebuffer (see UiBatch::Warm).
     void Warm() { batch_.Warm(); }
 
