@@ -49,6 +49,10 @@ int DesktopRunner::Run(int frames) {
             firstFrameCalendar_ = std::chrono::system_clock::now();
         }
         frameTimes_.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
+        // Only a frame that drew the scene says anything about the scale it was drawn at.
+        if (sceneDrawn_) {
+            scale_.NoteFrame(frameTimes_.back());
+        }
         ++framesRun_;
         ++ran;
         if (afterFrame_) {
@@ -98,7 +102,9 @@ void DesktopRunner::PollInput(Input& input) {
 }
 
 void DesktopRunner::Render(World& world) {
-    renderer_.Render(world, pixelWidth_, pixelHeight_, application_.RenderScale());
+    // The game's rendering scale is the ceiling; the frames' times choose below it.
+    sceneDrawn_ = renderer_.Render(world, pixelWidth_, pixelHeight_, scale_.Scale(application_.RenderScale()),
+                                   scale_.SmoothEdges());
     // Read back before the swap: afterwards the drawn picture is no longer ours to read.
     capture_.WritePending();
     window_.Swap();

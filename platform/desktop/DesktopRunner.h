@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Platform.h"
+#include "engine/RenderScaleController.h"
 #include "platform/desktop/DesktopInput.h"
 
 namespace kestrava {
@@ -18,8 +19,9 @@ class World;
 
 // Runs a world in real time in the desktop window: each frame takes the window's events as the
 // frame's input, advances the world by the real time since the last frame, draws it with the
-// renderer, writes the screen captures asked for and shows the picture. The loop is paced at the
-// application's target frame rate and ends when the window is closed, the game quits, or a set
+// renderer, writes the screen captures asked for and shows the picture. The scene is drawn at
+// the game's rendering scale or below it, as the frames' times allow (RenderScaleController). The loop is
+// paced at the application's target frame rate and ends when the window is closed, the game quits, or a set
 // number of frames has run.
 class DesktopRunner final : public FrameHooks {
 public:
@@ -59,9 +61,11 @@ private:
     DesktopApplication& application_;
     DesktopScreenCapture& capture_;
     DesktopInput input_;
+    RenderScaleController scale_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     bool closed_ = false;
+    bool sceneDrawn_ = false;  // whether the last frame drew the scene, whose scale it may change
     int framesRun_ = 0;
     Clock::time_point lastStart_{};
     Clock::time_point nextFrameDue_{};

@@ -18,6 +18,17 @@ namespace {
 constexpr int SoundStartFrames = 90;
 constexpr double FirstFrameSeconds = 1.0 / 60.0;
 
+// Judged by the time from one animation frame to the next, which is a whole number of the
+// screen's beats (16.7 ms at 60 Hz): a frame that missed one is slow, one on the beat is quick.
+// How much room a frame on the beat had cannot be seen, so the edges are never smoothed here.
+RenderScaleController::Settings OnTheBeat() {
+    RenderScaleController::Settings settings;
+    settings.slowAbove = 25.0;
+    settings.quickBelow = 18.5;
+    settings.roomyBelow = 0.0;
+    return settings;
+}
+
 }  // namespace
 
 WebRunner::WebRunner(World& world, WebCanvas& canvas, GlRenderer& renderer, WebApplication& application,
@@ -27,7 +38,8 @@ WebRunner::WebRunner(World& world, WebCanvas& canvas, GlRenderer& renderer, WebA
       renderer_(renderer),
       application_(application),
       capture_(capture),
-      input_(canvas.Selector()) {
+      input_(canvas.Selector()),
+      scale_(OnTheBeat()) {
     input_.SetCanvasSize(canvas_.CssWidth(), canvas_.CssHeight(), canvas_.PixelWidth(), canvas_.PixelHeight(),
                          canvas_.Dpi());
     world_.SetHooks(this);
@@ -50,6 +62,10 @@ bool WebRunner::Step(double now) {
     const double started = emscripten_get_now();
     // The first frame has no frame before it: it counts as one frame at the usual rate.
     const double delta = framesRun_ == 0 ? FirstFrameSeconds : (now - lastNow_) / 1000.0;
+    // The frame before this one was shown when this one began: its time is the beat it took.
+    if (framesRun_ > 0 && sceneDrawn_) {
+        scale_.NoteFrame(now - lastNow_);
+    }
     lastNow_ = now;
     world_.Frame(delta);
     ++framesRun_;
@@ -82,7 +98,8 @@ void WebRunner::PollInput(Input& input) {
 }
 
 void WebRunner::Render(World& world) {
-    renderer_.Render(world, canvas_.PixelWidth(), canvas_.PixelHeight(), application_.RenderScale());
+    sceneDrawn_ = renderer_.Render(world, canvas_.PixelWidth(), canvas_.PixelHeight(),
+                                   scale_.Scale(application_.RenderScale()), scale_.SmoothEdges());
     // The canvas is read before the browser shows it; afterwards its picture is gone.
     capture_.WritePending();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Platform.h"
+#include "engine/RenderScaleController.h"
 #include "platform/web/WebInput.h"
 
 namespace kestrava {
@@ -15,7 +16,10 @@ class World;
 
 // Runs a world on the browser's animation frames: each frame takes the page's events as the
 // frame's input, advances the world by the time since the last frame, and draws it into the
-// canvas, which the browser then shows. The loop ends when the game quits.
+// canvas, which the browser then shows. The loop ends when the game quits. The scene is drawn at
+// the game's rendering scale or below it: the page cannot see the browser's drawing, which runs
+// in another process, only the time between animation frames, so a frame that misses the
+// screen's beat steps the scale down and a long run on the beat tries it back up.
 class WebRunner final : public FrameHooks {
 public:
     WebRunner(World& world, WebCanvas& canvas, GlRenderer& renderer, WebApplication& application,
@@ -51,6 +55,8 @@ private:
     WebApplication& application_;
     WebScreenCapture& capture_;
     WebInput input_;
+    RenderScaleController scale_;
+    bool sceneDrawn_ = false;  // whether the last frame drew the scene, whose scale it may change
     std::function<void(int, double)> afterFrame_;
     int framesRun_ = 0;
     double lastNow_ = 0.0;

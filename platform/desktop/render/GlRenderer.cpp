@@ -27,6 +27,8 @@ struct GlRenderer::State {
     int height = 0;
     std::vector<Camera*> cameras;
     std::uint64_t checkedLoad = 0;  // the scene load whose drawables were checked
+    int warmed = 0;                 // the passes warmed so far (see Warm)
+    long framesDrawn = 0;
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
@@ -43,6 +45,14 @@ bool GlRenderer::Initialise(std::string& error) {
         !state_->post.Initialise(error)) {
         return false;
     }
+    // The software rasteriser makes its code for a shader at its first draw in each way it is
+    // drawn: a frame that met a new one took tens of milliseconds. The HUD's ways are drawn once
+    // here; the scene's and the upscale's in the frames that show no scene (the splash, the
+    // menu), one a frame, or all at once before the first scene that shows.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 4, 4);
+    state_->ui.Warm();
+    state_->post.ClearFrame(Color::Black());
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
     GLint largestTexture = 0;
@@ -52,7 +62,7 @@ bool GlRenderer::Initialise(std::string& error) {
     return true;
 }
 
-void GlRenderer::Render(World& world, int width, int height, float renderScale) {
+bool GlRenderer::Render(World& world, int width, int height, float renderScale, bool smoothEdges) {
     State& s = *state_;
     // A scene that names a picture or a model the game lacks says so once, as it loads.
     if (world.Scenes().LoadId() != s.checkedLoad) {
@@ -66,7 +76,7 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
         s.scene.NoteTrailTip(world);
     }
     if (width <= 0 || height <= 0) {
-        return;  // a minimised window: nothing to draw into
+        return false;  // a minimised window: nothing to draw into
     }
     s.width = width;
     s.height = height;
@@ -75,7 +85,7 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
         glViewport(0, 0, width, height);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
+        return false;
     }
     // Below 1 the scene is drawn smaller and scaled up (0.75 on a phone); above 1 it is drawn
     // finer and scaled down. Either way no target is larger than the context can make.
@@ -88,6 +98,25 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
     height = std::min(height, s.largestTarget);
     s.post.Resize(sceneWidth, sceneHeight, width, height);
 
+    // The HUD is laid out first: a picture that covers the whole screen (the splash's, the
+    // menu's backdrop) hides the scene, which is then not drawn at all.
+    const bool covered = s.ui.Collect(world, width, height);
+    const std::vector<Camera*> cameras = Camera::AllCameras(world);
+    const bool sceneShows = !covered && !cameras.empty();
+    // Not in the first frame, which the player waits for.
+    for (bool one = s.framesDrawn++ > 0; s.warmed < WarmPasses && (one || sceneShows); one = false) {
+        Warm(s.warmed++);
+    }
+    if (covered) {
+        s.post.BindFrame();
+        s.ui.Flush(width, height);
+        return false;
+    }
+    if (cameras.empty()) {
+        s.post.ClearFrame(Color::Black());  // no camera: the HUD over black
+        s.ui.Flush(width, height);
+        return false;
+    }
     int target = 0;
     s.post.BindScene(target);
     glDepthMask(GL_TRUE);
@@ -99,10 +128,12 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
     // layer sharp on top.
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     bool drawn = false;
+    bool painted = false;            // whether the target holds more than one clear colour
+    Color cleared = Color::Black();  // what a scene that paints nothing shows
     float vignette = 0.0f;
     float smoothness = 0.4f;
     Color vignetteColor = Color::Black();
-    for (Camera* camera : Camera::AllCameras(world)) {
+    for (Camera* camera : cameras) {
         bool sky = false;
         switch (camera->clearMode) {
             case ClearMode::Skybox:
@@ -113,20 +144,22 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
                 const Color c = camera->backgroundColor;
                 glClearColor(c.r, c.g, c.b, 1.0f);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                cleared = c;
+                painted = false;
                 break;
             }
             case ClearMode::DepthOnly:
                 if (drawn) {
                     s.post.Soften(target);
                     target = 1 - target;
-                    s.post.BindScene(target);
+                    painted = true;
                 }
                 glClear(GL_DEPTH_BUFFER_BIT);
                 break;
             case ClearMode::Nothing:
                 break;
         }
-        s.scene.DrawCamera(world, *camera, aspect, sky);
+        painted = s.scene.DrawCamera(world, *camera, aspect, sky) || painted;
         drawn = true;
         if (const Vignette* effect = camera->GetGameObject().GetComponent<Vignette>()) {
             if (effect->Strength() > vignette) {
@@ -137,8 +170,26 @@ void GlRenderer::Render(World& world, int width, int height, float renderScale) 
         }
     }
 
-    s.post.Composite(target, vignette, smoothness, vignetteColor);
-    s.ui.Draw(world, width, height);
+    const bool scaled = painted || vignette > 0.0f;
+    if (!scaled) {
+        s.post.ClearFrame(cleared);  // only a clear colour to scale up: fill the window with it
+    } else {
+        s.post.Composite(target, vignette, smoothness, vignetteColor, smoothEdges && scale < 0.999f);
+    }
+    s.ui.Flush(width, height);
+    return scaled;
+}
+
+void GlRenderer::Warm(int pass) {
+    State& s = *state_;
+    if (pass < PostProcess::WarmPasses) {
+        s.post.BindScene(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        s.post.Warm(pass);
+    } else {
+        s.post.BindScene(0);
+        s.scene.Warm();
+    }
 }
 
 Picture GlRenderer::LastFrame() const {

@@ -24,13 +24,20 @@ public:
     bool Initialise(std::string& error);
 
     // Draws one frame of `world` into the default framebuffer of `width` × `height` pixels. The
-    // scene is drawn at `renderScale` of that size into an offscreen target and scaled up.
-    void Render(World& world, int width, int height, float renderScale = 0.75f);
+    // scene is drawn at `renderScale` of that size into an offscreen target and scaled up, with
+    // its edges smoothed on the way when `smoothEdges` (and the scale is below 1). True when the
+    // scene was drawn; false when nothing of it showed (a picture covered the screen, or it drew
+    // nothing but its clear), so the frame's time owed nothing to the scale.
+    bool Render(World& world, int width, int height, float renderScale = 0.75f, bool smoothEdges = true);
 
     // The picture of the last frame drawn (rows from the top); empty before the first frame.
     Picture LastFrame() const;
 
 private:
+    // The passes the driver makes code for ahead of their use: the upscale's, then the scene's.
+    static constexpr int WarmPasses = 5;
+    void Warm(int pass);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -1,5 +1,8 @@
 #include "platform/desktop/render/PostProcess.h"
 
+#include <algorithm>
+#include <string>
+
 namespace kestrava {
 
 namespace {
@@ -15,7 +18,8 @@ void main() {
 )";
 
 // A soft blur from five bilinear taps (each the mean of four texels), two thirds of the way to
-// grey and a little darker: cheap enough for a software rasteriser.
+// grey and a little darker, written at half the scene's size and scaled back up: cheap enough for
+// a software rasteriser. uTexel is a texel of the scene it reads.
 constexpr const char* SoftenFragment = R"(#version 330 core
 precision mediump float;
 in vec2 vUv;
@@ -34,10 +38,17 @@ void main() {
 }
 )";
 
-constexpr const char* CompositeFragment = R"(#version 330 core
+// The upscale when something changes the picture on the way: the vignette, and in its second
+// build the edge filter. The filter looks at four taps around the pixel (each the mean of four
+// scene texels), finds the direction an edge runs in from their brightness and blends two taps
+// along it; a blend that leaves the range of the neighbourhood (a thin line or a corner, not an
+// edge) keeps the pixel as it was. Seven taps in all, where the plain upscale takes one: the
+// software rasteriser runs both sides of a branch, so the filter is a build of its own.
+constexpr const char* CompositeBody = R"(
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uScene;
+uniform vec2 uSceneTexel;
 uniform float uVignette;
 uniform float uSmoothness;
 uniform vec3 uVignetteColor;
@@ -45,6 +56,23 @@ uniform float uAspect;
 out vec4 fragColor;
 void main() {
     vec3 color = texture(uScene, vUv).rgb;
+#ifdef SMOOTH_EDGES
+    const vec3 toLuma = vec3(0.299, 0.587, 0.114);
+    vec2 t = uSceneTexel * 0.5;
+    float nw = dot(texture(uScene, vUv + vec2(-t.x, t.y)).rgb, toLuma);
+    float ne = dot(texture(uScene, vUv + vec2(t.x, t.y)).rgb, toLuma);
+    float sw = dot(texture(uScene, vUv + vec2(-t.x, -t.y)).rgb, toLuma);
+    float se = dot(texture(uScene, vUv + vec2(t.x, -t.y)).rgb, toLuma);
+    float middle = dot(color, toLuma);
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 0.0078125);
+    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -4.0, 4.0) * uSceneTexel;
+    vec3 blended = 0.5 * (texture(uScene, vUv - reach * 0.3333).rgb + texture(uScene, vUv + reach * 0.3333).rgb);
+    float lumaBlended = dot(blended, toLuma);
+    float lowest = min(middle, min(min(nw, ne), min(sw, se)));
+    float highest = max(middle, max(max(nw, ne), max(sw, se)));
+    color = lumaBlended < lowest || lumaBlended > highest ? color : blended;
+#endif
     vec2 d = (vUv - 0.5) * vec2(uAspect, 1.0) / vec2(0.5 * uAspect, 0.5);
     float r = length(d) * 0.7071;
     float edge = smoothstep(0.75 - 0.65 * uSmoothness, 1.0, r);
@@ -72,24 +100,35 @@ void MakeColorTarget(GLuint& fbo, GLuint& texture, int width, int height) {
 PostProcess::~PostProcess() {
     glDeleteFramebuffers(2, sceneFbo_);
     glDeleteTextures(2, sceneColor_);
+    glDeleteFramebuffers(1, &softFbo_);
+    glDeleteTextures(1, &softColor_);
     glDeleteRenderbuffers(1, &sceneDepth_);
     glDeleteVertexArrays(1, &emptyVao_);
 }
 
 bool PostProcess::Initialise(std::string& error) {
     if (!soften_.Build("soften", FullScreenVertex, SoftenFragment, error) ||
-        !composite_.Build("composite", FullScreenVertex, CompositeFragment, error)) {
+        !composite_[0].Build("composite", FullScreenVertex,
+                             (std::string(WrittenShaderVersion) + CompositeBody).c_str(), error) ||
+        !composite_[1].Build(
+            "edge-smoothing composite", FullScreenVertex,
+            (std::string(WrittenShaderVersion) + "#define SMOOTH_EDGES 1\n" + CompositeBody).c_str(),
+            error)) {
         return false;
     }
     soften_.Use();
     glUniform1i(soften_.Uniform("uScene"), 0);
     softenTexel_ = soften_.Uniform("uTexel");
-    composite_.Use();
-    glUniform1i(composite_.Uniform("uScene"), 0);
-    vignette_ = composite_.Uniform("uVignette");
-    smoothness_ = composite_.Uniform("uSmoothness");
-    vignetteColor_ = composite_.Uniform("uVignetteColor");
-    aspect_ = composite_.Uniform("uAspect");
+    for (int i = 0; i < 2; ++i) {
+        CompositeUniforms& c = compositeUniforms_[i];
+        composite_[i].Use();
+        glUniform1i(composite_[i].Uniform("uScene"), 0);
+        c.vignette = composite_[i].Uniform("uVignette");
+        c.smoothness = composite_[i].Uniform("uSmoothness");
+        c.vignetteColor = composite_[i].Uniform("uVignetteColor");
+        c.aspect = composite_[i].Uniform("uAspect");
+        c.sceneTexel = composite_[i].Uniform("uSceneTexel");
+    }
     glGenVertexArrays(1, &emptyVao_);
     return true;
 }
@@ -107,6 +146,9 @@ void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height)
             MakeColorTarget(sceneFbo_[i], sceneColor_[i], sceneWidth, sceneHeight);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
         }
+        softWidth_ = std::max(1, sceneWidth / 2);
+        softHeight_ = std::max(1, sceneHeight / 2);
+        MakeColorTarget(softFbo_, softColor_, softWidth_, softHeight_);
     }
     width_ = width;
     height_ = height;
@@ -126,25 +168,69 @@ void PostProcess::FullScreen() const {
 }
 
 void PostProcess::Soften(int from) const {
-    BindScene(1 - (from & 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, softFbo_);
+    glViewport(0, 0, softWidth_, softHeight_);
     soften_.Use();
     glUniform2f(softenTexel_, 1.0f / static_cast<float>(sceneWidth_),
                 1.0f / static_cast<float>(sceneHeight_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_[from & 1]);
     FullScreen();
+    // Back up to the scene's size in the other target, where the focus layer is drawn over it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, softFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_[1 - (from & 1)]);
+    glBlitFramebuffer(0, 0, softWidth_, softHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    BindScene(1 - (from & 1));
 }
 
-void PostProcess::Composite(int from, float vignette, float smoothness, Color vignetteColor) const {
+void PostProcess::Composite(int from, float vignette, float smoothness, Color vignetteColor,
+                            bool smoothEdges) const {
+    if (vignette <= 0.0f && !smoothEdges) {
+        // Nothing changes on the way: the driver's own scaled copy is the cheapest upscale.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_[from & 1]);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        BindFrame();
+        return;
+    }
     BindFrame();
-    composite_.Use();
-    glUniform1f(vignette_, vignette);
-    glUniform1f(smoothness_, smoothness);
-    glUniform3f(vignetteColor_, vignetteColor.r, vignetteColor.g, vignetteColor.b);
-    glUniform1f(aspect_, static_cast<float>(width_) / static_cast<float>(height_ > 0 ? height_ : 1));
+    const int build = smoothEdges ? 1 : 0;
+    const CompositeUniforms& c = compositeUniforms_[build];
+    composite_[build].Use();
+    glUniform2f(c.sceneTexel, 1.0f / static_cast<float>(sceneWidth_),
+                1.0f / static_cast<float>(sceneHeight_));
+    glUniform1f(c.vignette, vignette);
+    glUniform1f(c.smoothness, smoothness);
+    glUniform3f(c.vignetteColor, vignetteColor.r, vignetteColor.g, vignetteColor.b);
+    glUniform1f(c.aspect, static_cast<float>(width_) / static_cast<float>(height_ > 0 ? height_ : 1));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_[from & 1]);
     FullScreen();
+}
+
+void PostProcess::ClearFrame(Color color) const {
+    BindFrame();
+    glClearColor(color.r, color.g, color.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void PostProcess::Warm(int pass) {
+    switch (pass) {
+        case 0:
+            Soften(0);  // the blur and the scaled copy back up
+            break;
+        case 1:
+            Composite(1, 0.5f, 0.4f, Color::Black(), false);
+            break;
+        case 2:
+            Composite(1, 0.5f, 0.4f, Color::Black(), true);
+            break;
+        default:
+            Composite(1, 0.0f, 0.4f, Color::Black(), false);  // the plain scaled copy
+            break;
+    }
 }
 
 void PostProcess::BindFrame() const {

@@ -7,9 +7,11 @@ namespace kestrava {
 
 // The offscreen targets of a frame and the full-screen passes between them. The scene is drawn
 // at the rendering scale into one of two colour targets (sharing one depth buffer); softening
-// copies one into the other blurred and desaturated (the background under a layered camera);
-// the composite scales the scene up into the window's framebuffer with the vignette, and the UI
-// is drawn there sharp at full size, so the picture is copied no more than it must be.
+// blurs and greys one into a target of half its size and scales that up into the other (the
+// background under a layered camera); the upscale brings the scene into the window's
+// framebuffer, and the UI is drawn there sharp at full size, so the picture is copied no more
+// than it must be. The upscale is a plain blit unless a vignette darkens the edges or the
+// scene's edges are smoothed on the way, which the composite shader does in the same pass.
 class PostProcess {
 public:
     PostProcess() = default;
@@ -24,25 +26,37 @@ public:
     void BindScene(int target) const;
     // Draws target `from` into the other one, blurred and greyed.
     void Soften(int from) const;
-    // Draws scene target `from` over the whole window, darkening the edges by `vignette` (0 none).
-    void Composite(int from, float vignette, float smoothness, Color vignetteColor) const;
+    // Draws scene target `from` over the whole window, darkening the edges by `vignette` (0 none)
+    // and, with `smoothEdges`, softening the stair steps along the scene's edges.
+    void Composite(int from, float vignette, float smoothness, Color vignetteColor, bool smoothEdges) const;
+    // Fills the window with one colour: the upscale of a scene that drew nothing but its clear.
+    void ClearFrame(Color color) const;
     // Binds the window's framebuffer, full size.
     void BindFrame() const;
+    // Runs pass `pass` of WarmPasses once on the current targets (leaving garbage in them and in
+    // the window), so that the driver has made its code for it before it is needed in play.
+    static constexpr int WarmPasses = 4;
+    void Warm(int pass);
     int Width() const { return width_; }
     int Height() const { return height_; }
 
 private:
     void FullScreen() const;
 
+    struct CompositeUniforms {
+        GLint vignette = -1, smoothness = -1, vignetteColor = -1, aspect = -1, sceneTexel = -1;
+    };
     ShaderProgram soften_;
-    ShaderProgram composite_;
+    ShaderProgram composite_[2];  // the vignette alone, and with the edge filter
+    CompositeUniforms compositeUniforms_[2];
     GLint softenTexel_ = -1;
-    GLint vignette_ = -1, smoothness_ = -1, vignetteColor_ = -1, aspect_ = -1;
     GLuint emptyVao_ = 0;
     GLuint sceneFbo_[2] = {0, 0};
     GLuint sceneColor_[2] = {0, 0};
     GLuint sceneDepth_ = 0;
-    int sceneWidth_ = 0, sceneHeight_ = 0, width_ = 0, height_ = 0;
+    GLuint softFbo_ = 0;  // half the scene's size, blurred
+    GLuint softColor_ = 0;
+    int sceneWidth_ = 0, sceneHeight_ = 0, softWidth_ = 0, softHeight_ = 0, width_ = 0, height_ = 0;
 };
 
 }  // namespace kestrava

@@ -97,7 +97,8 @@ void ScenePass::UseLit(const View& view, bool unlit, bool fog) {
     glUniform1f(sky_, 0.0f);
 }
 
-void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, bool withSky) {
+bool ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, bool withSky) {
+    drew_ = false;
     const ModelLibrary& models = world.Models();
     if (!meshes_.Holds(models)) {
         meshes_.Build(models);
@@ -197,9 +198,42 @@ void ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
             meshes_.Find(*model)->Draw();
             glDepthMask(GL_TRUE);
             glUniform1f(sky_, 0.0f);
+            drew_ = true;
         }
     }
     DrawTransparent();
+    return drew_;
+}
+
+void ScenePass::Warm() {
+    const Color seen{1.0f, 1.0f, 1.0f, 0.5f};
+    transparentVertices_ = {Flat({-1.0f, -1.0f, 0.0f}, seen), Flat({1.0f, -1.0f, 0.0f}, seen),
+                            Flat({0.0f, 1.0f, 0.0f}, seen)};
+    transparent_.Upload(transparentVertices_, true);
+    View view;
+    view.viewProjection = Matrix4::Identity();
+    UseLit(view, false, true);
+    glUniformMatrix4fv(model_, 1, GL_FALSE, Matrix4::Identity().Data());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    // Opaque, see-through with depth (a clear material), the sky (no depth written), and the
+    // trails and glows (blended, no depth written).
+    for (const bool blend : {false, true}) {
+        for (const bool depthWrite : {true, false}) {
+            if (blend) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            } else {
+                glDisable(GL_BLEND);
+            }
+            glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+            transparent_.Draw();
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    transparentVertices_.clear();
 }
 
 void ScenePass::DrawFigure(const Figure& figure, const Model& model) {
@@ -208,6 +242,7 @@ void ScenePass::DrawFigure(const Figure& figure, const Model& model) {
         return;
     }
     PosedParts(figure, model, pose_, partMatrices_);
+    drew_ = true;
     if (model.PartCount() == 0) {
         const Matrix4 world = WorldMatrix(figure.GetGameObject().GetTransform());
         glUniformMatrix4fv(model_, 1, GL_FALSE, world.Data());
@@ -245,6 +280,7 @@ void ScenePass::DrawMesh(const MeshRenderer& renderer, const ModelLibrary& model
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     mesh->Draw();
+    drew_ = true;
     if (clear) {
         glDisable(GL_BLEND);
     }
@@ -347,6 +383,7 @@ void ScenePass::DrawTransparent() {
         return;
     }
     transparent_.Upload(transparentVertices_, true);
+    drew_ = true;
     lit_.Use();
     glUniform1f(unlit_, 1.0f);
     glUniform1f(fog_, 0.0f);

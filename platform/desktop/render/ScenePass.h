@@ -30,8 +30,12 @@ class ScenePass {
 public:
     bool Initialise(std::string& error);
     // Draws `camera`'s view into the bound target of aspect `aspect` (width over height).
-    // `withSky` paints the sky first, whatever the camera's layers (a sky clear).
-    void DrawCamera(World& world, const Camera& camera, float aspect, bool withSky);
+    // `withSky` paints the sky first, whatever the camera's layers (a sky clear). False when the
+    // camera saw nothing to draw, so the target holds only its clear.
+    bool DrawCamera(World& world, const Camera& camera, float aspect, bool withSky);
+    // Draws a triangle in each of the ways the scene is drawn into the bound target, so that the
+    // driver makes its code for them before the first frame.
+    void Warm();
     // Notes where the tip of the figure carrying the weapon trail is this frame, once a frame
     // before any camera draws, so that the trail is drawn along the tip's path. A new scene
     // starts afresh.
@@ -71,6 +75,7 @@ private:
     std::uint64_t notedLoad_ = 0;  // the scene load the history belongs to
     std::vector<Vec3> trailScratch_;
     Color sceneTint_ = Color::White();  // the stalemate darkens the world
+    bool drew_ = false;                 // whether this camera drew anything
 };
 
 }  // namespace kestrava

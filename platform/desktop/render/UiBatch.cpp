@@ -12,32 +12,37 @@ constexpr const char* VertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vMode = aMode;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-constexpr const char* FragmentSource = R"(#version 330 core
+// One program for pictures and one for letters: a program that sampled both atlases and chose
+// by the vertex would read two textures for every pixel of the HUD.
+constexpr const char* PictureSource = R"(#version 330 core
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 uniform sampler2D uPictures;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uPictures, vUv) * vColor;
+}
+)";
+
+constexpr const char* LetterSource = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
 uniform sampler2D uLetters;
 out vec4 fragColor;
 void main() {
-    vec4 picture = texture(uPictures, vUv);
-    float letter = texture(uLetters, vUv).r;
-    vec4 texel = vMode < 0.5 ? picture : vec4(1.0, 1.0, 1.0, letter);
-    fragColor = texel * vColor;
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uLetters, vUv).r);
 }
 )";
 
@@ -78,13 +83,17 @@ UiBatch::~UiBatch() {
 }
 
 bool UiBatch::Initialise(std::string& error) {
-    if (!shader_.Build("UI", VertexSource, FragmentSource, error)) {
+    if (!shaders_[0].Build("UI picture", VertexSource, PictureSource, error) ||
+        !shaders_[1].Build("UI letter", VertexSource, LetterSource, error)) {
         return false;
     }
-    shader_.Use();
-    glUniform1i(shader_.Uniform("uPictures"), 0);
-    glUniform1i(shader_.Uniform("uLetters"), 1);
-    screenUniform_ = shader_.Uniform("uScreen");
+    shaders_[0].Use();
+    glUniform1i(shaders_[0].Uniform("uPictures"), 0);
+    shaders_[1].Use();
+    glUniform1i(shaders_[1].Uniform("uLetters"), 1);
+    for (int i = 0; i < 2; ++i) {
+        screenUniforms_[i] = shaders_[i].Uniform("uScreen");
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -218,27 +227,97 @@ void UiBatch::Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max
     }
 }
 
-void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font) {
-    if (vertices_.empty()) {
+void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font, std::size_t first,
+                    std::size_t opaque) {
+    if (first >= vertices_.size()) {
         return;
     }
-    shader_.Use();
-    glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
+    for (int i = 0; i < 2; ++i) {
+        shaders_[i].Use();
+        glUniform2f(screenUniforms_[i], static_cast<float>(width), static_cast<float>(height));
+    }
     glActiveTexture(GL_TEXTURE1);
     font.Bind();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, pictures.Texture());
+    Draw(first, opaque);
+}
+
+void UiBatch::Draw(std::size_t first, std::size_t opaque) {
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
-    if (vertices_.size() > capacity_) {
-        capacity_ = vertices_.size() * 2;
+    const std::size_t count = vertices_.size() - first;
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Vertex));
+    if (count > capacity_) {
+        capacity_ = count * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr,
                      GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data() + first);
+    opaque = std::min(opaque, count);
+    if (opaque > 0) {
+        glDisable(GL_BLEND);
+        shaders_[0].Use();
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(opaque));
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Back to front in runs of pictures and of letters, each with its program.
+    std::size_t start = opaque;
+    int used = -1;
+    while (start < count) {
+        const float mode = vertices_[first + start].mode;
+        std::size_t end = start + 1;
+        while (end < count && vertices_[first + end].mode == mode) {
+            ++end;
+        }
+        const int program = mode < 0.5f ? 0 : 1;
+        if (program != used) {
+            shaders_[program].Use();
+            used = program;
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(end - start));
+        start = end;
+    }
+    glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void UiBatch::Warm() {
+    // Textures of the atlases' kinds: the pictures' in colour, the letters' in one channel.
+    GLuint textures[2] = {0, 0};
+    glGenTextures(2, textures);
+    const std::uint8_t texels[36] = {};
+    const GLenum formats[2][2] = {{GL_RGBA8, GL_RGBA}, {GL_R8, GL_RED}};
+    const int sides[2] = {3, 4};  // the pictures' atlas is rarely a power of two wide; the font's is
+    for (int i = 0; i < 2; ++i) {
+        glActiveTexture(i == 0 ? GL_TEXTURE0 : GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(formats[i][0]), sides[i], sides[i], 0,
+                     formats[i][1], GL_UNSIGNED_BYTE, texels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    for (int i = 0; i < 2; ++i) {
+        shaders_[i].Use();
+        glUniform2f(screenUniforms_[i], 4.0f, 4.0f);
+    }
+    // A picture opaque, one blended and a letter's quad.
+    Begin();
+    Rectangle({0.0f, 0.0f}, {4.0f, 4.0f}, {{0.0f, 0.0f}, {1.0f, 1.0f}}, Color::White());
+    Rectangle({0.0f, 0.0f}, {4.0f, 4.0f}, {{0.0f, 0.0f}, {1.0f, 1.0f}}, Color::White());
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Vertex v = vertices_[i];
+        Push({v.x, v.y}, {v.u, v.v}, Color::White(), 1.0f);
+    }
+    Draw(0, 6);
+    Begin();
+    glDeleteTextures(2, textures);
 }
 
 }  // namespace kestrava

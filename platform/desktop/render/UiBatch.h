@@ -13,8 +13,8 @@
 namespace kestrava {
 
 // Collects a frame's UI (pictures and text, back to front) into one vertex list and draws it
-// in a single call: pictures come from the picture atlas, letters from the font atlas, and a
-// per-vertex mode says which.
+// in one upload: pictures come from the picture atlas, letters from the font atlas, a
+// per-vertex mode says which, and each run of either is drawn with its own program.
 class UiBatch {
 public:
     UiBatch() = default;
@@ -39,8 +39,16 @@ public:
     void Label(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, float pixelHeight,
                TextAlignment alignment, Color color);
 
-    // Draws everything collected on a screen of `width` × `height` pixels.
-    void Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font);
+    // Draws what was collected on a screen of `width` × `height` pixels, blended, from vertex
+    // `first` on (what lies under a picture that covers the screen is left out); the first
+    // `opaque` vertices drawn are an opaque picture and are drawn without blending.
+    void Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font, std::size_t first = 0,
+               std::size_t opaque = 0);
+    // Vertices collected so far this frame.
+    std::size_t Size() const { return vertices_.size(); }
+    // Draws a quad blended and one opaque into the bound framebuffer from textures made as the
+    // atlases make theirs, so that the driver has made its code for them before the first frame.
+    void Warm();
 
 private:
     struct Vertex {
@@ -51,11 +59,12 @@ private:
     void Push(Vec2 p, Vec2 uv, Color c, float mode) {
         vertices_.push_back({p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, mode});
     }
+    void Draw(std::size_t first, std::size_t opaque);
     void Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, int pixelSize,
                  TextAlignment alignment, Color color, Vec2 shift);
 
-    ShaderProgram shader_;
-    GLint screenUniform_ = -1;
+    ShaderProgram shaders_[2];  // pictures, letters
+    GLint screenUniforms_[2] = {-1, -1};
     GLuint vao_ = 0, vbo_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Vertex> vertices_;

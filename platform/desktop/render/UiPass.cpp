@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PictureLibrary.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -45,12 +46,19 @@ bool UiPass::Initialise(std::string& error) {
     return true;
 }
 
-void UiPass::Draw(World& world, int width, int height) {
+bool UiPass::Collect(World& world, int width, int height) {
     const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
     if (!pictures_.Holds(world.Pictures())) {
         pictures_.Build(world.Pictures());
         reported_.clear();
     }
+    if (library_ != &world.Pictures() || libraryVersion_ != world.Pictures().Version()) {
+        library_ = &world.Pictures();
+        libraryVersion_ = world.Pictures().Version();
+        opaque_.clear();
+    }
+    covered_ = false;
+    coverFrom_ = 0;
     canvases_.clear();
     for (const auto& object : world.Objects()) {
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
@@ -74,11 +82,25 @@ void UiPass::Draw(World& world, int width, int height) {
             DrawObject(child->GetGameObject(), frame, 0);
         }
     }
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    batch_.Flush(width, height, pictures_, font_);
-    glDisable(GL_BLEND);
+    return covered_;
+}
+
+void UiPass::Flush(int width, int height) {
+    // A covering picture is drawn without blending; what was laid out before it is hidden.
+    batch_.Flush(width, height, pictures_, font_, coverFrom_, covered_ ? 6 : 0);
+}
+
+bool UiPass::Opaque(const std::string& picture) {
+    if (const auto known = opaque_.find(picture); known != opaque_.end()) {
+        return known->second;
+    }
+    const Picture* found = library_ ? library_->Find(picture) : nullptr;
+    bool opaque = found != nullptr && !found->rgba.empty();
+    for (std::size_t i = 3; opaque && i < (found ? found->rgba.size() : 0); i += 4) {
+        opaque = found->rgba[i] == 255;
+    }
+    opaque_.emplace(picture, opaque);
+    return opaque;
 }
 
 void UiPass::DrawObject(const GameObject& object, const Frame& frame, int depth) {
@@ -172,6 +194,14 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
                 batch_.Quad(turn(min), turn({max.x, min.y}), turn(max), turn({min.x, max.y}), uv,
                             pictureColor);
             } else {
+                // An opaque picture over the whole screen hides everything drawn before it.
+                const bool covers = pictureColor.a >= 1.0f && min.x <= 0.0f && min.y <= 0.0f &&
+                                    max.x >= frame.screen.x && max.y >= frame.screen.y &&
+                                    (image->picture.empty() || Opaque(image->picture));
+                if (covers) {
+                    covered_ = true;
+                    coverFrom_ = batch_.Size();
+                }
                 batch_.Rectangle(min, max, uv, pictureColor);
             }
         }

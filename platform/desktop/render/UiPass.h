@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ namespace kestrava {
 class GameObject;
 class World;
 class Canvas;
+class PictureLibrary;
 
 // Draws every root canvas of the world over the finished picture, in sort order, each object
 // before its children: each laid-out element's image with its colour and fill, then its label,
@@ -23,7 +26,15 @@ class Canvas;
 class UiPass {
 public:
     bool Initialise(std::string& error);
-    void Draw(World& world, int width, int height);
+    // Lays out every canvas of `world` on a screen of `width` × `height` pixels, ready to draw.
+    // True when an opaque picture covers the whole screen: nothing beneath it shows, so the scene
+    // need not be drawn.
+    bool Collect(World& world, int width, int height);
+    // Draws what Collect laid out into the bound framebuffer, leaving out what a covering
+    // picture hides.
+    void Flush(int width, int height);
+    // Draws one of each of its kinds of quad into the bound framebuffer (see UiBatch::Warm).
+    void Warm() { batch_.Warm(); }
 
     const PictureAtlas& Pictures() const { return pictures_; }
     FontAtlas& Font() { return font_; }
@@ -37,6 +48,8 @@ private:
     };
     void DrawObject(const GameObject& object, const Frame& frame, int depth);
     void DrawElement(const GameObject& object, const Frame& frame);
+    // Whether every pixel of the world's picture of that name is opaque (asked once a picture).
+    bool Opaque(const std::string& picture);
 
     PictureAtlas pictures_;
     // The unknown picture names already reported for the atlas's library, so each is said once.
@@ -44,6 +57,11 @@ private:
     FontAtlas font_;
     UiBatch batch_;
     std::vector<Canvas*> canvases_;
+    const PictureLibrary* library_ = nullptr;  // the library `opaque_` was asked of
+    std::uint64_t libraryVersion_ = 0;
+    std::map<std::string, bool, std::less<>> opaque_;
+    std::size_t coverFrom_ = 0;  // the first vertex of the last picture that covers the screen
+    bool covered_ = false;
 };
 
 }  // namespace kestrava
