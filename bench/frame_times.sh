@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Frame times of a bot-played match in a 1280x720 window on a virtual display with Mesa's software
+# Frame times of a bot-played match (from the duel's first frame: the splash and the menu, which
+# draw only their own screens, would be most of 1000 frames from the start) in a 1280x720 window on a virtual display with Mesa's software
 # renderer, side by side with a bare SDL2 + OpenGL 3.3 window that draws one full-screen textured
 # quad (kestrava_bare_window, built with the benchmarks), each at the rasteriser's default number
 # of threads and at LP_NUM_THREADS=2 (what a modest laptop or a phone gives). For each: the median
@@ -61,14 +62,21 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 > 0) printf "%.2f", a / b; 
 
 renderer="$(LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a glxinfo -B 2>/dev/null | sed -n 's/.*OpenGL renderer string: //p' || true)"
 echo "$frames frames at 1280x720 under Xvfb, ${renderer:-software rendering}"
-echo "game: kestrava --bot --seed 1; baseline: kestrava_bare_window (one full-screen textured quad)"
+echo "game: kestrava --scene Game --bot --seed 1, the duel from its first frame, for the frame times;"
+echo "      kestrava --bot --seed 1 from the splash, as a player starts it (its logos, the menu, then the"
+echo "      duel), for the start to the first frame; peak memory is the larger of the two runs'"
+echo "baseline: kestrava_bare_window (one full-screen textured quad)"
 for threads in "" 2; do
     label="${threads:-default}"
-    run "game$label" "$threads" "$kestrava" --bot --seed 1 --window 1280x720 --frames "$frames" \
+    run "game$label" "$threads" "$kestrava" --scene Game --bot --seed 1 --window 1280x720 --frames "$frames" \
         --data-dir "$work/data$label"
+    run "start$label" "$threads" "$kestrava" --bot --seed 1 --window 1280x720 --frames "$frames" \
+        --data-dir "$work/start$label"
     run "bare$label" "$threads" "$bare" --window 1280x720 --frames "$frames"
-    read -r gm gp gf gk <<<"$(figures "game$label")"
+    read -r gm gp _ gk <<<"$(figures "game$label")"
+    read -r _ _ gf sk <<<"$(figures "start$label")"
     read -r bm bp bf bk <<<"$(figures "bare$label")"
+    gk="$(awk -v a="$gk" -v b="$sk" 'BEGIN { print (a > b ? a : b) }')"
     echo
     echo "rasteriser threads: $label"
     printf '  %-22s %10s %10s %8s\n' "" game baseline ratio
