@@ -27,7 +27,6 @@
 #include "save/Common.h"
 #include "save/SceneNames.h"
 #include "scenes/Scenes.h"
-#include "scenes/pictures/GamePictures.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
@@ -162,10 +161,10 @@ int PlayCommand::Run() const {
                      Printable(scene).c_str(), names.c_str());
         return 2;
     }
-    // The game's sounds and pictures are made on threads of their own while the window opens;
-    // the scenes are registered with them once both the window and they are ready.
+    // The game's sounds are made on threads of their own while the window opens; the scenes are
+    // registered with them once both the window and they are ready. The pictures are painted when
+    // a screen first shows them.
     auto sounds = std::async(std::launch::async, [] { GameSounds(); });
-    auto pictures = std::async(std::launch::async, [] { GamePictures(); });
     DesktopWindow desktopWindow;
     std::unique_ptr<GlRenderer> renderer;
     World world(seed ? *seed : std::random_device{}());
@@ -181,7 +180,6 @@ int PlayCommand::Run() const {
         return 1;
     }
     sounds.get();
-    pictures.get();
     RegisterScenes(world);
 
     DesktopServices services =
