@@ -190,6 +190,11 @@ int PlayCommand::Run() const {
     DesktopScreenCapture& capture = *services.screenCapture;
     world.SetServices(std::move(services.services));
     world.SetAudio(OpenDesktopAudio(world.Clock()));
+    // Once the sound output holds its own copy of every sound (or plays none), nothing reads
+    // their samples again.
+    if (world.Audio().HoldEverySound()) {
+        LetGameSoundSamplesGo();
+    }
 
     Common::Reset();
     Common::Attach(world);

@@ -87,14 +87,20 @@ struct CheckedSounds {
     }
 };
 
-const CheckedSounds& TheGameSounds() {
-    static const CheckedSounds sounds;
+CheckedSounds& TheGameSounds() {
+    static CheckedSounds sounds;
     return sounds;
 }
 
 }  // namespace
 
 const std::vector<AudioClip>& GameSounds() { return TheGameSounds().clips; }
+
+void LetGameSoundSamplesGo() {
+    for (AudioClip& clip : TheGameSounds().clips) {
+        clip.LetSamplesGo();
+    }
+}
 
 void RegisterGameSounds(AudioLibrary& library) {
     const CheckedSounds& sounds = TheGameSounds();
