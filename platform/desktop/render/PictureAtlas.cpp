@@ -130,7 +130,9 @@ void PictureAtlas::Build(const PictureLibrary& library, std::span<const std::str
     // Shelf by shelf through one shelf's worth of memory, rather than the whole atlas at once: every
     // row of the texture is written, the space between pictures clear.
     std::vector<std::uint8_t> pixels;
-    for (const auto& [first, rows] : shelves) {
+    for (const std::pair<int, int>& band : shelves) {
+        const int first = band.first;
+        const int rows = band.second;
         if (rows <= 0) {
             continue;
         }
