@@ -10,6 +10,9 @@
 #include <memory>
 #include <random>
 #include <string_view>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 #include "bot/BotSeat.h"
 #include "engine/DataFolder.h"
@@ -77,6 +80,16 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
         return ImageFormat::Jpeg;
     }
     return std::nullopt;
+}
+
+// Every block of 128 KiB or more (a sound's samples, a picture's pixels, the driver's buffers) gets
+// pages of its own, given back to the system when it is freed. Left to itself, glibc raises that
+// threshold each time such a block is freed, and the blocks after it are carved from heaps that
+// keep their freed pages: about 14 MiB of a bot's match at its peak.
+void GiveBigBlocksBack() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void PrintNoDisplay(const std::string& reason) {
@@ -161,6 +174,7 @@ int PlayCommand::Run() const {
                      Printable(scene).c_str(), names.c_str());
         return 2;
     }
+    GiveBigBlocksBack();
     // The game's sounds are made on threads of their own while the window opens; the scenes are
     // registered with them once both the window and they are ready. The pictures are painted when
     // a screen first shows them.
