@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
+#include "engine/Work.h"
+
 namespace kestrava {
 
 FontAtlas::FontAtlas() = default;
@@ -13,13 +16,43 @@ FontAtlas::~FontAtlas() {
     }
 }
 
-bool FontAtlas::IsOpen() const { return open_; }
+bool FontAtlas::IsOpen() {
+    Settle();
+    return open_;
+}
 
 bool FontAtlas::Open(std::string& error) {
+    Settle();
     open_ = face_.Open(error);
-    if (!open_) {
-        return false;
+    if (open_) {
+        MakeTexture();
     }
+    return open_;
+}
+
+void FontAtlas::OpenSoon() {
+    Settle();
+    opening_ = StartWork([this] {
+        std::string error;
+        const bool opened = face_.Open(error);
+        return std::pair{opened, error};
+    });
+}
+
+void FontAtlas::Settle() {
+    if (!opening_.valid()) {
+        return;
+    }
+    const auto [opened, error] = opening_.get();
+    open_ = opened;
+    if (open_) {
+        MakeTexture();
+    } else {
+        Log::Warning(error);
+    }
+}
+
+void FontAtlas::MakeTexture() {
     pixels_.assign(static_cast<std::size_t>(Size) * Size, 0);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -29,7 +62,6 @@ bool FontAtlas::Open(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size, Size, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
-    return true;
 }
 
 int FontAtlas::PixelSize(float lineHeight) {
@@ -90,6 +122,7 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
 }
 
 void FontAtlas::Bind() {
+    Settle();
     glBindTexture(GL_TEXTURE_2D, texture_);
     if (dirty_) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

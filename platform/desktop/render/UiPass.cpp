@@ -58,10 +58,7 @@ bool UiPass::Initialise(std::string& error) {
     if (!batch_.Initialise(error)) {
         return false;
     }
-    std::string fontError;
-    if (!font_.Open(fontError)) {
-        Log::Warning(fontError);
-    }
+    font_.OpenSoon();
     return true;
 }
 
