@@ -76,7 +76,9 @@ void AudioClip::LetSamplesGo() {
     if (samples.empty()) {
         return;
     }
-    heldFingerprint = Fingerprint();
+    if (heldFingerprint == 0) {
+        heldFingerprint = Fingerprint();
+    }
     std::vector<std::int16_t>().swap(samples);
 }
 

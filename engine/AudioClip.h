@@ -20,8 +20,9 @@ struct AudioClip {
     std::vector<std::int16_t> samples;
     // Seconds the clip lasts at pitch 1.
     double length = 0.0;
-    // Set when the samples were let go (LetSamplesGo) because the sound output holds its own copy:
-    // what Fingerprint() gave with them.
+    // What Fingerprint() gave with the samples, once they were let go (LetSamplesGo) because the
+    // sound output holds its own copy; whoever made the clip may set it ahead, so that letting the
+    // samples go hashes nothing then. A clip with samples is always fingerprinted from them.
     std::uint64_t heldFingerprint = 0;
     // Set when a sample handed to FromSamples was not a number (it is kept as silence): such a
     // clip is refused, for whatever made it is broken.

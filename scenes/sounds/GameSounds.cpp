@@ -81,8 +81,10 @@ struct CheckedSounds {
     std::vector<std::string> faults;
 
     CheckedSounds() {
-        for (const AudioClip& clip : clips) {
+        for (AudioClip& clip : clips) {
             faults.push_back(clip.Fault());
+            // Worked out now, while the window opens, rather than when the samples are let go.
+            clip.heldFingerprint = clip.Fingerprint();
         }
     }
 };

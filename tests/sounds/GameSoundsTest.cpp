@@ -173,6 +173,8 @@ TEST(GameSounds, NoTwoAreTheSameAndTheyAreMadeTheSameEveryTime) {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         EXPECT_EQ(again[i].name, clips[i].name);
         EXPECT_EQ(again[i].samples, clips[i].samples) << clips[i].name;
+        // Kept ahead for when the samples go: the sound output knows the clip by it then.
+        EXPECT_EQ(clips[i].heldFingerprint, clips[i].Fingerprint()) << clips[i].name;
     }
 }
 
