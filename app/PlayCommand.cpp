@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/LogFile.h"
+#include "engine/PictureLibrary.h"
 #include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -30,6 +31,7 @@
 #include "save/Common.h"
 #include "save/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scenes/pictures/GamePictures.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace kestrava {
@@ -91,6 +93,30 @@ void GiveBigBlocksBack() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
+
+std::string Milliseconds(std::chrono::steady_clock::duration time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", std::chrono::duration<double, std::milli>(time).count());
+    return text;
+}
+
+// Where the time to the first frame goes, stage by stage, for the log: "Started in 150.2 ms:
+// window and context 80.1 ms, renderer 20.3 ms, …".
+class StartStages {
+public:
+    explicit StartStages(std::chrono::steady_clock::time_point started) : started_(started), last_(started) {}
+    void Reached(const char* stage,
+                 std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now()) {
+        stages_ += (stages_.empty() ? "" : ", ") + std::string(stage) + " " + Milliseconds(at - last_);
+        last_ = at;
+    }
+    std::string Line() const { return "Started in " + Milliseconds(last_ - started_) + ": " + stages_; }
+
+private:
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point last_;
+    std::string stages_;
+};
 
 void PrintNoDisplay(const std::string& reason) {
     std::fprintf(stderr,
@@ -175,10 +201,17 @@ int PlayCommand::Run() const {
         return 2;
     }
     GiveBigBlocksBack();
-    // The game's sounds are made on threads of their own while the window opens; the scenes are
-    // registered with them once both the window and they are ready. The pictures are painted when
-    // a screen first shows them.
-    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
+    // The game's sounds are made on threads of their own while the window opens, and then the
+    // pictures the first scene opens with; the scenes are registered with them once both the
+    // window and they are ready. The other pictures are painted when a screen first shows them.
+    auto sounds = std::async(std::launch::async, [&scene = scene] {
+        GameSounds();
+        const auto made = std::chrono::steady_clock::now();
+        const std::vector<std::string> opening = OpeningPictures(scene);
+        GamePictures()->Paint(opening);
+        return made;
+    });
+    StartStages stages(started);
     DesktopWindow desktopWindow;
     std::unique_ptr<GlRenderer> renderer;
     World world(seed ? *seed : std::random_device{}());
@@ -188,12 +221,15 @@ int PlayCommand::Run() const {
         PrintNoDisplay(error);
         return 1;
     }
+    stages.Reached("window and context");
     renderer = std::make_unique<GlRenderer>();  // needs the window's context from its start
     if (!renderer->Initialise(error)) {
         std::fprintf(stderr, "kestrava: the picture cannot be drawn here: %s\n", error.c_str());
         return 1;
     }
-    sounds.get();
+    stages.Reached("renderer");
+    const auto soundsMade = sounds.get();
+    stages.Reached("waiting for the sounds and opening pictures");
     RegisterScenes(world);
 
     DesktopServices services =
@@ -209,11 +245,13 @@ int PlayCommand::Run() const {
     if (world.Audio().HoldEverySound()) {
         LetGameSoundSamplesGo();
     }
+    stages.Reached("services and sound output");
 
     Common::Reset();
     Common::Attach(world);
     Common::Init();
     world.LoadSceneNow(scene);
+    stages.Reached("save and first scene");
 
     DesktopRunner runner(world, desktopWindow, *renderer, application, capture);
     // Nobody's hero is left standing while the player looks away from a demo: it plays on.
@@ -233,6 +271,10 @@ int PlayCommand::Run() const {
         }
     });
     runner.Run(frames);
+    if (runner.FrameTimes().size() > 0) {
+        stages.Reached("first frame", runner.FirstFrameShown());
+        Log::Write(stages.Line() + "; the sounds were made " + Milliseconds(soundsMade - started) + " in");
+    }
 
     int status = 0;
     if (!screenshot.empty()) {
