@@ -215,6 +215,10 @@ int PlayCommand::Run() const {
     DesktopWindow desktopWindow;
     std::unique_ptr<GlRenderer> renderer;
     World world(seed ? *seed : std::random_device{}());
+    // The sound output is opened on a thread of its own too (a sound server may take a while to
+    // answer, or say there is none); the world takes it once the services are in.
+    auto soundOutput =
+        std::async(std::launch::async, [&clock = world.Clock()] { return OpenDesktopAudio(clock); });
 
     std::string error;
     if (!desktopWindow.Open({width, height, fullScreen, "Kestrava"}, error)) {
@@ -239,7 +243,7 @@ int PlayCommand::Run() const {
     DesktopApplication& application = *services.application;
     DesktopScreenCapture& capture = *services.screenCapture;
     world.SetServices(std::move(services.services));
-    world.SetAudio(OpenDesktopAudio(world.Clock()));
+    world.SetAudio(soundOutput.get());
     // Once the sound output holds its own copy of every sound (or plays none), nothing reads
     // their samples again.
     if (world.Audio().HoldEverySound()) {
