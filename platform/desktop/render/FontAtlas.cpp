@@ -117,17 +117,21 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
     glyph.advance = bitmap.advance;
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
-    dirty_ = true;
+    dirtyFrom_ = std::min(dirtyFrom_, penY_);
+    dirtyTo_ = std::max(dirtyTo_, penY_ + h);
     return &glyphs_.emplace(key, glyph).first->second;
 }
 
 void FontAtlas::Bind() {
     Settle();
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (dirty_) {
+    if (dirtyFrom_ < dirtyTo_) {
+        // Only the rows the new glyphs went into.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Size, Size, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
-        dirty_ = false;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyFrom_, Size, dirtyTo_ - dirtyFrom_, GL_RED,
+                        GL_UNSIGNED_BYTE, pixels_.data() + static_cast<std::size_t>(dirtyFrom_) * Size);
+        dirtyFrom_ = Size;
+        dirtyTo_ = 0;
     }
 }
 

@@ -24,7 +24,7 @@ struct Glyph {
 
 // The game's font (see FontFace: DejaVu Sans Bold) packed into one coverage atlas. Glyphs are
 // made when first asked for, per pixel size (rounded to a few steps so the atlas stays small),
-// and kept; the atlas is uploaded again only when it gained glyphs.
+// and kept; only the rows that gained glyphs are uploaded again.
 class FontAtlas {
 public:
     FontAtlas();
@@ -69,7 +69,9 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<std::uint8_t> pixels_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
-    bool dirty_ = false;
+    // The rows that gained glyphs since the last upload: [from, to), empty when from >= to.
+    int dirtyFrom_ = Size;
+    int dirtyTo_ = 0;
     bool full_ = false;
     GLuint texture_ = 0;
     // The font being opened (OpenSoon): whether it opened and why not. Declared last, so that an
