@@ -10,12 +10,16 @@
 #include <memory>
 #include <random>
 #include <string_view>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 #include "bot/BotSeat.h"
 #include "engine/DataFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/LogFile.h"
+#include "engine/PictureLibrary.h"
 #include "engine/Printable.h"
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -79,6 +83,40 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
     }
     return std::nullopt;
 }
+
+// Every block of 128 KiB or more (a sound's samples, a picture's pixels, the driver's buffers) gets
+// pages of its own, given back to the system when it is freed. Left to itself, glibc raises that
+// threshold each time such a block is freed, and the blocks after it are carved from heaps that
+// keep their freed pages: about 14 MiB of a bot's match at its peak.
+void GiveBigBlocksBack() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+std::string Milliseconds(std::chrono::steady_clock::duration time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", std::chrono::duration<double, std::milli>(time).count());
+    return text;
+}
+
+// Where the time to the first frame goes, stage by stage, for the log: "Started in 150.2 ms:
+// window and context 80.1 ms, renderer 20.3 ms, …".
+class StartStages {
+public:
+    explicit StartStages(std::chrono::steady_clock::time_point started) : started_(started), last_(started) {}
+    void Reached(const char* stage,
+                 std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now()) {
+        stages_ += (stages_.empty() ? "" : ", ") + std::string(stage) + " " + Milliseconds(at - last_);
+        last_ = at;
+    }
+    std::string Line() const { return "Started in " + Milliseconds(last_ - started_) + ": " + stages_; }
+
+private:
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point last_;
+    std::string stages_;
+};
 
 void PrintNoDisplay(const std::string& reason) {
     std::fprintf(stderr,
@@ -162,26 +200,40 @@ int PlayCommand::Run() const {
                      Printable(scene).c_str(), names.c_str());
         return 2;
     }
-    // The game's sounds and pictures are made on threads of their own while the window opens;
-    // the scenes are registered with them once both the window and they are ready.
-    auto sounds = std::async(std::launch::async, [] { GameSounds(); });
-    auto pictures = std::async(std::launch::async, [] { GamePictures(); });
+    GiveBigBlocksBack();
+    // The game's sounds are made on threads of their own while the window opens, and then the
+    // pictures the first scene opens with; the scenes are registered with them once both the
+    // window and they are ready. The other pictures are painted when a screen first shows them.
+    auto sounds = std::async(std::launch::async, [&scene = scene] {
+        GameSounds();
+        const auto made = std::chrono::steady_clock::now();
+        const std::vector<std::string> opening = OpeningPictures(scene);
+        GamePictures()->Paint(opening);
+        return made;
+    });
+    StartStages stages(started);
     DesktopWindow desktopWindow;
     std::unique_ptr<GlRenderer> renderer;
     World world(seed ? *seed : std::random_device{}());
+    // The sound output is opened on a thread of its own too (a sound server may take a while to
+    // answer, or say there is none); the world takes it once the services are in.
+    auto soundOutput =
+        std::async(std::launch::async, [&clock = world.Clock()] { return OpenDesktopAudio(clock); });
 
     std::string error;
     if (!desktopWindow.Open({width, height, fullScreen, "Kestrava"}, error)) {
         PrintNoDisplay(error);
         return 1;
     }
+    stages.Reached("window and context");
     renderer = std::make_unique<GlRenderer>();  // needs the window's context from its start
     if (!renderer->Initialise(error)) {
         std::fprintf(stderr, "kestrava: the picture cannot be drawn here: %s\n", error.c_str());
         return 1;
     }
-    sounds.get();
-    pictures.get();
+    stages.Reached("renderer");
+    const auto soundsMade = sounds.get();
+    stages.Reached("waiting for the sounds and opening pictures");
     RegisterScenes(world);
 
     DesktopServices services =
@@ -191,12 +243,19 @@ int PlayCommand::Run() const {
     DesktopApplication& application = *services.application;
     DesktopScreenCapture& capture = *services.screenCapture;
     world.SetServices(std::move(services.services));
-    world.SetAudio(OpenDesktopAudio(world.Clock()));
+    world.SetAudio(soundOutput.get());
+    // Once the sound output holds its own copy of every sound (or plays none), nothing reads
+    // their samples again.
+    if (world.Audio().HoldEverySound()) {
+        LetGameSoundSamplesGo();
+    }
+    stages.Reached("services and sound output");
 
     Common::Reset();
     Common::Attach(world);
     Common::Init();
     world.LoadSceneNow(scene);
+    stages.Reached("save and first scene");
 
     DesktopRunner runner(world, desktopWindow, *renderer, application, capture);
     // Nobody's hero is left standing while the player looks away from a demo: it plays on.
@@ -216,6 +275,10 @@ int PlayCommand::Run() const {
         }
     });
     runner.Run(frames);
+    if (runner.FrameTimes().size() > 0) {
+        stages.Reached("first frame", runner.FirstFrameShown());
+        Log::Write(stages.Line() + "; the sounds were made " + Milliseconds(soundsMade - started) + " in");
+    }
 
     int status = 0;
     if (!screenshot.empty()) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Picture.h"
 #include "platform/desktop/ImageEncoding.h"
@@ -35,16 +37,20 @@ BENCHMARK(PaintTheInfoPages)->Unit(benchmark::kMillisecond);
 int WritePngs(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    for (const auto& picture : kestrava::FrontendPictureSet()) {
-        const std::string path = (folder / (picture->name + ".png")).string();
-        const kestrava::EncodedImage png = kestrava::EncodePng(*picture);
+    std::vector<kestrava::Picture> pictures = kestrava::PaintFrontendPictures();
+    for (kestrava::Picture& page : kestrava::PaintInfoPages()) {
+        pictures.push_back(std::move(page));
+    }
+    for (const kestrava::Picture& picture : pictures) {
+        const std::string path = (folder / (picture.name + ".png")).string();
+        const kestrava::EncodedImage png = kestrava::EncodePng(picture);
         std::ofstream file(path, std::ios::binary);
         if (!png.Ok() || !file.write(reinterpret_cast<const char*>(png.bytes.data()),
                                      static_cast<std::streamsize>(png.bytes.size()))) {
             std::fprintf(stderr, "cannot write %s %s\n", path.c_str(), png.error.c_str());
             return 1;
         }
-        std::printf("%s  %dx%d\n", path.c_str(), picture->width, picture->height);
+        std::printf("%s  %dx%d\n", path.c_str(), picture.width, picture.height);
     }
     return 0;
 }

@@ -61,6 +61,12 @@ public:
     virtual void SetListenerGain(float gain) = 0;
     virtual float ListenerGain() const = 0;
 
+    // Makes the device's own copy of the sound of every clip of its library now (OpenAL's buffers)
+    // and says whether it then reads no clip's samples again, so that a program may let them go
+    // (AudioClip::LetSamplesGo); a clip whose samples went plays from that copy. False by default:
+    // a device that plays clips from their samples needs them.
+    virtual bool HoldEverySound() { return false; }
+
     // The game's sounds by name, which sources play from (they move with the sound output when a
     // backend installs its own device).
     AudioLibrary& Clips() { return clips_; }

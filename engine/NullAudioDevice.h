@@ -46,6 +46,8 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void SetListenerGain(float gain) override { listenerGain_ = gain; }
     float ListenerGain() const override { return listenerGain_; }
+    // True: a silent output reads a clip's length, never its samples.
+    bool HoldEverySound() override { return true; }
 
     // The voices sounding now, in order of creation.
     std::vector<VoiceReport> Sounding() const;

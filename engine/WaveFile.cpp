@@ -56,10 +56,8 @@ bool WaveFile::Write(const std::string& path, const AudioClip& clip) {
     Put16(out, 16);        // bits per sample
     out += "data";
     Put32(out, dataBytes);
-    for (const float sample : clip.samples) {
-        const float clipped = std::clamp(sample, -1.0f, 1.0f);
-        const auto value = static_cast<std::int16_t>(std::lround(clipped * 32767.0f));
-        Put16(out, static_cast<std::uint16_t>(value));
+    for (const std::int16_t sample : clip.samples) {
+        Put16(out, static_cast<std::uint16_t>(sample));
     }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(out.data(), static_cast<std::streamsize>(out.size()));

@@ -16,7 +16,7 @@ struct WaveFile {
     // Interleaved samples in −1..1, one per channel per frame.
     std::vector<float> samples;
 
-    // Writes a clip's samples as 16-bit mono PCM (values beyond −1..1 are clipped); false when
+    // Writes a clip's samples as 16-bit mono PCM, as the clip keeps them; false when
     // the clip has no samples or the file cannot be written.
     static bool Write(const std::string& path, const AudioClip& clip);
     // Reads 16-bit PCM or 32-bit float files (plain or extensible format). A data size the writer

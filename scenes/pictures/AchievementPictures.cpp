@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <memory>
-#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Math.h"
-#include "engine/ParallelFor.h"
 #include "engine/PictureLibrary.h"
 #include "save/SaveKeys.h"
 
@@ -17,9 +13,6 @@ namespace kestrava {
 namespace {
 
 namespace Names = AchievementPictureNames;
-
-// Threads that paint at once, the calling one included.
-constexpr unsigned MaxThreads = 6;
 
 // --- Shapes: signed distances in picture units (0..1 across), negative inside ---
 
@@ -100,10 +93,6 @@ constexpr Color Steel{0.82f, 0.86f, 0.9f, 1.0f};
 constexpr Color Wood{0.5f, 0.3f, 0.14f, 1.0f};
 constexpr Color TigerOrange{0.98f, 0.55f, 0.12f, 1.0f};
 constexpr Color Cream{1.0f, 0.95f, 0.82f, 1.0f};
-
-// A picture as a function of the point (x, y), both 0..1 across it with y up, and the width of
-// one pixel in those units.
-using Painter = std::function<Color(float x, float y, float px)>;
 
 // --- The six motifs, each drawn on `under` in a square of the picture ---
 
@@ -338,66 +327,48 @@ Color BarFill(float x, float y, float px) {
     return Lay(Color::Clear(), d, px * 8.0f, gold);
 }
 
-struct Recipe {
-    std::string name;
-    int width;
-    int height;
-    Painter paint;
-};
-
-std::vector<Recipe> Recipes() {
-    std::vector<Recipe> recipes;
-    for (const Achievement& a : Table) {
-        recipes.push_back(
-            {Names::Art(a.id), 256, 256, [&a](float x, float y, float px) { return ArtOf(a, x, y, px); }});
-        recipes.push_back({Names::Caption(a.id), 192, 192,
-                           [&a](float x, float y, float px) { return CaptionOf(a, x, y, px); }});
-        recipes.push_back({Names::Subtitle(a.id), 384, 64,
-                           [&a](float x, float y, float px) { return SubtitleOf(a, x, y, px); }});
-    }
-    recipes.push_back({std::string(Names::Backdrop), 320, 180, Backdrop});
-    recipes.push_back({std::string(Names::Panel), 256, 256, Panel});
-    recipes.push_back({std::string(Names::Button), 256, 80, ButtonPicture});
-    recipes.push_back({std::string(Names::BoxFrame), 128, 128, BoxFrame});
-    recipes.push_back({std::string(Names::Padlock), 128, 128, Padlock});
-    recipes.push_back({std::string(Names::Sparkle), 128, 128, Sparkle});
-    recipes.push_back({std::string(Names::BarFrame), 512, 64, BarFrame});
-    recipes.push_back({std::string(Names::BarFill), 512, 64, BarFill});
-    return recipes;
-}
-
-// Paints at the middle of every pixel, y up; the rows are kept from the top down.
-Picture PaintPicture(const Recipe& recipe) {
-    Picture picture = Picture::Blank(recipe.name, recipe.width, recipe.height);
-    const float px = 1.0f / static_cast<float>(recipe.width);
-    for (int row = 0; row < recipe.height; ++row) {
-        const float y = 1.0f - (static_cast<float>(row) + 0.5f) / static_cast<float>(recipe.height);
-        for (int column = 0; column < recipe.width; ++column) {
-            const float x = (static_cast<float>(column) + 0.5f) / static_cast<float>(recipe.width);
-            picture.Set(column, row, recipe.paint(x, y, px));
+// Paints `name` at the middle of every pixel, y up, with `paint(x, y, px)` (px: one pixel in
+// picture units); the rows are kept from the top down.
+template <typename Paint>
+Picture PaintPicture(const std::string& name, int width, int height, const Paint& paint) {
+    Picture picture = Picture::Blank(name, width, height);
+    const float px = 1.0f / static_cast<float>(width);
+    for (int row = 0; row < height; ++row) {
+        const float y = 1.0f - (static_cast<float>(row) + 0.5f) / static_cast<float>(height);
+        for (int column = 0; column < width; ++column) {
+            const float x = (static_cast<float>(column) + 0.5f) / static_cast<float>(width);
+            picture.Set(column, row, paint(x, y, px));
         }
     }
     return picture;
 }
 
-const std::vector<std::shared_ptr<const Picture>>& PaintedPictures() {
-    static const std::vector<std::shared_ptr<const Picture>> pictures = [] {
-        const std::vector<Recipe> recipes = Recipes();
-        std::vector<std::shared_ptr<const Picture>> painted(recipes.size());
-        ParallelFor(recipes.size(), MaxThreads, [&](std::size_t i) {
-            painted[i] = std::make_shared<const Picture>(PaintPicture(recipes[i]));
-        });
-        return painted;
-    }();
-    return pictures;
+// Adds the picture `name` to `library`, to be painted by `paint` when it is first wanted.
+template <typename Paint>
+void AddPainter(PictureLibrary& library, std::string name, int width, int height, Paint paint) {
+    library.AddPainter(name,
+                       [name, width, height, paint] { return PaintPicture(name, width, height, paint); });
 }
 
 }  // namespace
 
 void AddAchievementPictures(PictureLibrary& library) {
-    for (const std::shared_ptr<const Picture>& picture : PaintedPictures()) {
-        library.Add(picture);
+    for (const Achievement& a : Table) {
+        AddPainter(library, Names::Art(a.id), 256, 256,
+                   [&a](float x, float y, float px) { return ArtOf(a, x, y, px); });
+        AddPainter(library, Names::Caption(a.id), 192, 192,
+                   [&a](float x, float y, float px) { return CaptionOf(a, x, y, px); });
+        AddPainter(library, Names::Subtitle(a.id), 384, 64,
+                   [&a](float x, float y, float px) { return SubtitleOf(a, x, y, px); });
     }
+    AddPainter(library, std::string(Names::Backdrop), 320, 180, Backdrop);
+    AddPainter(library, std::string(Names::Panel), 256, 256, Panel);
+    AddPainter(library, std::string(Names::Button), 256, 80, ButtonPicture);
+    AddPainter(library, std::string(Names::BoxFrame), 128, 128, BoxFrame);
+    AddPainter(library, std::string(Names::Padlock), 128, 128, Padlock);
+    AddPainter(library, std::string(Names::Sparkle), 128, 128, Sparkle);
+    AddPainter(library, std::string(Names::BarFrame), 512, 64, BarFrame);
+    AddPainter(library, std::string(Names::BarFill), 512, 64, BarFill);
 }
 
 }  // namespace kestrava

@@ -31,8 +31,7 @@ inline std::string Subtitle(std::string_view id) { return "AchievementSubtitle_"
 
 }  // namespace AchievementPictureNames
 
-// Adds every picture of the achievements screen to `library`. They are painted once, on first
-// use, side by side on a few threads, and shared by every world of the run.
+// Adds every picture of the achievements screen to `library`, each painted when it is first wanted.
 void AddAchievementPictures(PictureLibrary& library);
 
 }  // namespace kestrava

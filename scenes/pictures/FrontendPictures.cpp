@@ -5,7 +5,6 @@
 #include <iterator>
 #include <string>
 
-#include "engine/ParallelFor.h"
 #include "engine/Picture.h"
 #include "engine/PictureLibrary.h"
 #include "scenes/pictures/InfoPictures.h"
@@ -16,9 +15,6 @@ namespace kestrava {
 namespace P = FrontendPictures;
 
 namespace {
-
-// Threads that paint the pictures at once, the calling one included.
-constexpr unsigned MaxThreads = 6;
 
 // The front end's colours: the gold of the game's titles, the cream of its print, the dusk of
 // the arena.
@@ -194,52 +190,46 @@ Picture Chevron(std::string_view name, bool right) {
     return b.ToPicture(std::string(name));
 }
 
-// Every painter of the splash's and the menu's pictures.
-constexpr Picture (*Painters[])() = {
-    SplashBackground,
-    StudioLogo,
-    GameLogo,
-    MenuBackground,
-    MenuButton,
-    MenuPanel,
-    SoundOn,
-    SoundOff,
-    InfoIcon,
-    TrophyIcon,
-    LeaderboardIcon,
-    [] { return Chevron(P::ArrowNext, true); },
-    [] { return Chevron(P::ArrowPrev, false); },
+struct Painter {
+    std::string_view name;
+    Picture (*paint)();
+};
+
+// Every painter of the splash's and the menu's pictures, by the name it gives its picture.
+constexpr Painter Painters[] = {
+    {P::SplashBackground, SplashBackground},
+    {P::StudioLogo, StudioLogo},
+    {P::GameLogo, GameLogo},
+    {P::MenuBackground, MenuBackground},
+    {P::MenuButton, MenuButton},
+    {P::MenuPanel, MenuPanel},
+    {P::SoundOn, SoundOn},
+    {P::SoundOff, SoundOff},
+    {P::InfoIcon, InfoIcon},
+    {P::TrophyIcon, TrophyIcon},
+    {P::LeaderboardIcon, LeaderboardIcon},
+    {P::ArrowNext, [] { return Chevron(P::ArrowNext, true); }},
+    {P::ArrowPrev, [] { return Chevron(P::ArrowPrev, false); }},
 };
 
 }  // namespace
 
 std::vector<Picture> PaintFrontendPictures() {
     std::vector<Picture> pictures;
-    for (const auto& paint : Painters) {
-        pictures.push_back(paint());
+    for (const Painter& painter : Painters) {
+        pictures.push_back(painter.paint());
     }
     return pictures;
 }
 
-const std::vector<std::shared_ptr<const Picture>>& FrontendPictureSet() {
-    // The pictures do not depend on one another: a few threads paint them side by side, and each
-    // comes out the same whichever thread painted it.
-    static const std::vector<std::shared_ptr<const Picture>> set = [] {
-        std::vector<Picture (*)()> painters(std::begin(Painters), std::end(Painters));
-        for (std::size_t page = 0; page < std::size(InfoPictures::Pages); ++page) {
-            painters.push_back(InfoPagePainter(page));
-        }
-        std::vector<std::shared_ptr<const Picture>> all(painters.size());
-        ParallelFor(painters.size(), MaxThreads,
-                    [&](std::size_t i) { all[i] = std::make_shared<const Picture>(painters[i]()); });
-        return all;
-    }();
-    return set;
-}
-
 void AddFrontendPictures(PictureLibrary& library) {
-    for (const std::shared_ptr<const Picture>& picture : FrontendPictureSet()) {
-        library.Add(picture);
+    // Each is painted when a screen first shows it: the splash's three at start, the menu's when
+    // it opens, the info screen's pages when the gallery is opened.
+    for (const Painter& painter : Painters) {
+        library.AddPainter(std::string(painter.name), painter.paint);
+    }
+    for (std::size_t page = 0; page < std::size(InfoPictures::Pages); ++page) {
+        library.AddPainter(std::string(InfoPictures::Pages[page]), InfoPagePainter(page));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -42,10 +41,8 @@ inline constexpr std::string_view ArrowPrev = "GalleryArrowPrev";
 
 // Paints the splash's and the menu's pictures anew (tools and tests look at them).
 std::vector<Picture> PaintFrontendPictures();
-// Every picture of the splash, menu and info screens, painted once on first use and shared by
-// every world of the run.
-const std::vector<std::shared_ptr<const Picture>>& FrontendPictureSet();
-// Adds them all to `library` under their names.
+// Adds every picture of the splash, menu and info screens to `library` under its name, each
+// painted when it is first wanted.
 void AddFrontendPictures(PictureLibrary& library);
 
 }  // namespace kestrava

@@ -1,6 +1,7 @@
 #include "scenes/pictures/GamePictures.h"
 
 #include "engine/PictureLibrary.h"
+#include "scenes/Scenes.h"
 #include "scenes/pictures/AchievementPictures.h"
 #include "scenes/pictures/FrontendPictures.h"
 #include "scenes/pictures/MatchPictures.h"
@@ -21,6 +22,14 @@ std::shared_ptr<const PictureLibrary> GamePictures() {
         return library;
     }();
     return pictures;
+}
+
+std::vector<std::string> OpeningPictures(std::string_view scene) {
+    if (scene == FirstScene) {
+        return {std::string(FrontendPictures::SplashBackground), std::string(FrontendPictures::StudioLogo),
+                std::string(FrontendPictures::GameLogo)};
+    }
+    return {};
 }
 
 }  // namespace kestrava

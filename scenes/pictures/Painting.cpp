@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <future>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "engine/Math.h"
 #include "engine/PictureLibrary.h"
-#include "engine/Work.h"
 
 namespace kestrava {
 
@@ -69,16 +65,10 @@ Picture PaintPicture(std::string_view name, int size, Painter painter) {
 }  // namespace painting
 
 void AddPainted(PictureLibrary& library, std::span<const PictureRecipe> recipes) {
-    // Each picture is its own work: the start of the game waits for the slowest picture rather
-    // than for all of them. Where no thread can be had, the picture is painted here.
-    std::vector<std::future<Picture>> painting;
-    painting.reserve(recipes.size());
     for (const PictureRecipe& recipe : recipes) {
-        painting.push_back(
-            StartWork([recipe] { return painting::PaintPicture(recipe.name, recipe.size, recipe.painter); }));
-    }
-    for (auto& picture : painting) {
-        library.Add(picture.get());
+        library.AddPainter(std::string(recipe.name), [recipe] {
+            return painting::PaintPicture(recipe.name, recipe.size, recipe.painter);
+        });
     }
 }
 

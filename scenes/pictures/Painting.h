@@ -12,7 +12,7 @@ class PictureLibrary;
 
 // How the game paints its pictures: each is a function of the point (x, y), both 0..1 across
 // the picture with y up, that gives the colour there; the helpers below are the shapes and the
-// blending the painters share. Painted once at start, never loaded from files.
+// blending the painters share. Painted when first wanted, never loaded from files.
 namespace painting {
 
 // A picture's colour at (x, y), both 0..1, y up.
@@ -47,9 +47,9 @@ struct PictureRecipe {
     painting::Painter painter = nullptr;
 };
 
-// Paints every recipe (side by side on worker threads; each picture comes out the same whichever
-// thread painted it) and adds the pictures to `library`. A picture the library refuses is logged
-// by it, naming the picture.
+// Adds every recipe's picture to `library`, to be painted when it is first wanted (each comes out
+// the same whichever thread paints it). A picture the library refuses is logged by it, naming the
+// picture.
 void AddPainted(PictureLibrary& library, std::span<const PictureRecipe> recipes);
 
 }  // namespace kestrava

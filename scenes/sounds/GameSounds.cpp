@@ -81,20 +81,28 @@ struct CheckedSounds {
     std::vector<std::string> faults;
 
     CheckedSounds() {
-        for (const AudioClip& clip : clips) {
+        for (AudioClip& clip : clips) {
             faults.push_back(clip.Fault());
+            // Worked out now, while the window opens, rather than when the samples are let go.
+            clip.heldFingerprint = clip.Fingerprint();
         }
     }
 };
 
-const CheckedSounds& TheGameSounds() {
-    static const CheckedSounds sounds;
+CheckedSounds& TheGameSounds() {
+    static CheckedSounds sounds;
     return sounds;
 }
 
 }  // namespace
 
 const std::vector<AudioClip>& GameSounds() { return TheGameSounds().clips; }
+
+void LetGameSoundSamplesGo() {
+    for (AudioClip& clip : TheGameSounds().clips) {
+        clip.LetSamplesGo();
+    }
+}
 
 void RegisterGameSounds(AudioLibrary& library) {
     const CheckedSounds& sounds = TheGameSounds();

@@ -169,8 +169,8 @@ TEST(OpenAlDevice, AClipPlayedAgainReusesItsBufferAndAClipWithOnlyANameStillSoun
 
     // A clip replaced under the same name with other samples is another sound.
     AudioClip louder = swish;
-    for (float& sample : louder.samples) {
-        sample *= 1.2f;
+    for (std::int16_t& sample : louder.samples) {
+        sample = AudioClip::ToPcm16(1.2f * static_cast<float>(sample) / AudioClip::FullScale);
     }
     device->Play(second, louder, {});
     EXPECT_EQ(device->BufferCount(), 2u);
@@ -186,6 +186,38 @@ TEST(OpenAlDevice, AClipPlayedAgainReusesItsBufferAndAClipWithOnlyANameStillSoun
     device->Stop(first);
     device->Stop(second);
     EXPECT_GT(Peak(Written(std::move(device))), 0.05f);
+}
+
+// A device that holds every sound of its library plays a clip whose samples went (what the
+// program does once it has its sound output), from its own copy.
+TEST(OpenAlDevice, HoldsEverySoundOfItsLibrarySoTheirSamplesCanGo) {
+    std::string whyNot;
+    std::unique_ptr<OpenAlDevice> device = OpenWaveDevice(whyNot);
+    SKIP_WITHOUT(device);
+    device->Clips().Add(GameSound("spear_swish_1"));
+    device->Clips().Add(GameSound("stalemate_tap"));
+    device->Clips().Add(AudioClip::Named("placeholder", 0.2));
+    EXPECT_TRUE(device->HoldEverySound());
+    EXPECT_EQ(device->BufferCount(), 2u) << "a clip with only a name has no samples to hold";
+
+    AudioClip swish = GameSound("spear_swish_1");
+    swish.LetSamplesGo();
+    EXPECT_TRUE(swish.samples.empty());
+    EXPECT_EQ(swish.Fault(), "");
+    EXPECT_EQ(swish.Fingerprint(), GameSound("spear_swish_1").Fingerprint());
+    const VoiceId voice = device->CreateVoice();
+    device->Play(voice, swish, {});
+    EXPECT_TRUE(device->IsPlaying(voice));
+    EXPECT_EQ(device->BufferCount(), 2u);
+    WaitUntilSilent(*device, voice);
+
+    // One whose samples went without the device holding it has nothing to play: no stand-in tone.
+    AudioClip heartbeat = GameSound("stalemate_loop");
+    heartbeat.LetSamplesGo();
+    device->Play(voice, heartbeat, {});
+    EXPECT_FALSE(device->IsPlaying(voice));
+    EXPECT_EQ(device->BufferCount(), 2u);
+    EXPECT_GT(Peak(Written(std::move(device))), 0.05f) << "the swish was heard";
 }
 
 TEST(OpenAlDevice, RefusesUnknownVoicesQuietly) {

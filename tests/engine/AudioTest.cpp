@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -395,12 +396,59 @@ TEST_F(AudioTest, SwitchingASourceOffOrRemovingItsObjectEndsItsSound) {
     EXPECT_EQ(Output().VoiceCount(), 0u);
 }
 
+// A clip keeps its samples as 16-bit ones: ±1 is ±32767, beyond it is clipped, between steps
+// rounded to the nearest (halves away from zero), not a number is silence and marks the clip.
+TEST(AudioClip, KeepsSamplesAs16BitClippedAndRoundedToTheNearestStep) {
+    const float step = 1.0f / 32767.0f;
+    struct Case {
+        float sample;
+        std::int16_t pcm;
+    };
+    const Case cases[] = {
+        {0.0f, 0},
+        {-0.0f, 0},
+        {1.0f, 32767},
+        {-1.0f, -32767},
+        {1.5f, 32767},
+        {-7.0f, -32767},
+        {std::numeric_limits<float>::infinity(), 32767},
+        {-std::numeric_limits<float>::infinity(), -32767},
+        {0.5f, 16384},  // 16383.5: the half goes away from zero
+        {-0.5f, -16384},
+        {0.4f * step, 0},
+        {0.6f * step, 1},
+        {-0.6f * step, -1},
+        {0.8f, 26214},  // 26213.6
+        {NaN, 0},
+    };
+    std::vector<float> floats;
+    std::vector<std::int16_t> expected;
+    for (const Case& c : cases) {
+        EXPECT_EQ(AudioClip::ToPcm16(c.sample), c.pcm) << c.sample;
+        floats.push_back(c.sample);
+        expected.push_back(c.pcm);
+    }
+    const AudioClip clip = AudioClip::FromSamples("Table", floats, 100);
+    EXPECT_EQ(clip.samples, expected);
+    EXPECT_DOUBLE_EQ(clip.length, 0.15);
+    EXPECT_EQ(clip.Fault(), "a sample is not a number");
+    // And back: every step within half a step of what it was made from.
+    const std::vector<float> made = {0.0f, 0.3f, -0.7f, 0.8f};
+    const AudioClip sine = AudioClip::FromSamples("Sine", made, 100);
+    const std::vector<float> back = sine.Floats();
+    ASSERT_EQ(back.size(), made.size());
+    EXPECT_EQ(sine.Fault(), "");
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        EXPECT_NEAR(back[i], made[i], 0.5f * step);
+    }
+}
+
 TEST(AudioLibrary, RefusesClipsThatCannotBePlayedAndNamesTheFault) {
     Log::SetEchoToStderr(false);
     Log::Clear();
     AudioClip noRate;
     noRate.name = "NoRate";
-    noRate.samples = {0.1f, 0.2f};
+    noRate.samples = {3277, 6553};
     noRate.length = 1.0;
     AudioClip mismatched = AudioClip::FromSamples("Mismatched", std::vector<float>(100, 0.0f), 100);
     mismatched.length = 2.0;

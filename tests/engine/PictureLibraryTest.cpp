@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/PictureLibrary.h"
@@ -46,6 +49,65 @@ TEST(PictureLibrary, RefusesAPictureWithAFaultAndSaysWhy) {
         EXPECT_TRUE(Log::Contains(c.reason));
     }
     EXPECT_FALSE(PictureLibrary{}.Add(std::shared_ptr<const Picture>{}));
+}
+
+// A picture known by its painter is painted when first wanted, once, and again only after its
+// pixels were let go; a copy of the library shares the painting.
+TEST(PictureLibrary, PaintsAPictureWhenFirstWantedAndAgainAfterItsPixelsWentAway) {
+    std::atomic<int> paints{0};
+    PictureLibrary library;
+    library.AddPainter("Dot", [&paints] {
+        ++paints;
+        return Picture::Blank("Dot", 2, 2);
+    });
+    library.AddPainter("Other", [] { return Picture::Blank("Other", 1, 1); });
+    ASSERT_TRUE(library.Add(Picture::Blank("Kept", 1, 1)));
+
+    EXPECT_TRUE(library.Has("Dot"));
+    EXPECT_FALSE(library.IsPainted("Dot"));
+    EXPECT_EQ(paints, 0) << "Has paints nothing";
+    const PictureLibrary copy = library;
+    ASSERT_NE(copy.Find("Dot"), nullptr);
+    EXPECT_EQ(copy.Find("Dot")->width, 2);
+    EXPECT_TRUE(library.IsPainted("Dot")) << "the copy painted it for both";
+    EXPECT_EQ(library.Find("Dot"), copy.Find("Dot"));
+    EXPECT_EQ(paints, 1);
+
+    library.Release("Dot");
+    library.Release("Kept");
+    EXPECT_FALSE(library.IsPainted("Dot"));
+    EXPECT_TRUE(library.IsPainted("Kept")) << "nothing could paint it again";
+    const std::vector<std::string> screen = {"Dot", "Other", "Missing"};
+    library.Paint(screen);
+    EXPECT_TRUE(library.IsPainted("Dot"));
+    EXPECT_TRUE(library.IsPainted("Other"));
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"Dot", "Kept", "Other"}));
+}
+
+// A painter that gives a picture with a fault, or one of another name, is refused when it paints:
+// said once, and the picture stays missing.
+TEST(PictureLibrary, RefusesWhatAPainterGivesWhenItHasAFault) {
+    Log::Clear();
+    int paints = 0;
+    PictureLibrary library;
+    library.AddPainter("Torn", [&paints] {
+        ++paints;
+        Picture torn = Picture::Blank("Torn", 2, 2);
+        torn.rgba.pop_back();
+        return torn;
+    });
+    library.AddPainter("Named", [] { return Picture::Blank("Misnamed", 1, 1); });
+    EXPECT_TRUE(library.Has("Torn"));
+    EXPECT_EQ(library.Find("Torn"), nullptr);
+    EXPECT_EQ(library.Find("Torn"), nullptr);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(library.Find("Named"), nullptr);
+    ASSERT_EQ(Log::Lines().size(), 2u);
+    EXPECT_TRUE(Log::Contains("Picture 'Torn' is not added to the game's pictures: it has 15 bytes"));
+    EXPECT_TRUE(
+        Log::Contains("Picture 'Named' is not added to the game's pictures: its painter named it "
+                      "'Misnamed'"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Picture.h"
@@ -12,6 +15,7 @@
 #include "save/SceneNames.h"
 #include "scenes/FrontendTexts.h"
 #include "scenes/Scenes.h"
+#include "scenes/pictures/GamePictures.h"
 #include "scenes/pictures/InfoPictures.h"
 
 namespace kestrava {
@@ -47,6 +51,25 @@ TEST(FrontendPictures, EveryPictureTheScreensNameIsPainted) {
         }
         EXPECT_GE(named, 3);
     }
+}
+
+// The pictures a program paints while its window opens are those the splash shows: no more, and
+// none it would wait for at its first frame.
+TEST(FrontendPictures, TheOpeningPicturesAreTheSplashsOwn) {
+    Log::SetEchoToStderr(false);
+    World world;
+    RegisterScenes(world);
+    world.LoadSceneNow(FirstScene);
+    std::set<std::string> named;
+    for (const auto& object : world.Objects()) {
+        const Image* image = object->IsDestroyed() ? nullptr : object->GetComponent<Image>();
+        if (image && !image->picture.empty()) {
+            named.insert(image->picture);
+        }
+    }
+    const std::vector<std::string> opening = OpeningPictures(FirstScene);
+    EXPECT_EQ(std::set<std::string>(opening.begin(), opening.end()), named);
+    EXPECT_TRUE(OpeningPictures(SceneNames::Game).empty());
 }
 
 // Painting is the same every time: a picture's pixels depend on nothing but the code.

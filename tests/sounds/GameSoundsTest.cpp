@@ -135,9 +135,10 @@ TEST(GameSounds, EachIsHeardBelowFullScaleWithoutOffsetAndMeetsSilenceOrItselfAt
         ASSERT_EQ(clip.Fault(), "");
         ASSERT_EQ(clip.sampleRate, 44100);
         ASSERT_GT(clip.samples.size(), 441u);  // more than 10 ms
-        const std::vector<float>& s = clip.samples;
+        const std::vector<float> s = clip.Floats();
         EXPECT_GT(Rms(s), 0.03) << "too quiet to hear";
-        EXPECT_LE(Peak(s), 0.8f) << "no headroom";
+        // Within half a 16-bit step of it.
+        EXPECT_LE(Peak(s), 0.8f + 0.5f / AudioClip::FullScale) << "no headroom";
         EXPECT_LT(std::abs(Mean(s)), 0.002) << "sits off zero";
         if (IsLoopingGameSound(clip.name)) {
             // Where the end runs into the start there is no bigger step than the sound makes anyway.
@@ -172,6 +173,8 @@ TEST(GameSounds, NoTwoAreTheSameAndTheyAreMadeTheSameEveryTime) {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         EXPECT_EQ(again[i].name, clips[i].name);
         EXPECT_EQ(again[i].samples, clips[i].samples) << clips[i].name;
+        // Kept ahead for when the samples go: the sound output knows the clip by it then.
+        EXPECT_EQ(clips[i].heldFingerprint, clips[i].Fingerprint()) << clips[i].name;
     }
 }
 

@@ -27,37 +27,20 @@ std::uint64_t Fnv1a(const void* data, std::size_t bytes, std::uint64_t hash = 14
     return hash;
 }
 
-// What a clip sounds like, as far as a buffer goes: its rate and every sample, or for a clip
-// without samples its length.
-std::uint64_t Fingerprint(const AudioClip& clip) {
-    if (clip.samples.empty()) {
-        return Fnv1a(&clip.length, sizeof clip.length);
-    }
-    // Two samples at a time (a clip is fingerprinted at every play: the music is 400 000 samples).
-    std::uint64_t hash = Fnv1a(&clip.sampleRate, sizeof clip.sampleRate) ^ clip.samples.size();
-    const std::size_t pairs = clip.samples.size() / 2;
-    for (std::size_t i = 0; i < pairs; ++i) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, clip.samples.data() + 2 * i, sizeof word);
-        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-        hash ^= hash >> 29;
-    }
-    return Fnv1a(clip.samples.data() + 2 * pairs, (clip.samples.size() % 2) * sizeof(float), hash);
-}
-
 // The sound of a clip that carries only its name: a soft sine, its pitch (a little below to a
 // little above middle A) told by the name, fading in and out so it never clicks.
-std::vector<float> NamedClipTone(const AudioClip& clip) {
+std::vector<std::int16_t> NamedClipTone(const AudioClip& clip) {
     const double seconds = std::min(clip.length, LongestNamedClip);
     const auto frames = static_cast<std::size_t>(seconds * NamedClipRate);
     const std::uint64_t hash = Fnv1a(clip.name.data(), clip.name.size());
     const double hz = 330.0 + static_cast<double>(hash % 331);
     const double fade = std::min(0.02, seconds / 4.0);
-    std::vector<float> samples(frames);
+    std::vector<std::int16_t> samples(frames);
     for (std::size_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / NamedClipRate;
         const double edge = fade > 0.0 ? std::clamp(std::min(t, seconds - t) / fade, 0.0, 1.0) : 0.0;
-        samples[i] = static_cast<float>(0.3 * edge * std::sin(6.283185307179586 * hz * t));
+        samples[i] =
+            AudioClip::ToPcm16(static_cast<float>(0.3 * edge * std::sin(6.283185307179586 * hz * t)));
     }
     return samples;
 }
@@ -97,7 +80,6 @@ OpenAlDevice::OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(dev
     MakeCurrent();
     const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
     name_ = name ? name : "";
-    floatSamples_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
     alListenerf(AL_GAIN, listenerGain_);
 }
 
@@ -166,14 +148,17 @@ void OpenAlDevice::Apply(ALuint source, const VoiceSettings& settings) const {
 }
 
 ALuint OpenAlDevice::BufferFor(const AudioClip& clip) {
-    std::pair<std::string, std::uint64_t> key{clip.name, Fingerprint(clip)};
+    std::pair<std::string, std::uint64_t> key{clip.name, clip.Fingerprint()};
     if (const auto it = buffers_.find(key); it != buffers_.end()) {
         return it->second;
     }
-    std::vector<float> made;
-    const std::vector<float>* samples = &clip.samples;
+    std::vector<std::int16_t> made;
+    const std::vector<std::int16_t>* samples = &clip.samples;
     int rate = clip.sampleRate;
     if (clip.samples.empty()) {
+        if (clip.heldFingerprint != 0) {
+            return 0;  // its samples went when another output held them
+        }
         made = NamedClipTone(clip);
         samples = &made;
         rate = NamedClipRate;
@@ -187,23 +172,27 @@ ALuint OpenAlDevice::BufferFor(const AudioClip& clip) {
     if (alGetError() != AL_NO_ERROR) {
         return 0;
     }
-    if (floatSamples_) {
-        alBufferData(buffer, alGetEnumValue("AL_FORMAT_MONO_FLOAT32"), samples->data(),
-                     static_cast<ALsizei>(samples->size() * sizeof(float)), rate);
-    } else {
-        std::vector<std::int16_t> pcm(samples->size());
-        std::transform(samples->begin(), samples->end(), pcm.begin(), [](float sample) {
-            return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-        });
-        alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
-                     static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), rate);
-    }
+    // The clip's own 16-bit samples: OpenAL keeps its copy as they are.
+    alBufferData(buffer, AL_FORMAT_MONO16, samples->data(),
+                 static_cast<ALsizei>(samples->size() * sizeof(std::int16_t)), rate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
         return 0;
     }
     buffers_.emplace(std::move(key), buffer);
     return buffer;
+}
+
+bool OpenAlDevice::HoldEverySound() {
+    MakeCurrent();
+    bool held = true;
+    for (const std::string& name : Clips().Names()) {
+        const AudioClip* clip = Clips().Find(name);
+        if (clip && !clip->samples.empty() && clip->Fault().empty()) {
+            held = BufferFor(*clip) != 0 && held;
+        }
+    }
+    return held;
 }
 
 void OpenAlDevice::Play(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) {

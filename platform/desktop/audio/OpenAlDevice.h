@@ -40,6 +40,8 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void SetListenerGain(float gain) override;
     float ListenerGain() const override { return listenerGain_; }
+    // Makes a buffer for every clip of the library that has samples.
+    bool HoldEverySound() override;
 
     // How many sound buffers the device holds: one for each clip (name and samples) it has played.
     std::size_t BufferCount() const { return buffers_.size(); }
@@ -58,7 +60,6 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     std::string name_;
-    bool floatSamples_ = false;
     std::map<VoiceId, ALuint> voices_;
     VoiceId nextVoice_ = 1;
     // By clip name and a fingerprint of its sound: a clip replaced under the same name gets a

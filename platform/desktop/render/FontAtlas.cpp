@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
+#include "engine/Work.h"
+
 namespace kestrava {
 
 FontAtlas::FontAtlas() = default;
@@ -13,13 +16,43 @@ FontAtlas::~FontAtlas() {
     }
 }
 
-bool FontAtlas::IsOpen() const { return open_; }
+bool FontAtlas::IsOpen() {
+    Settle();
+    return open_;
+}
 
 bool FontAtlas::Open(std::string& error) {
+    Settle();
     open_ = face_.Open(error);
-    if (!open_) {
-        return false;
+    if (open_) {
+        MakeTexture();
     }
+    return open_;
+}
+
+void FontAtlas::OpenSoon() {
+    Settle();
+    opening_ = StartWork([this] {
+        std::string error;
+        const bool opened = face_.Open(error);
+        return std::pair{opened, error};
+    });
+}
+
+void FontAtlas::Settle() {
+    if (!opening_.valid()) {
+        return;
+    }
+    const auto [opened, error] = opening_.get();
+    open_ = opened;
+    if (open_) {
+        MakeTexture();
+    } else {
+        Log::Warning(error);
+    }
+}
+
+void FontAtlas::MakeTexture() {
     pixels_.assign(static_cast<std::size_t>(Size) * Size, 0);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -29,7 +62,6 @@ bool FontAtlas::Open(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size, Size, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
-    return true;
 }
 
 int FontAtlas::PixelSize(float lineHeight) {
@@ -85,16 +117,21 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
     glyph.advance = bitmap.advance;
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
-    dirty_ = true;
+    dirtyFrom_ = std::min(dirtyFrom_, penY_);
+    dirtyTo_ = std::max(dirtyTo_, penY_ + h);
     return &glyphs_.emplace(key, glyph).first->second;
 }
 
 void FontAtlas::Bind() {
+    Settle();
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (dirty_) {
+    if (dirtyFrom_ < dirtyTo_) {
+        // Only the rows the new glyphs went into.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Size, Size, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
-        dirty_ = false;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyFrom_, Size, dirtyTo_ - dirtyFrom_, GL_RED,
+                        GL_UNSIGNED_BYTE, pixels_.data() + static_cast<std::size_t>(dirtyFrom_) * Size);
+        dirtyFrom_ = Size;
+        dirtyTo_ = 0;
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/render/FontFace.h"
@@ -22,7 +24,7 @@ struct Glyph {
 
 // The game's font (see FontFace: DejaVu Sans Bold) packed into one coverage atlas. Glyphs are
 // made when first asked for, per pixel size (rounded to a few steps so the atlas stays small),
-// and kept; the atlas is uploaded again only when it gained glyphs.
+// and kept; only the rows that gained glyphs are uploaded again.
 class FontAtlas {
 public:
     FontAtlas();
@@ -33,7 +35,12 @@ public:
     // Finds and opens the font and makes the atlas texture; false with the reason when there is
     // no font (text is then not drawn, everything else is).
     bool Open(std::string& error);
-    bool IsOpen() const;
+    // The same, the font found and opened on a thread of its own (fontconfig takes a few
+    // milliseconds) while the program goes on starting; the first call that needs the font waits
+    // for it, and a font that cannot be had is written to the log then, as a warning.
+    void OpenSoon();
+    // Whether the font is open (waiting for one being opened).
+    bool IsOpen();
     // The glyph of `codepoint` at the pixel size `PixelSize(size)`; null when there is none.
     const Glyph* Find(char32_t codepoint, int pixelSize);
     // The size glyphs are really made at for a wanted line height in pixels.
@@ -44,19 +51,32 @@ public:
     // Uploads new glyphs, if any, and binds the texture to the current unit.
     void Bind();
     // The file the font came from ("" until opened).
-    const std::string& File() const { return face_.File(); }
+    const std::string& File() {
+        Settle();
+        return face_.File();
+    }
 
     static constexpr int Size = 1024;
 
 private:
+    // Makes the atlas texture once the font is open.
+    void MakeTexture();
+    // Waits for a font being opened, if any.
+    void Settle();
+
     FontFace face_;
     bool open_ = false;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<std::uint8_t> pixels_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
-    bool dirty_ = false;
+    // The rows that gained glyphs since the last upload: [from, to), empty when from >= to.
+    int dirtyFrom_ = Size;
+    int dirtyTo_ = 0;
     bool full_ = false;
     GLuint texture_ = 0;
+    // The font being opened (OpenSoon): whether it opened and why not. Declared last, so that an
+    // atlas going away waits for the opening before the face goes.
+    std::future<std::pair<bool, std::string>> opening_;
 };
 
 }  // namespace kestrava

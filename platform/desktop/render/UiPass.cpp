@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,32 +36,68 @@ float RotationUpToCanvas(const GameObject& object) {
     return degrees;
 }
 
+// The pictures the images of the world name, shown or hidden (a hidden panel's come up later),
+// that the library has.
+std::vector<std::string> PicturesNamedIn(const World& world) {
+    std::set<std::string, std::less<>> names;
+    for (const auto& object : world.Objects()) {
+        if (object->IsDestroyed()) {
+            continue;
+        }
+        if (const Image* image = object->GetComponent<Image>();
+            image && !image->picture.empty() && world.Pictures().Has(image->picture)) {
+            names.insert(image->picture);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
 }  // namespace
 
 bool UiPass::Initialise(std::string& error) {
     if (!batch_.Initialise(error)) {
         return false;
     }
-    std::string fontError;
-    if (!font_.Open(fontError)) {
-        Log::Warning(fontError);
-    }
+    font_.OpenSoon();
     return true;
+}
+
+void UiPass::KeepAtlasFor(World& world) {
+    const PictureLibrary& library = world.Pictures();
+    const std::uint64_t scene = world.Scenes().LoadId();
+    if (!pictures_.Holds(library) || scene != atlasScene_) {
+        // A new screen: its pictures alone, the last one's let go.
+        pictures_.Build(library, PicturesNamedIn(world));
+        reported_.clear();
+    } else if (world.ComponentsVersion() != atlasComponents_ || !unplaced_.empty()) {
+        std::vector<std::string> wanted = PicturesNamedIn(world);
+        wanted.insert(wanted.end(), unplaced_.begin(), unplaced_.end());
+        const bool lacking = std::any_of(wanted.begin(), wanted.end(), [&](const std::string& name) {
+            return !pictures_.WasAskedFor(name);
+        });
+        if (lacking) {
+            // Those of the same screen it holds stay with the new ones.
+            std::vector<std::string> held = pictures_.AskedFor();
+            wanted.insert(wanted.end(), held.begin(), held.end());
+            std::sort(wanted.begin(), wanted.end());
+            wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+            pictures_.Build(library, wanted);
+        }
+    }
+    atlasScene_ = scene;
+    atlasComponents_ = world.ComponentsVersion();
+    library_ = &library;
+    unplaced_.clear();
 }
 
 bool UiPass::Collect(World& world, int width, int height) {
     const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
-    if (!pictures_.Holds(world.Pictures())) {
-        pictures_.Build(world.Pictures());
-        reported_.clear();
-    }
-    if (library_ != &world.Pictures() || libraryVersion_ != world.Pictures().Version()) {
-        library_ = &world.Pictures();
+    KeepAtlasFor(world);
+    if (opaqueLibrary_ != &world.Pictures() || libraryVersion_ != world.Pictures().Version()) {
+        opaqueLibrary_ = &world.Pictures();
         libraryVersion_ = world.Pictures().Version();
         opaque_.clear();
     }
-    covered_ = false;
-    coverFrom_ = 0;
     canvases_.clear();
     for (const auto& object : world.Objects()) {
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
@@ -71,16 +110,28 @@ bool UiPass::Collect(World& world, int width, int height) {
     }
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    batch_.Begin();
-    for (const Canvas* canvas : canvases_) {
-        Frame frame;
-        frame.screen = screen;
-        frame.scale = canvas->ScaleFactor(screen);
-        frame.canvasSize = canvas->CanvasSize(screen);
-        frame.realTime = world.Clock().unscaledTime;
-        for (const Transform* child : canvas->GetGameObject().GetTransform().Children()) {
-            DrawObject(child->GetGameObject(), frame, 0);
+    auto drawCanvases = [&] {
+        covered_ = false;
+        coverFrom_ = 0;
+        batch_.Begin();
+        for (const Canvas* canvas : canvases_) {
+            Frame frame;
+            frame.screen = screen;
+            frame.scale = canvas->ScaleFactor(screen);
+            frame.canvasSize = canvas->CanvasSize(screen);
+            frame.realTime = world.Clock().unscaledTime;
+            for (const Transform* child : canvas->GetGameObject().GetTransform().Children()) {
+                DrawObject(child->GetGameObject(), frame, 0);
+            }
         }
+    };
+    drawCanvases();
+    if (!unplaced_.empty()) {
+        // An image was given a picture of the library the atlas lacks (a page turned, a dialog's
+        // medallion): with the atlas built again, the frame is drawn again.
+        KeepAtlasFor(world);
+        drawCanvases();
+        unplaced_.clear();
     }
     return covered_;
 }
@@ -94,7 +145,7 @@ bool UiPass::Opaque(const std::string& picture) {
     if (const auto known = opaque_.find(picture); known != opaque_.end()) {
         return known->second;
     }
-    const Picture* found = library_ ? library_->Find(picture) : nullptr;
+    const Picture* found = opaqueLibrary_ ? opaqueLibrary_->Find(picture) : nullptr;
     bool opaque = found != nullptr && !found->rgba.empty();
     for (std::size_t i = 3; opaque && i < (found ? found->rgba.size() : 0); i += 4) {
         opaque = found->rgba[i] == 255;
@@ -153,7 +204,9 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
     if (image) {
         std::optional<AtlasRect> found =
             image->picture.empty() ? pictures_.Plain() : pictures_.Find(image->picture);
-        if (!found && reported_.insert(image->picture).second) {
+        if (!found && library_->Has(image->picture) && !pictures_.WasAskedFor(image->picture)) {
+            unplaced_.push_back(image->picture);
+        } else if (!found && reported_.insert(image->picture).second) {
             Log::Error("Picture '" + image->picture + "' of '" + object.name +
                        "' is not among the game's pictures: it is not drawn");
         }
