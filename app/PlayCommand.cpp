@@ -10,9 +10,6 @@
 #include <memory>
 #include <random>
 #include <string_view>
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
 
 #include "bot/BotSeat.h"
 #include "engine/DataFolder.h"
@@ -26,6 +23,7 @@
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FreedPages.h"
 #include "platform/desktop/audio/OpenAlAudio.h"
 #include "platform/desktop/render/GlRenderer.h"
 #include "save/Common.h"
@@ -82,16 +80,6 @@ std::optional<ImageFormat> FormatOf(std::string_view path) {
         return ImageFormat::Jpeg;
     }
     return std::nullopt;
-}
-
-// Every block of 128 KiB or more (a sound's samples, a picture's pixels, the driver's buffers) gets
-// pages of its own, given back to the system when it is freed. Left to itself, glibc raises that
-// threshold each time such a block is freed, and the blocks after it are carved from heaps that
-// keep their freed pages: about 14 MiB of a bot's match at its peak.
-void GiveBigBlocksBack() {
-#ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
 }
 
 std::string Milliseconds(std::chrono::steady_clock::duration time) {
@@ -200,7 +188,7 @@ int PlayCommand::Run() const {
                      Printable(scene).c_str(), names.c_str());
         return 2;
     }
-    GiveBigBlocksBack();
+    GiveBigBlocksBackAtOnce();
     // The game's sounds are made on threads of their own while the window opens, and then the
     // pictures the first scene opens with; the scenes are registered with them once both the
     // window and they are ready. The other pictures are painted when a screen first shows them.

@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopApplication.h"
 #include "platform/desktop/DesktopScreenCapture.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FreedPages.h"
 #include "platform/desktop/render/GlRenderer.h"
 
 namespace kestrava {
@@ -108,6 +109,15 @@ void DesktopRunner::Render(World& world) {
     // Read back before the swap: afterwards the drawn picture is no longer ours to read.
     capture_.WritePending();
     window_.Swap();
+    // A new screen's first frame has built its atlas and let the last screen's pictures go; after
+    // the very first, the start's big blocks are behind and the heaps may keep big ones for reuse.
+    if (world.Scenes().LoadId() != trimmedLoad_) {
+        if (trimmedLoad_ == 0) {
+            KeepBigBlocksForReuse();
+        }
+        trimmedLoad_ = world.Scenes().LoadId();
+        GiveFreedPagesBack();
+    }
 }
 
 std::string WriteFrameTimes(const std::string& path, const std::vector<double>& frameTimes,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +67,7 @@ private:
     int pixelHeight_ = 0;
     bool closed_ = false;
     bool sceneDrawn_ = false;  // whether the last frame drew the scene, whose scale it may change
+    std::uint64_t trimmedLoad_ = 0;  // the scene load after whose first frame freed pages went back
     int framesRun_ = 0;
     Clock::time_point lastStart_{};
     Clock::time_point nextFrameDue_{};
