@@ -487,6 +487,17 @@ TEST_F(HudOverlap, EveryMomentShowsItsElementsApartOnTheScreenAndCentresEachPane
              ASSERT_TRUE(StrikeIntoAContest());
              ASSERT_TRUE(arena->StalemateHelpText->ActiveSelf());
              Play([] { return false; }, 20);
+             // The tapping hand is drawn over its disc and ring, not under the see-through disc.
+             std::vector<std::string> order;
+             for (const CanvasElement& element : Canvas::CollectElements(world, runner.ScreenSize())) {
+                 order.push_back(element.object->name);
+             }
+             const auto at = [&](std::string_view name) {
+                 return std::find(order.begin(), order.end(), name) - order.begin();
+             };
+             EXPECT_LT(at("TapPerc"), at("TapIcon"));
+             EXPECT_LT(at("TapMeter"), at("TapIcon"));
+             EXPECT_LT(at("TapIcon"), static_cast<std::ptrdiff_t>(order.size()));
          }},
         {"the pause panel",
          [&] {
