@@ -332,7 +332,9 @@ void BuildMatchScene(World& world, bool endless) {
          V::HeroStartingPosition);
 
     GameObject& hud = world.CreateObject("HUD");
-    hud.AddComponent<Canvas>().expand = V::HudCanvasExpands;
+    Canvas& hudCanvas = hud.AddComponent<Canvas>();
+    hudCanvas.expand = V::HudCanvasExpands;
+    hudCanvas.uprightReferenceResolution = V::HudUprightReference;
 
     // The tiger.
     Tiger& t = tiger.AddComponent<Tiger>();
