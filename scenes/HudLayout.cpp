@@ -15,6 +15,9 @@ GameObject& Place(GameObject& object, const V::UiRect& place) {
     rect.SetAnchor(place.anchor);
     rect.pivot = place.pivot;
     rect.sizeDelta = place.size;
+    rect.uprightScale = {place.uprightScale, place.uprightScale};
+    rect.uprightOffset = place.uprightOffset;
+    rect.uprightAnchor = place.uprightAnchor;
     rect.SetAnchoredPosition(place.position);
     return object;
 }

@@ -332,7 +332,9 @@ void BuildMatchScene(World& world, bool endless) {
          V::HeroStartingPosition);
 
     GameObject& hud = world.CreateObject("HUD");
-    hud.AddComponent<Canvas>().expand = V::HudCanvasExpands;
+    Canvas& hudCanvas = hud.AddComponent<Canvas>();
+    hudCanvas.expand = V::HudCanvasExpands;
+    hudCanvas.uprightReferenceResolution = V::HudUprightReference;
 
     // The tiger.
     Tiger& t = tiger.AddComponent<Tiger>();
@@ -428,11 +430,12 @@ void BuildMatchScene(World& world, bool endless) {
         object.AddComponent<Image>();
         return &Paint(object, look);
     };
-    tapPanel.Icon = tapPicture("TapIcon", V::TapIconPicture);
-    tapPanel.Icon->GetGameObject().AddComponent<UiMotion>().kind = UiMotionKind::Tap;
+    // The disc and its ring first: the tapping hand is drawn over them.
     tapPanel.Perc = tapPicture("TapPerc", V::TapPercPicture);
     Image& tapMeter = *tapPicture("TapMeter", V::TapMeterPicture);
     tapMeter.fillMethod = FillMethod::Radial;
+    tapPanel.Icon = tapPicture("TapIcon", V::TapIconPicture);
+    tapPanel.Icon->GetGameObject().AddComponent<UiMotion>().kind = UiMotionKind::Tap;
 
     // The endless HUD: the score, the locket icon and the popup that flies to it.
     GameObject& score = Stretch(world.CreateObject("EndlessScore", &hud), V::WholeParent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/Color.h"
@@ -273,6 +274,15 @@ inline constexpr Vec3 LocketIconPosition{-420.0f, -175.0f, 0.0f};
 // line ran into the health bars' names and the pause button and the offer's panel ran off the
 // screen. On a 21:9 screen the corners move apart instead of everything growing by a third.
 inline constexpr bool HudCanvasExpands = true;
+// Held upright (a screen narrower than it is tall), the canvas is laid out as 1080 x 1920 units
+// instead, the wide layout turned: read as 1920 units across the short side, a phone held upright
+// drew the pause button 36 pixels wide and the fighters' names 11 high. So the HUD is drawn as
+// large on a 9:16 phone held upright as held wide, and the canvas runs on from the wide reference
+// without a jump: at a square the two give the same scale, and down to 9:16 the height decides
+// (1440 x 1920 units at 3:4, 1080 x 1920 at 9:16, 1080 x 2340 on a 9:19.5 phone). The elements
+// too wide for 1080 units move, shrink or are drawn smaller there (their `uprightOffset`,
+// `uprightAnchor` and `uprightScale`).
+inline constexpr Vec2 HudUprightReference{1080.0f, 1920.0f};
 
 // A HUD element's rectangle (a control's, a panel's, a picture's or a label's): `anchor` is the
 // point of its parent it hangs from (0..1), `pivot` the point of its own that sits there,
@@ -282,6 +292,11 @@ struct UiRect {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position;
     Vec2 size;
+    // On a screen narrower than it is tall: drawn at this scale about its pivot, moved by this
+    // many units, and hung from this point of its parent instead when it is set.
+    float uprightScale = 1.0f;
+    Vec2 uprightOffset{};
+    std::optional<Vec2> uprightAnchor{};
 };
 
 // The pause button sits in the top right corner, a thumb's size, 40 units in from the side like the
@@ -290,8 +305,17 @@ struct UiRect {
 // there, up to about 190 units either side of the middle and 530 down from the top.
 inline constexpr float PauseButtonSize = 96.0f;
 inline constexpr float PauseButtonGap = 24.0f;  // between the button and the tiger's bar
-inline constexpr UiRect PauseButtonRect{
-    {1.0f, 1.0f}, {1.0f, 1.0f}, {-40.0f, -14.0f}, {PauseButtonSize, PauseButtonSize}};
+// Upright, the tiger's bar takes the corner and the button hangs under its name (its top 144 below
+// the canvas's top): in the close-up from the arena's middle on a tablet held upright the hero's
+// face reaches the top of the picture, up to about 220 units either side of the middle, where the
+// tiger's bar beside the button lay.
+inline constexpr Vec2 PauseButtonUprightOffset{0.0f, -130.0f};
+inline constexpr UiRect PauseButtonRect{{1.0f, 1.0f},
+                                        {1.0f, 1.0f},
+                                        {-40.0f, -14.0f},
+                                        {PauseButtonSize, PauseButtonSize},
+                                        1.0f,
+                                        PauseButtonUprightOffset};
 // The panels sit in the middle of the screen; their controls are stacked in them, large enough
 // to hit with a thumb (110 units is about 1 cm on a phone).
 inline constexpr UiRect PausePanelRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820.0f, 600.0f}};
@@ -356,7 +380,8 @@ inline constexpr std::string_view HealthSlotPicture = PictureNames::HealthSlot;
 
 // The health bars hang from the top corners, 40 units in: a frame with ten slots of 40 x 28
 // units, 46 apart, 8 units inside the frame, and the fighter's name under it. The tiger's mirrors
-// the hero's, so its slots count from the right; it stands left of the pause button in its corner.
+// the hero's, so its slots count from the right; it stands left of the pause button in its corner,
+// and upright, where the two bars and the button do not fit in a row, in the corner itself.
 inline constexpr float HealthBarMargin = 40.0f;
 inline constexpr float HealthBarPadding = 8.0f;
 inline constexpr Vec2 HealthSlotSize{40.0f, 28.0f};
@@ -364,13 +389,20 @@ inline constexpr float HealthSlotStep = 46.0f;
 inline constexpr Vec2 HealthFrameSize{
     HealthSlotStep * (HealthSlots - 1) + HealthSlotSize.x + 2.0f * HealthBarPadding,
     HealthSlotSize.y + 2.0f * HealthBarPadding};
+// Upright both bars are drawn at nine tenths from their outer corners: in the close-up from the
+// arena's middle on a tablet held upright (1440 units across) the hero's face, at the top of the
+// picture, reaches about 220 units either side of the middle, and the full-size bars, 40 units in,
+// touched it.
+inline constexpr float HealthBarUprightScale = 0.9f;
 inline constexpr UiRect HeroHealthRect{
-    {0.0f, 1.0f}, {0.0f, 1.0f}, {HealthBarMargin, -HealthBarMargin}, HealthFrameSize};
+    {0.0f, 1.0f}, {0.0f, 1.0f}, {HealthBarMargin, -HealthBarMargin}, HealthFrameSize, HealthBarUprightScale};
 inline constexpr UiRect TigerHealthRect{
     {1.0f, 1.0f},
     {1.0f, 1.0f},
     {-(HealthBarMargin + PauseButtonSize + PauseButtonGap), -HealthBarMargin},
-    HealthFrameSize};
+    HealthFrameSize,
+    HealthBarUprightScale,
+    {PauseButtonSize + PauseButtonGap, 0.0f}};
 // The name sits 4 units under the frame, as wide as it, in small print.
 inline constexpr UiLabel HeroNameLabel{
     {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -4.0f}, {HealthFrameSize.x, 40.0f}},
@@ -396,12 +428,20 @@ inline constexpr UiPicture PowerGlowPicture{
 
 // The tap contest sits low in the middle, under the fighters: a disc, the ring that fills round
 // it, and the tapping hand; its call is high up, clear of the health bars.
-inline constexpr UiPicture TapIconPicture{{{0.5f, 0.3f}, {0.5f, 0.5f}, {0.0f, -10.0f}, {160.0f, 160.0f}},
-                                          PictureNames::Hand};
+// Upright the contest's view shows the hero from behind in the middle of the picture, his feet
+// about a fifth of its height from the bottom, and the disc at 0.3 lay on his shins: there it sits on the
+// sand low on the right, 0.12 of the height up, clear of his feet (at 3:4 they stand right of the
+// middle) and of the power meter's column, which the contest slides up from the bottom left.
+inline constexpr Vec2 TapUprightAnchor{0.78f, 0.12f};
+inline constexpr UiPicture TapIconPicture{
+    {{0.5f, 0.3f}, {0.5f, 0.5f}, {0.0f, -10.0f}, {160.0f, 160.0f}, 1.0f, {}, TapUprightAnchor},
+    PictureNames::Hand};
 inline constexpr UiPicture TapPercPicture{
-    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, PictureNames::Disc, {0.9f, 0.6f, 0.1f, 0.8f}};
+    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}, 1.0f, {}, TapUprightAnchor},
+    PictureNames::Disc,
+    {0.9f, 0.6f, 0.1f, 0.8f}};
 inline constexpr UiPicture TapMeterPicture{
-    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}}, PictureNames::Ring, Gold};
+    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}, 1.0f, {}, TapUprightAnchor}, PictureNames::Ring, Gold};
 inline constexpr UiLabel StalemateHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, Gold};
 
 // Endless mode: the score big beside the locket icon (its flaring copy on it, growing about the
@@ -449,7 +489,9 @@ inline constexpr UiLabel GameWinLabel{{{0.5f, 0.86f}, {0.5f, 0.5f}, {}, {1400.0f
 // showing the gesture in the middle for a strike, low on the sand for a dodge (in the middle they
 // hid the crouching tiger the player must watch, and the hero's hip); the feedback in the middle (a
 // dodge's on the side dodged to).
-inline constexpr UiLabel WalkHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}}, 56};
+// Its line, about 1550 units long at 56, is drawn at six tenths upright, where 1080 units cross the
+// screen.
+inline constexpr UiLabel WalkHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 134.4f}, 0.6f}, 56};
 // The two touch zones are the halves of the screen the player holds to walk.
 inline constexpr std::string_view WalkZonePicture = PictureNames::Zone;
 inline constexpr UiArea WalkLeftZoneArea{{0.0f, 0.0f}, {0.5f, 1.0f}};
@@ -472,8 +514,9 @@ inline constexpr UiPicture DodgeHelpHandPicture{{{0.5f, 0.15f}, {0.5f, 0.5f}, {}
                                                 PictureNames::Hand};
 inline constexpr UiLabel AttackHelpFeedbackLabel{
     {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 192.0f}}, 80, HeroGreen};
+// The refused strike's line, 1160 units long at 64, is drawn at 0.85 upright.
 inline constexpr UiLabel AttackDisabledFeedbackLabel{
-    {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, TigerOrange};
+    {{0.5f, 0.6f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}, 0.85f}, 64, TigerOrange};
 inline constexpr UiPicture DodgeLeftFeedbackArrow{
     {{0.3f, 0.5f}, {0.5f, 0.5f}, {}, {320.0f, 320.0f}}, PictureNames::ArrowLeft, HeroGreen};
 inline constexpr UiLabel DodgeLeftFeedbackLabel{

@@ -137,13 +137,27 @@ void Canvas::Awake() {
                    std::to_string(referenceResolution.y) + " is not a screen size; using 1920 x 1080");
         referenceResolution = DefaultReferenceResolution;
     }
+    if (uprightReferenceResolution != Vec2{0.0f, 0.0f} && !Positive(uprightReferenceResolution)) {
+        Log::Write(Describe() + ": upright reference resolution " +
+                   std::to_string(uprightReferenceResolution.x) + " x " +
+                   std::to_string(uprightReferenceResolution.y) +
+                   " is not a screen size; using the wide reference upright");
+        uprightReferenceResolution = {0.0f, 0.0f};
+    }
+}
+
+Vec2 Canvas::ReferenceFor(Vec2 screenSize) const {
+    if (screenSize.x < screenSize.y && Positive(uprightReferenceResolution)) {
+        return uprightReferenceResolution;
+    }
+    return Positive(referenceResolution) ? referenceResolution : DefaultReferenceResolution;
 }
 
 float Canvas::ScaleFactor(Vec2 screenSize) const {
     if (!Positive(screenSize)) {
         return 1.0f;  // no screen (a minimised window): nothing is drawn or hit anyway
     }
-    const Vec2 reference = Positive(referenceResolution) ? referenceResolution : DefaultReferenceResolution;
+    const Vec2 reference = ReferenceFor(screenSize);
     const float widthLog = std::log2(screenSize.x / reference.x);
     const float heightLog = std::log2(screenSize.y / reference.y);
     if (expand) {
@@ -172,6 +186,7 @@ RectPlacement Canvas::RootPlacement(Vec2 screenSize) const {
     placement.size = screenSize / scale;
     placement.scale = {scale, scale};
     placement.origin = {screenSize.x * placement.pivot.x, screenSize.y * placement.pivot.y};
+    placement.upright = screenSize.x < screenSize.y;
     return placement;
 }
 

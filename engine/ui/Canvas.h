@@ -35,6 +35,12 @@ struct CanvasElement {
 // a 4:3 tablet, 2520 x 1080 on a 21:9 monitor, about 3456 x 1080 on a 1600 x 500 window): a HUD
 // laid out for 1920 x 1080 keeps all of its height on a wide, short window.
 //
+// A canvas may have a second reference for a screen narrower than it is tall (a phone held
+// upright): there the scale is worked out from `uprightReferenceResolution` instead, so a layout
+// of 1920 x 1080 can be read as 1080 x 1920 upright and its elements keep their size in
+// pixels rather than shrinking to fit 1920 units across the phone's short side. A square screen
+// still takes the wide reference.
+//
 // A canvas below another canvas is laid out as an ordinary element of the outer one. Root canvases
 // are drawn in order of `sortOrder` (higher on top; equal orders in order of creation); inside a
 // canvas, later children draw on top of earlier ones and of their parent.
@@ -46,6 +52,9 @@ public:
 
     // The screen size the layout is made for, in units.
     Vec2 referenceResolution = DefaultReferenceResolution;
+    // The screen size the layout is made for on a screen narrower than it is tall; zero (the
+    // default) uses `referenceResolution` there too.
+    Vec2 uprightReferenceResolution{0.0f, 0.0f};
     // 0 matches the screen's width, 1 its height, between them a logarithmic blend.
     float matchWidthOrHeight = 0.0f;
     // True: the smaller of the width's and the height's ratio, whatever `matchWidthOrHeight` says.
@@ -53,9 +62,13 @@ public:
     // Drawing order among root canvases; higher on top.
     int sortOrder = 0;
 
-    // Refuses a reference resolution that is not positive (logged; 1920 × 1080 is used instead).
+    // Refuses a reference resolution that is not positive (logged; 1920 × 1080 is used instead), and
+    // an upright one that is set but not a screen size (logged; the wide reference serves upright).
     void Awake() override;
 
+    // The reference the layout is scaled from on a screen of `screenSize` pixels: the upright one
+    // on a screen narrower than it is tall, when there is one.
+    Vec2 ReferenceFor(Vec2 screenSize) const;
     // Pixels per reference unit on a screen of `screenSize` pixels; 1 at 1920 × 1080. Without a
     // size, the screen the input reports.
     float ScaleFactor(Vec2 screenSize) const;

@@ -31,24 +31,32 @@ void RectTransform::FillParent() {
 }
 
 RectPlacement RectTransform::PlaceIn(const RectPlacement& parent) const {
+    const bool upright = parent.upright;
+    const Vec2 low = upright && uprightAnchor ? *uprightAnchor : anchorMin;
+    const Vec2 high = upright && uprightAnchor ? *uprightAnchor : anchorMax;
     // In the parent's own units, measured from the parent's pivot.
     const Vec2 parentLowerLeft{-parent.pivot.x * parent.size.x, -parent.pivot.y * parent.size.y};
-    const Vec2 anchorLow{parentLowerLeft.x + anchorMin.x * parent.size.x,
-                         parentLowerLeft.y + anchorMin.y * parent.size.y};
-    const Vec2 anchorHigh{parentLowerLeft.x + anchorMax.x * parent.size.x,
-                          parentLowerLeft.y + anchorMax.y * parent.size.y};
+    const Vec2 anchorLow{parentLowerLeft.x + low.x * parent.size.x,
+                         parentLowerLeft.y + low.y * parent.size.y};
+    const Vec2 anchorHigh{parentLowerLeft.x + high.x * parent.size.x,
+                          parentLowerLeft.y + high.y * parent.size.y};
     const Vec2 span = anchorHigh - anchorLow;
     // The anchored position is measured from the point of the anchored span that the pivot
     // divides in the same proportion as the element; with equal anchors, the anchor itself.
     const Vec2 anchorPoint{anchorLow.x + span.x * pivot.x, anchorLow.y + span.y * pivot.y};
-    const Vec2 pivotInParent = anchorPoint + AnchoredPosition();
+    const Vec2 pivotInParent =
+        anchorPoint + AnchoredPosition() + (upright ? uprightOffset : Vec2{0.0f, 0.0f});
     const Vec3 localScale = GetTransform().localScale;
 
     RectPlacement placed;
     placed.origin = parent.ToScreen(pivotInParent);
     placed.scale = {parent.scale.x * localScale.x, parent.scale.y * localScale.y};
+    if (upright) {
+        placed.scale = {placed.scale.x * uprightScale.x, placed.scale.y * uprightScale.y};
+    }
     placed.size = {std::max(0.0f, span.x + sizeDelta.x), std::max(0.0f, span.y + sizeDelta.y)};
     placed.pivot = pivot;
+    placed.upright = upright;
     return placed;
 }
 

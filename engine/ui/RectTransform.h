@@ -16,6 +16,7 @@ struct RectPlacement {
     Vec2 scale{1.0f, 1.0f};  // screen pixels per own unit, per axis
     Vec2 size;               // width and height in own units (never negative)
     Vec2 pivot{0.5f, 0.5f};  // the pivot as a fraction of the size from the lower-left corner
+    bool upright = false;    // on a screen narrower than it is tall: elements take their upright place
 
     // A point given in own units from the pivot, in screen pixels.
     Vec2 ToScreen(Vec2 local) const { return {origin.x + scale.x * local.x, origin.y + scale.y * local.y}; }
@@ -47,6 +48,13 @@ public:
     // how much larger than the anchored span it is (0 fills it exactly, -40 leaves a 20-unit
     // margin on each side).
     Vec2 sizeDelta{100.0f, 100.0f};
+    // On a screen narrower than it is tall (a phone held upright), an element can sit elsewhere:
+    // pinned to `uprightAnchor` instead of its anchors when that is set, moved by `uprightOffset`
+    // units from its anchored position, and drawn at `uprightScale` on top of its local scale,
+    // about its pivot (a long line that fits across a wide screen drawn smaller upright).
+    std::optional<Vec2> uprightAnchor;
+    Vec2 uprightOffset{0.0f, 0.0f};
+    Vec2 uprightScale{1.0f, 1.0f};
 
     // The pivot's offset from the anchor point, in the parent's units (the Transform's local x, y).
     Vec2 AnchoredPosition() const;

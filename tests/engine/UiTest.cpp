@@ -354,6 +354,51 @@ TEST_F(UiTest, TheKeptCanvasTreesFollowEveryChangeOfTheObjectsAndTheirFields) {
     EXPECT_FALSE(barElement().blocksRaycasts);
 }
 
+TEST_F(UiTest, AnExpandingCanvasLaysAnUprightScreenOutFromItsUprightReference) {
+    struct Case {
+        Vec2 screen;
+        float scale;
+    };
+    // With an upright reference, a screen narrower than it is tall is scaled from that one; a
+    // square or wide screen still from the wide one, so the scale runs on without a jump where
+    // the shape turns.
+    canvas->expand = true;
+    canvas->uprightReferenceResolution = {1200, 1920};
+    const Case upright[] = {
+        {{720, 1280}, 0.6f},              // 9:16: its width decides, 1200 units across
+        {{1080, 1440}, 0.75f},            // 3:4: its height decides, 1440 x 1920 units
+        {{1080, 1080}, 0.5625f},          // square: the wide reference
+        {{1079, 1080}, 0.5625f},          // just upright: the same scale
+        {{1280, 720}, 720.0f / 1080.0f},  // wide: as without an upright reference
+        {{1600, 500}, 500.0f / 1080.0f},
+    };
+    for (const Case& c : upright) {
+        EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.scale, 1e-5f) << c.screen.x << " x " << c.screen.y;
+    }
+    EXPECT_NEAR(canvas->CanvasSize({720, 1280}).x, 1200.0f, 1e-2f);
+    EXPECT_NEAR(canvas->CanvasSize({720, 1280}).y, 2133.333f, 1e-2f);
+
+    // An element's upright scale shrinks it, and what it holds, about its pivot on an upright
+    // screen only; a square screen is not upright.
+    RectTransform& line = Element("LongLine", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -200}, {1000, 100}});
+    line.uprightScale = {0.5f, 0.5f};
+    RectTransform& word =
+        Element("Word", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {200, 50}}, &line.GetGameObject());
+    ExpectRect(line.ScreenRect({720, 1280}), {{210, 1145}, {510, 1175}});
+    ExpectRect(word.ScreenRect({720, 1280}), {{213, 1148}, {273, 1163}});
+    ExpectRect(line.ScreenRect({1080, 1080}), {{258.75f, 939.375f}, {821.25f, 995.625f}});
+    ExpectRect(line.ScreenRect({1280, 720}), {{306.6667f, 553.3333f}, {973.3333f, 620}});
+    // Its upright anchor and offset move it there, and only there.
+    RectTransform& disc = Element("Disc", {{0.5f, 0.3f}, {0.5f, 0.3f}, {0.5f, 0.5f}, {}, {100, 100}});
+    disc.uprightAnchor = Vec2{0.5f, 0.1f};
+    disc.uprightOffset = {50, 20};
+    ExpectRect(disc.ScreenRect({720, 1280}), {{360, 110}, {420, 170}});
+    ExpectRect(disc.ScreenRect({1280, 720}), {{606.6667f, 182.6667f}, {673.3333f, 249.3333f}});
+
+    canvas->uprightReferenceResolution = {0, 0};
+    EXPECT_NEAR(canvas->ScaleFactor({720, 1280}), 0.375f, 1e-5f);  // 1920 units across the phone
+}
+
 TEST_F(UiTest, ACanvasRefusesAReferenceResolutionThatIsNotAScreenSize) {
     GameObject& object = world.CreateObject("Broken");
     Canvas* broken = nullptr;
@@ -366,6 +411,21 @@ TEST_F(UiTest, ACanvasRefusesAReferenceResolutionThatIsNotAScreenSize) {
         "Canvas on 'Broken': reference resolution 0.000000 x 1080.000000 is not a screen size"));
     EXPECT_EQ(broken->referenceResolution, Canvas::DefaultReferenceResolution);
     EXPECT_FLOAT_EQ(broken->ScaleFactor({1920, 1080}), 1.0f);
+
+    // An upright reference that is no screen size is dropped: the wide one serves upright too.
+    GameObject& upright = world.CreateObject("BrokenUpright");
+    Canvas* uprightBroken = nullptr;
+    {
+        World::BuildScope scope(world);
+        uprightBroken = &upright.AddComponent<Canvas>();
+        uprightBroken->expand = true;
+        uprightBroken->uprightReferenceResolution = {-1200, 1920};
+    }
+    EXPECT_TRUE(
+        Log::Contains("Canvas on 'BrokenUpright': upright reference resolution -1200.000000 x "
+                      "1920.000000 is not a screen size"));
+    EXPECT_EQ(uprightBroken->uprightReferenceResolution, (Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(uprightBroken->ScaleFactor({720, 1280}), 0.375f);
 }
 
 }  // namespace

@@ -37,11 +37,12 @@
 #include "tiger/Tiger.h"
 
 // No two things the HUD shows lie over each other, in every moment of a match that puts words or
-// controls up, on a wide, a 4:3, an ultra-wide and a short wide window. The moments are played in
-// the real match scenes, headless; the layout is then measured at each screen shape from the same
-// rectangles the renderer draws, with the desktop's font for the labels (so the test needs no
-// display, but links the desktop's font and sits with the render tests). A second test projects the
-// hero's head in the close-up from the arena's middle and finds nothing of the HUD over it.
+// controls up, on a wide, a 4:3, an ultra-wide and a short wide window, and on a tablet and a phone
+// held upright (3:4 and 9:16). The moments are played in the real match scenes, headless; the
+// layout is then measured at each screen shape from the same rectangles the renderer draws, with
+// the desktop's font for the labels (so the test needs no display, but links the desktop's font
+// and sits with the render tests). A second test projects the hero's head in the close-up from the
+// arena's middle and finds nothing of the HUD over it, at the same shapes.
 //
 // What counts, and where:
 // - An element is an active picture or label that is drawn visibly: a picture where its pixels are
@@ -73,10 +74,9 @@ struct Screen {
     const char* name;
     Vec2 size;
 };
-constexpr Screen Screens[] = {{"16:9", {1280.0f, 720.0f}},
-                              {"4:3", {1440.0f, 1080.0f}},
-                              {"21:9", {2520.0f, 1080.0f}},
-                              {"1600x500", {1600.0f, 500.0f}}};
+constexpr Screen Screens[] = {{"16:9", {1280.0f, 720.0f}},  {"4:3", {1440.0f, 1080.0f}},
+                              {"21:9", {2520.0f, 1080.0f}}, {"1600x500", {1600.0f, 500.0f}},
+                              {"3:4", {1080.0f, 1440.0f}},  {"9:16", {720.0f, 1280.0f}}};
 
 // Pieces of a prompt drawn over each other on purpose.
 const std::set<std::pair<std::string_view, std::string_view>>& DrawnTogether() {
@@ -487,6 +487,17 @@ TEST_F(HudOverlap, EveryMomentShowsItsElementsApartOnTheScreenAndCentresEachPane
              ASSERT_TRUE(StrikeIntoAContest());
              ASSERT_TRUE(arena->StalemateHelpText->ActiveSelf());
              Play([] { return false; }, 20);
+             // The tapping hand is drawn over its disc and ring, not under the see-through disc.
+             std::vector<std::string> order;
+             for (const CanvasElement& element : Canvas::CollectElements(world, runner.ScreenSize())) {
+                 order.push_back(element.object->name);
+             }
+             const auto at = [&](std::string_view name) {
+                 return std::find(order.begin(), order.end(), name) - order.begin();
+             };
+             EXPECT_LT(at("TapPerc"), at("TapIcon"));
+             EXPECT_LT(at("TapMeter"), at("TapIcon"));
+             EXPECT_LT(at("TapIcon"), static_cast<std::ptrdiff_t>(order.size()));
          }},
         {"the pause panel",
          [&] {

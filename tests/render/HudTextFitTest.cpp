@@ -17,8 +17,9 @@
 
 // Every label of the match's HUD, measured with the font the desktop draws it in: each line fits
 // across the box it is read in (its panel or its button, or the screen for a label on the HUD
-// itself), on a wide, a 4:3, an ultra-wide and a short wide window. The labels do not wrap, so a
-// line that is too long runs out of its panel.
+// itself), on a wide, a 4:3, an ultra-wide and a short wide window, and on a tablet and a phone
+// held upright (3:4, 9:16). The labels do not wrap, so a line that is too long runs out of its
+// panel.
 namespace kestrava::testing {
 namespace {
 
@@ -26,10 +27,9 @@ struct Screen {
     const char* name;
     Vec2 size;
 };
-constexpr Screen Screens[] = {{"16:9", {1280.0f, 720.0f}},
-                              {"4:3", {1440.0f, 1080.0f}},
-                              {"21:9", {2520.0f, 1080.0f}},
-                              {"1600x500", {1600.0f, 500.0f}}};
+constexpr Screen Screens[] = {{"16:9", {1280.0f, 720.0f}},  {"4:3", {1440.0f, 1080.0f}},
+                              {"21:9", {2520.0f, 1080.0f}}, {"1600x500", {1600.0f, 500.0f}},
+                              {"3:4", {1080.0f, 1440.0f}},  {"9:16", {720.0f, 1280.0f}}};
 
 class HudTextFit : public RenderedMatch {
 protected:
