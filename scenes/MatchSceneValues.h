@@ -426,22 +426,24 @@ inline constexpr UiPicture PowerFillerPicture{{{0.0f, 0.0f}, {0.0f, 0.0f}, {8.0f
 inline constexpr UiPicture PowerGlowPicture{
     {{0.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, -30.0f}, {500.0f, 104.0f}}, PictureNames::Glow, PowerGlowColor};
 
-// The tap contest sits low in the middle, under the fighters: a disc, the ring that fills round
-// it, and the tapping hand; its call is high up, clear of the health bars.
+// The tap contest sits low on the right, on the sand beside the locked fighters (in the middle,
+// at 0.3 of the height, the disc lay over the hero's legs): a disc, the ring that fills round it,
+// and the tapping hand; its call is high up, clear of the health bars.
 // Upright the contest's view shows the hero from behind in the middle of the picture, his feet
 // about a fifth of its height from the bottom, and the disc at 0.3 lay on his shins: there it sits on the
 // sand low on the right, 0.12 of the height up, clear of his feet (at 3:4 they stand right of the
 // middle) and of the power meter's column, which the contest slides up from the bottom left.
 inline constexpr Vec2 TapUprightAnchor{0.78f, 0.12f};
+inline constexpr Vec2 TapAnchor{0.76f, 0.26f};
 inline constexpr UiPicture TapIconPicture{
-    {{0.5f, 0.3f}, {0.5f, 0.5f}, {0.0f, -10.0f}, {160.0f, 160.0f}, 1.0f, {}, TapUprightAnchor},
+    {TapAnchor, {0.5f, 0.5f}, {0.0f, -10.0f}, {160.0f, 160.0f}, 1.0f, {}, TapUprightAnchor},
     PictureNames::Hand};
 inline constexpr UiPicture TapPercPicture{
-    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}, 1.0f, {}, TapUprightAnchor},
+    {TapAnchor, {0.5f, 0.5f}, {}, {300.0f, 300.0f}, 1.0f, {}, TapUprightAnchor},
     PictureNames::Disc,
     {0.9f, 0.6f, 0.1f, 0.8f}};
 inline constexpr UiPicture TapMeterPicture{
-    {{0.5f, 0.3f}, {0.5f, 0.5f}, {}, {300.0f, 300.0f}, 1.0f, {}, TapUprightAnchor}, PictureNames::Ring, Gold};
+    {TapAnchor, {0.5f, 0.5f}, {}, {300.0f, 300.0f}, 1.0f, {}, TapUprightAnchor}, PictureNames::Ring, Gold};
 inline constexpr UiLabel StalemateHelpLabel{{{0.5f, 0.82f}, {0.5f, 0.5f}, {}, {1400.0f, 153.6f}}, 64, Gold};
 
 // Endless mode: the score big beside the locket icon (its flaring copy on it, growing about the
