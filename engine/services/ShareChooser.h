@@ -3,11 +3,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Picture.h"
 
 namespace kestrava {
+
+struct ShareRequest;
 
 // One place a share can go, as a share sheet without a system sheet of its own offers it.
 struct ShareTarget {
@@ -36,5 +39,24 @@ public:
     // Shows the choice; whether it could (false: `onChosen` is never called).
     virtual bool Choose(const ShareChoice& choice, ShareChosen onChosen) = 0;
 };
+
+// The targets a share sheet with no system sheet offers, by the ids its results name.
+namespace ShareTargets {
+inline constexpr std::string_view SavePicture = "save-picture";
+inline constexpr std::string_view CopyText = "clipboard";
+inline constexpr std::string_view OpenStore = "browser";
+inline constexpr std::string_view Cancel = "cancel";
+}  // namespace ShareTargets
+
+// What such a sheet asks the player to choose for `request`: save the picture (when the share has
+// one; `preview` is its small copy, if it could be read), copy the text and link, open the store
+// page (when there is a link), cancel.
+ShareChoice OfferedChoice(const ShareRequest& request, std::optional<Picture> preview);
+
+// Asks `chooser` and hands the chosen id to `carry`, "" for a closed panel; `open` is true while
+// the panel is up. With no chooser, or one that cannot show the panel, the text and link are
+// copied at once.
+void AskToChoose(ShareChooser* chooser, const ShareChoice& choice, bool& open,
+                 const std::function<void(const std::string& target)>& carry);
 
 }  // namespace kestrava

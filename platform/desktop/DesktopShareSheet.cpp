@@ -90,32 +90,14 @@ void DesktopShareSheet::Share(const ShareRequest& request, ShareCallback onResul
         answer(ShareResult::Failed, {});  // no phone app on the desktop
         return;
     }
-    ShareChoice choice{request.subject, request.text, request.url, std::nullopt, {}};
-    const std::string file = request.files.empty() ? std::string() : request.files.front();
-    if (!file.empty()) {
-        if (DecodedImage decoded = DecodeImageFile(file, PreviewSide); decoded.Ok()) {
-            choice.preview = std::move(decoded.picture);
+    std::optional<Picture> preview;
+    if (!request.files.empty()) {
+        if (DecodedImage decoded = DecodeImageFile(request.files.front(), PreviewSide); decoded.Ok()) {
+            preview = std::move(decoded.picture);
         }
-        choice.targets.push_back({std::string(SavePicture), "Save the picture"});
     }
-    choice.targets.push_back({std::string(CopyText), "Copy the text and link"});
-    if (!request.url.empty()) {
-        choice.targets.push_back({std::string(OpenStore), "Open the store page"});
-    }
-    choice.targets.push_back({std::string(Cancel), "Cancel"});
-    if (!chooser_) {
-        Carry(request, std::string(CopyText), onResult);
-        return;
-    }
-    open_ = true;
-    const bool shown = chooser_->Choose(choice, [this, request, onResult](const std::string& target) {
-        open_ = false;
-        Carry(request, target, onResult);
-    });
-    if (!shown) {
-        open_ = false;
-        Carry(request, std::string(CopyText), onResult);
-    }
+    AskToChoose(chooser_, OfferedChoice(request, std::move(preview)), open_,
+                [this, request, onResult](const std::string& target) { Carry(request, target, onResult); });
 }
 
 void DesktopShareSheet::Carry(const ShareRequest& request, const std::string& target,

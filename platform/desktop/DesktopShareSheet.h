@@ -18,10 +18,10 @@ class Clipboard;
 // with a log line. Without a chooser the text and link go to the clipboard.
 class DesktopShareSheet final : public ShareSheet {
 public:
-    static constexpr std::string_view SavePicture = "save-picture";
-    static constexpr std::string_view CopyText = "clipboard";
-    static constexpr std::string_view OpenStore = "browser";
-    static constexpr std::string_view Cancel = "cancel";
+    static constexpr std::string_view SavePicture = ShareTargets::SavePicture;
+    static constexpr std::string_view CopyText = ShareTargets::CopyText;
+    static constexpr std::string_view OpenStore = ShareTargets::OpenStore;
+    static constexpr std::string_view Cancel = ShareTargets::Cancel;
     // The picture shown on the panel is at most this wide and high, in pixels.
     static constexpr int PreviewSide = 512;
 

@@ -134,29 +134,9 @@ void WebShareSheet::Share(const ShareRequest& request, ShareCallback onResult) {
         answer(ShareResult::Failed);  // no phone app is reachable from a page
         return;
     }
-    ShareChoice choice{request.subject, request.text, request.url, std::nullopt, {}};
-    if (!request.files.empty()) {
-        choice.preview = Preview(request.files.front());
-        choice.targets.push_back({std::string(SavePicture), "Save the picture"});
-    }
-    choice.targets.push_back({std::string(CopyText), "Copy the text and link"});
-    if (!request.url.empty()) {
-        choice.targets.push_back({std::string(OpenStore), "Open the store page"});
-    }
-    choice.targets.push_back({std::string(Cancel), "Cancel"});
-    if (!chooser_) {
-        Carry(request, std::string(CopyText), onResult);
-        return;
-    }
-    open_ = true;
-    const bool shown = chooser_->Choose(choice, [this, request, onResult](const std::string& target) {
-        open_ = false;
-        Carry(request, target, onResult);
-    });
-    if (!shown) {
-        open_ = false;
-        Carry(request, std::string(CopyText), onResult);
-    }
+    AskToChoose(chooser_,
+                OfferedChoice(request, request.files.empty() ? std::nullopt : Preview(request.files.front())),
+                open_, [this, request, onResult](const std::string& target) { Carry(request, target, onResult); });
 }
 
 void WebShareSheet::Carry(const ShareRequest& request, const std::string& target,
