@@ -57,7 +57,7 @@ void GPG::Start() {
 }
 
 Routine GPG::WaitAndLogin() {
-    co_await Seconds(LoginDelaySeconds);
+    co_await Seconds(static_cast<double>(LoginDelaySeconds));
     GPGLogin();
 }
 
@@ -131,7 +131,7 @@ const MessageTable& GPG::Messages() const {
 }
 
 Routine GameCenter::WaitAndLogin() {
-    co_await Seconds(LoginDelaySeconds);
+    co_await Seconds(static_cast<double>(LoginDelaySeconds));
     Login();
 }
 
