@@ -54,19 +54,9 @@ Added Compare(const Picture& with, const Picture& without) {
 
 class ImpactPicture : public RenderedMatch {
 protected:
-    ~ImpactPicture() override {
-        if (GameObject* bot = world.Find("Bot")) {
-            bot->GetComponent<BotPlayer>()->Fingers = nullptr;
-        }
-    }
-
     // The match again, for a player past the lessons, with no gust unless a test calls one.
     void Restart() {
-        Common::Init();
-        Common::SetUserDataValue("test", SaveKeys::HeroLevel, 1);
-        Common::SaveUserData();
-        world.Scenes().LoadScene("Game");
-        runner.RunFrames(3);
+        RestartPastTheLessons();
         tiger = Arena::instance->Tiger->GetComponent<Tiger>();
         hero = Arena::instance->Hero->GetComponent<HeroScript>();
         tiger->ForceStalemateInSeconds = -1.0f;

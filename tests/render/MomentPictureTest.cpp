@@ -28,21 +28,6 @@ constexpr int WordFrames = 75;
 
 class MomentPicture : public RenderedMatch {
 protected:
-    ~MomentPicture() override {
-        if (GameObject* bot = world.Find("Bot")) {
-            bot->GetComponent<BotPlayer>()->Fingers = nullptr;
-        }
-    }
-
-    // The match again, for a player past the lessons.
-    void Restart() {
-        Common::Init();
-        Common::SetUserDataValue("test", SaveKeys::HeroLevel, 1);
-        Common::SaveUserData();
-        world.Scenes().LoadScene("Game");
-        runner.RunFrames(3);
-    }
-
     // Plays until `word` is up and has grown in; the picture then.
     Picture PlayToTheWord(const GameObject* word) {
         EXPECT_TRUE(runner.RunUntil([&] { return word->ActiveInHierarchy(); }, MatchFrames));
@@ -83,7 +68,7 @@ protected:
 };
 
 TEST_F(MomentPicture, AStrikesCloseUpDodgeAndContestShowBothFighters) {
-    Restart();
+    RestartPastTheLessons();
     Tiger& tiger = *Arena::instance->Tiger->GetComponent<Tiger>();
     tiger.AttackFrequency = 1.0f;
     tiger.ForceStalemateInSeconds = -1.0f;
@@ -114,7 +99,7 @@ TEST_F(MomentPicture, AStrikesCloseUpDodgeAndContestShowBothFighters) {
 }
 
 TEST_F(MomentPicture, TheVictoryShowsTheHeroUnderItsWord) {
-    Restart();
+    RestartPastTheLessons();
     Tiger& tiger = *Arena::instance->Tiger->GetComponent<Tiger>();
     tiger.AttackFrequency = 0.0f;
     tiger.DodgeSkill = 0.0f;
@@ -131,7 +116,7 @@ TEST_F(MomentPicture, TheVictoryShowsTheHeroUnderItsWord) {
 }
 
 TEST_F(MomentPicture, TheDefeatShowsTheTigerUnderItsWord) {
-    Restart();
+    RestartPastTheLessons();
     Arena::instance->Tiger->GetComponent<Tiger>()->AttackFrequency = 1.0f;  // and no finger dodges
     const Picture picture = PlayToTheWord(CameraManager::instance->GameOverText);
     SavePicture(picture, "defeat.png");

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "bot/BotPlayer.h"
+#include "engine/GameObject.h"
 #include "save/Common.h"
+#include "save/SaveKeys.h"
 #include "scenes/Scenes.h"
 
 // The sanitizer build's leak check: fontconfig keeps a pattern and the session bus client that
@@ -98,7 +101,23 @@ RenderedMatch::RenderedMatch() {
     runner.SetScreenSize({static_cast<float>(Width), static_cast<float>(Height)});
 }
 
-RenderedMatch::~RenderedMatch() { Common::Reset(); }
+RenderedMatch::~RenderedMatch() {
+    // A bot seated for a test plays through the runner's fingers, which go before the world does.
+    if (GameObject* bot = world.Find("Bot")) {
+        if (auto* player = bot->GetComponent<BotPlayer>()) {
+            player->Fingers = nullptr;
+        }
+    }
+    Common::Reset();
+}
+
+void RenderedMatch::RestartPastTheLessons() {
+    Common::Init();
+    Common::SetUserDataValue("test", SaveKeys::HeroLevel, 1);
+    Common::SaveUserData();
+    world.Scenes().LoadScene("Game");
+    runner.RunFrames(3);
+}
 
 void RenderedMatch::SetUp() {
     if (!RenderContext::Get().Ready()) {

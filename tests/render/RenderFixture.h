@@ -48,6 +48,9 @@ protected:
     RenderedMatch();
     ~RenderedMatch() override;
     void SetUp() override;
+    // Loads the match again for a player past the lessons (hero level 1) and plays its first
+    // frames.
+    void RestartPastTheLessons();
     // Renders the world as it is now and returns the picture.
     Picture Draw();
 };
