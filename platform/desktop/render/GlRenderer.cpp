@@ -25,7 +25,6 @@ struct GlRenderer::State {
     int largestTarget = 4096;  // the biggest offscreen target the context makes, pixels a side
     int width = 0;
     int height = 0;
-    std::vector<Camera*> cameras;
     std::uint64_t checkedLoad = 0;  // the scene load whose drawables were checked
     int warmed = 0;                 // the passes warmed so far (see Warm)
     long framesDrawn = 0;
