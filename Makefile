@@ -64,10 +64,16 @@ release-check: deps
 	@$(ON_DISPLAY) ctest --test-dir $(RELEASE_BUILD) --output-on-failure -j $(JOBS) -L 'install|scenarios'
 
 # The same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
+# intercept_tls_get_addr=0: this compiler's sanitizer runtime guesses the bounds of a thread-local
+# block a library allocates at run time from a header that this C library no longer writes; when
+# the block happens to start 16 bytes into a page (a matter of where the heap put it) the leak
+# check scans from a nonsense address and dies ("Tracer caught signal 11") after every test has
+# passed. The blocks are heap memory reachable from the thread's own storage, which the leak
+# check scans anyway, so nothing goes unchecked without the guess.
 asan-test: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRAVA_SANITIZE=ON -DKESTRAVA_BENCH=OFF $(OUR_FLAGS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS):print_suppressions=0 \
 		$(ON_DISPLAY) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
