@@ -335,6 +335,12 @@ void BuildMatchScene(World& world, bool endless) {
     Canvas& hudCanvas = hud.AddComponent<Canvas>();
     hudCanvas.expand = V::HudCanvasExpands;
     hudCanvas.uprightReferenceResolution = V::HudUprightReference;
+    // The soft pictures over the whole screen lead the HUD, under every sharp element of it, so
+    // that the renderer may draw them as coarsely as the scene (Image::soft): the wound's red, the
+    // stalemate's flash and the focus lines of a slow moment. The director shows them.
+    GameObject& hurtOverlay = Stretch(Off(world, "HurtOverlay", &hud), V::WholeParent);
+    GameObject& stalemateFlash = Stretch(Off(world, "StalemateFlash", &hud), V::WholeParent);
+    GameObject& focusFx = Stretch(Off(world, "FocusFx", &hud), V::WholeParent);
 
     // The tiger.
     Tiger& t = tiger.AddComponent<Tiger>();
@@ -519,8 +525,8 @@ void BuildMatchScene(World& world, bool endless) {
     c.TigerStalemateCam = &Anchor(world, "TigerStalemateCam", V::TigerStalemateCam, hero, tiger);
     c.TigerFailStalemateCam = &Anchor(world, "TigerFailStalemateCam", V::TigerFailStalemateCam, hero, tiger);
     // The pictures clear themselves: the overlay fades out, the bite mark goes, the flash blinks.
-    c.HurtOverlay = &Stretch(Off(world, "HurtOverlay", &hud), V::WholeParent);
-    Show(*c.HurtOverlay, V::HurtOverlayPicture);
+    c.HurtOverlay = &hurtOverlay;
+    Show(*c.HurtOverlay, V::HurtOverlayPicture).soft = true;
     c.HurtOverlay->AddComponent<CanvasGroup>();
     c.HurtOverlay->AddComponent<HurtOverlay>();
     c.ClawMark = &Fleeting(world, "ClawMark", hud, V::ClawMarkSeconds);
@@ -528,16 +534,16 @@ void BuildMatchScene(World& world, bool endless) {
     c.BiteMark = &Off(world, "BiteMark", &hud);
     Paint(*c.BiteMark, V::BiteMarkPicture);
     c.BiteMark->AddComponent<BiteMark>();
-    c.StalemateFlash = &Stretch(Off(world, "StalemateFlash", &hud), V::WholeParent);
+    c.StalemateFlash = &stalemateFlash;
     c.StalemateFlash->AddComponent<Image>();
-    Show(*c.StalemateFlash, V::StalemateFlashPicture, Color::Black());
+    Show(*c.StalemateFlash, V::StalemateFlashPicture, Color::Black()).soft = true;
     auto& flash = c.StalemateFlash->AddComponent<ImageFadeToBlack>();
     flash.AutoFade = true;
     flash.AutoFadeTime = V::StalemateFlashShowTime;
     flash.FadeTime = V::StalemateFlashFadeTime;
     flash.DisableOnFadeOut = true;
-    c.FocusFx = &Stretch(Off(world, "FocusFx", &hud), V::WholeParent);
-    Show(*c.FocusFx, V::FocusFxPicture);
+    c.FocusFx = &focusFx;
+    Show(*c.FocusFx, V::FocusFxPicture).soft = true;
     for (std::size_t i = 0; i < std::size(V::TigerSlashes); ++i) {
         c.TigerSlashes.push_back(
             &Slash(world, "TigerSlash" + std::to_string(i), hud, V::TigerSlashSeconds, V::TigerSlashes[i]));

@@ -31,6 +31,11 @@ public:
     // Whether the picture catches the pointer: a picture over a button hides it from taps (a
     // dialog's backdrop must); false lets the pointer through to what is beneath.
     bool raycastTarget = true;
+    // A soft picture, with no edge or letter to keep sharp (a flash of colour, a glow, lines that
+    // fade out): drawn before any sharp element of the HUD, it may be drawn as coarsely as the
+    // scene is, on the scene's own picture before that is scaled up to the screen. It is then
+    // under the vignette like the scene. Behind a sharp element it is drawn as any other picture.
+    bool soft = false;
 
     // The shown part, 0 (nothing) to 1 (all; the default).
     float FillAmount() const { return fillAmount_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,82 @@ TEST_F(GlRendererCover, AnOpaquePictureOverTheWholeScreenLeavesTheSceneUndrawnAn
     }
     cover.SetActive(false);
     EXPECT_TRUE(SceneDrawn());
+}
+
+// Soft pictures: those that lead the HUD go on the scene's own picture before it is scaled up
+// (at the fixture's scale of 0.75 a line one pixel wide comes out smeared over its neighbours),
+// under everything sharp; one behind a sharp element is drawn in its place, crisp and on top.
+TEST_F(GlRendererCover, ASoftPictureLeadingTheHudIsDrawnAtTheScenesScaleAndOneBehindASharpOneInItsPlace) {
+    AddPictures();
+    const Color green{0.0f, 1.0f, 0.0f, 1.0f};
+    // A green line one pixel wide, from x = LineX to LineX + 1 on the screen (1.5 reference units
+    // are a pixel at 1280 x 720), over the stands left of the fighters.
+    constexpr int LineX = 200;
+    auto line = [&](GameObject& canvas, const char* name, bool soft) -> GameObject& {
+        GameObject& object = world.CreateObject(name, &canvas);
+        RectTransform& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchor({0.0f, 0.5f});
+        rect.pivot = {0.0f, 0.5f};
+        rect.SetAnchoredPosition({static_cast<float>(LineX) * 1.5f, 0.0f});
+        rect.sizeDelta = {1.5f, 300.0f};
+        Image& image = object.AddComponent<Image>();
+        image.picture = "TestSolid";
+        image.color = green;
+        image.soft = soft;
+        return object;
+    };
+    // The columns about the line that are the line's own pure green.
+    auto pureColumns = [&] {
+        const Picture picture = RenderContext::Get().Renderer().LastFrame();
+        int pure = 0;
+        for (int x = LineX - 3; x <= LineX + 3; ++x) {
+            const Rgb p = PixelAt(picture, x, Height / 2);
+            pure += p.g >= 250 && p.r + p.b <= 10 ? 1 : 0;
+        }
+        return pure;
+    };
+    // Under the match's HUD: a canvas drawn before it, holding only the soft line.
+    GameObject& under = world.CreateObject("TestUnder");
+    under.AddComponent<Canvas>().sortOrder = -1000;
+    GameObject& veil = line(under, "TestSoftLead", true);
+    EXPECT_TRUE(SceneDrawn());
+    EXPECT_EQ(pureColumns(), 0) << "the leading soft line was drawn at the screen's own size";
+    const Rgb smeared = PixelAt(RenderContext::Get().Renderer().LastFrame(), LineX, Height / 2);
+    EXPECT_GT(smeared.g, smeared.r + 60) << "the leading soft line is not drawn";
+    veil.GetComponent<Image>()->soft = false;
+    EXPECT_TRUE(SceneDrawn());
+    EXPECT_EQ(pureColumns(), 1) << "a sharp line is one crisp column";
+    under.SetActive(false);
+
+    // Over the HUD: a sharp blue block, then a soft line over it. Behind a sharp element the
+    // line is drawn where it stands: crisp, and over the block.
+    GameObject& over = world.CreateObject("TestOver");
+    over.AddComponent<Canvas>().sortOrder = 1000;
+    GameObject& blue = world.CreateObject("TestSharpBlock", &over);
+    RectTransform& rect = blue.AddComponent<RectTransform>();
+    rect.SetAnchor({0.0f, 0.5f});
+    rect.SetAnchoredPosition({static_cast<float>(LineX) * 1.5f, 0.0f});
+    rect.sizeDelta = {60.0f, 60.0f};
+    Image& block = blue.AddComponent<Image>();
+    block.picture = "TestSolid";
+    block.color = Color{0.0f, 0.0f, 1.0f, 1.0f};
+    line(over, "TestSoftOnTop", true);
+    EXPECT_TRUE(SceneDrawn());
+    EXPECT_EQ(pureColumns(), 1);
+    const Rgb beside = PixelAt(RenderContext::Get().Renderer().LastFrame(), LineX + 10, Height / 2);
+    EXPECT_GT(beside.b, 240) << "the sharp block is under the line";
+
+    // A soft picture that hides the whole screen still hides it: the scene is not drawn.
+    over.SetActive(false);
+    under.SetActive(true);
+    RectTransform& whole = *veil.GetComponent<RectTransform>();
+    whole.FillParent();
+    whole.SetAnchoredPosition({0.0f, 0.0f});
+    veil.GetComponent<Image>()->soft = true;
+    EXPECT_FALSE(SceneDrawn());
+    const Rgb corner = PixelAt(RenderContext::Get().Renderer().LastFrame(), 2, Height - 3);
+    EXPECT_EQ(corner.g, 255);
+    EXPECT_EQ(corner.r + corner.b, 0);
 }
 
 }  // namespace

@@ -169,6 +169,13 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
         }
     }
 
+    // The HUD's soft pictures in front go on the scene's picture, at its size: a flash or the
+    // focus lines over the whole screen cost a quarter of their pixels at half the scale.
+    if (s.ui.HasSoftLead()) {
+        s.post.BindScene(target);
+        s.ui.FlushSoftLead(width, height);
+        painted = true;
+    }
     const bool scaled = painted || vignette > 0.0f;
     if (!scaled) {
         s.post.ClearFrame(cleared);  // only a clear colour to scale up: fill the window with it

@@ -228,8 +228,9 @@ void UiBatch::Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max
 }
 
 void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font, std::size_t first,
-                    std::size_t opaque) {
-    if (first >= vertices_.size()) {
+                    std::size_t opaque, std::size_t last) {
+    last = std::min(last, vertices_.size());
+    if (first >= last) {
         return;
     }
     for (int i = 0; i < 2; ++i) {
@@ -240,14 +241,14 @@ void UiBatch::Flush(int width, int height, const PictureAtlas& pictures, FontAtl
     font.Bind();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, pictures.Texture());
-    Draw(first, opaque);
+    Draw(first, last, opaque);
 }
 
-void UiBatch::Draw(std::size_t first, std::size_t opaque) {
+void UiBatch::Draw(std::size_t first, std::size_t last, std::size_t opaque) {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const std::size_t count = vertices_.size() - first;
+    const std::size_t count = last - first;
     const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Vertex));
     if (count > capacity_) {
         capacity_ = count * 2;
@@ -315,7 +316,7 @@ void UiBatch::Warm() {
         const Vertex v = vertices_[i];
         Push({v.x, v.y}, {v.u, v.v}, Color::White(), 1.0f);
     }
-    Draw(0, 6);
+    Draw(0, vertices_.size(), 6);
     Begin();
     glDeleteTextures(2, textures);
 }

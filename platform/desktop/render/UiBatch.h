@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -40,10 +41,11 @@ public:
                TextAlignment alignment, Color color);
 
     // Draws what was collected on a screen of `width` × `height` pixels, blended, from vertex
-    // `first` on (what lies under a picture that covers the screen is left out); the first
-    // `opaque` vertices drawn are an opaque picture and are drawn without blending.
+    // `first` up to vertex `last` (what lies under a picture that covers the screen is left out;
+    // by default, to the end); the first `opaque` vertices drawn are an opaque picture and are
+    // drawn without blending. The screen's pixels map onto the viewport whatever its size.
     void Flush(int width, int height, const PictureAtlas& pictures, FontAtlas& font, std::size_t first = 0,
-               std::size_t opaque = 0);
+               std::size_t opaque = 0, std::size_t last = SIZE_MAX);
     // Vertices collected so far this frame.
     std::size_t Size() const { return vertices_.size(); }
     // Draws a quad blended and one opaque into the bound framebuffer from textures made as the
@@ -59,7 +61,7 @@ private:
     void Push(Vec2 p, Vec2 uv, Color c, float mode) {
         vertices_.push_back({p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, mode});
     }
-    void Draw(std::size_t first, std::size_t opaque);
+    void Draw(std::size_t first, std::size_t last, std::size_t opaque);
     void Letters(FontAtlas& font, std::string_view text, Vec2 min, Vec2 max, int pixelSize,
                  TextAlignment alignment, Color color, Vec2 shift);
 

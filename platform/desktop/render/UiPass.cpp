@@ -113,6 +113,9 @@ bool UiPass::Collect(World& world, int width, int height) {
     auto drawCanvases = [&] {
         covered_ = false;
         coverFrom_ = 0;
+        softEnd_ = 0;
+        sharpSeen_ = false;
+        softDrawn_ = false;
         batch_.Begin();
         for (const Canvas* canvas : canvases_) {
             Frame frame;
@@ -136,9 +139,20 @@ bool UiPass::Collect(World& world, int width, int height) {
     return covered_;
 }
 
+void UiPass::FlushSoftLead(int width, int height) {
+    if (HasSoftLead()) {
+        batch_.Flush(width, height, pictures_, font_, 0, 0, softEnd_);
+        softDrawn_ = true;
+    }
+}
+
 void UiPass::Flush(int width, int height) {
     // A covering picture is drawn without blending; what was laid out before it is hidden.
-    batch_.Flush(width, height, pictures_, font_, coverFrom_, covered_ ? 6 : 0);
+    if (covered_) {
+        batch_.Flush(width, height, pictures_, font_, coverFrom_, 6);
+    } else {
+        batch_.Flush(width, height, pictures_, font_, softDrawn_ ? softEnd_ : 0);
+    }
 }
 
 bool UiPass::Opaque(const std::string& picture) {
@@ -213,6 +227,7 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
         Color pictureColor = image->DrawnColor();
         pictureColor.a *= alpha;
         if (found && pictureColor.a > 0.0f) {
+            sharpSeen_ = sharpSeen_ || !image->soft;
             AtlasRect uv = *found;
             if (placement->scale.x < 0.0f) {
                 std::swap(uv.min.x, uv.max.x);
@@ -257,6 +272,9 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
                 }
                 batch_.Rectangle(min, max, uv, pictureColor);
             }
+            if (!sharpSeen_) {
+                softEnd_ = batch_.Size();
+            }
         }
     }
 
@@ -265,6 +283,7 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
         Color textColor = text->DrawnColor();
         textColor.a *= alpha;
         if (textColor.a > 0.0f) {
+            sharpSeen_ = true;
             const float heightPixels = static_cast<float>(text->fontSize) * std::fabs(placement->scale.y);
             batch_.Label(font_, text->text, min, max, heightPixels, text->alignment, textColor);
         }

@@ -31,6 +31,11 @@ public:
     // True when an opaque picture covers the whole screen: nothing beneath it shows, so the scene
     // need not be drawn.
     bool Collect(World& world, int width, int height);
+    // Whether the HUD begins with soft pictures (Image::soft) that the scene's picture can take.
+    bool HasSoftLead() const { return softEnd_ > 0 && !covered_; }
+    // Draws those leading soft pictures into the bound framebuffer, the scene's target at its
+    // own size, as they lie on a screen of `width` × `height` pixels; Flush then leaves them out.
+    void FlushSoftLead(int width, int height);
     // Draws what Collect laid out into the bound framebuffer, leaving out what a covering
     // picture hides.
     void Flush(int width, int height);
@@ -73,6 +78,11 @@ private:
     std::map<std::string, bool, std::less<>> opaque_;
     std::size_t coverFrom_ = 0;  // the first vertex of the last picture that covers the screen
     bool covered_ = false;
+    // The soft pictures drawn before anything sharp: the vertices they end at, whether anything
+    // sharp has been laid out yet, and whether they were drawn on the scene this frame.
+    std::size_t softEnd_ = 0;
+    bool sharpSeen_ = false;
+    bool softDrawn_ = false;
 };
 
 }  // namespace kestrava
