@@ -116,8 +116,18 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
         s.ui.Flush(width, height);
         return false;
     }
+    // The cameras before the first that keeps the colour below it (layered mode) draw the
+    // background that camera softens: they draw it at half the scene's size.
+    const auto layered = std::find_if(cameras.begin(), cameras.end(), [](const Camera* camera) {
+        return camera->clearMode == ClearMode::DepthOnly;
+    });
+    bool background = layered != cameras.begin() && layered != cameras.end();
     int target = 0;
-    s.post.BindScene(target);
+    if (background) {
+        s.post.BindBackground();
+    } else {
+        s.post.BindScene(target);
+    }
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -148,7 +158,11 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
                 break;
             }
             case ClearMode::DepthOnly:
-                if (drawn) {
+                if (background) {
+                    s.post.SoftenBackground(target);
+                    background = false;
+                    painted = true;
+                } else if (drawn) {
                     s.post.Soften(target);
                     target = 1 - target;
                     painted = true;

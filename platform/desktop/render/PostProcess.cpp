@@ -102,6 +102,9 @@ PostProcess::~PostProcess() {
     glDeleteTextures(2, sceneColor_);
     glDeleteFramebuffers(1, &softFbo_);
     glDeleteTextures(1, &softColor_);
+    glDeleteFramebuffers(1, &backgroundFbo_);
+    glDeleteTextures(1, &backgroundColor_);
+    glDeleteRenderbuffers(1, &backgroundDepth_);
     glDeleteRenderbuffers(1, &sceneDepth_);
     glDeleteVertexArrays(1, &emptyVao_);
 }
@@ -149,6 +152,13 @@ void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height)
         softWidth_ = std::max(1, sceneWidth / 2);
         softHeight_ = std::max(1, sceneHeight / 2);
         MakeColorTarget(softFbo_, softColor_, softWidth_, softHeight_);
+        if (backgroundDepth_ == 0) {
+            glGenRenderbuffers(1, &backgroundDepth_);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, backgroundDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, softWidth_, softHeight_);
+        MakeColorTarget(backgroundFbo_, backgroundColor_, softWidth_, softHeight_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, backgroundDepth_);
     }
     width_ = width;
     height_ = height;
@@ -182,6 +192,28 @@ void PostProcess::Soften(int from) const {
     glBlitFramebuffer(0, 0, softWidth_, softHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
     BindScene(1 - (from & 1));
+}
+
+void PostProcess::BindBackground() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, backgroundFbo_);
+    glViewport(0, 0, softWidth_, softHeight_);
+}
+
+void PostProcess::SoftenBackground(int to) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, softFbo_);
+    glViewport(0, 0, softWidth_, softHeight_);
+    soften_.Use();
+    // The taps reach as far across the picture as Soften's do on the scene's own size.
+    glUniform2f(softenTexel_, 1.0f / static_cast<float>(sceneWidth_),
+                1.0f / static_cast<float>(sceneHeight_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, backgroundColor_);
+    FullScreen();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, softFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_[to & 1]);
+    glBlitFramebuffer(0, 0, softWidth_, softHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    BindScene(to);
 }
 
 void PostProcess::Composite(int from, float vignette, float smoothness, Color vignetteColor,

@@ -8,7 +8,9 @@ namespace kestrava {
 // The offscreen targets of a frame and the full-screen passes between them. The scene is drawn
 // at the rendering scale into one of two colour targets (sharing one depth buffer); softening
 // blurs and greys one into a target of half its size and scales that up into the other (the
-// background under a layered camera); the upscale brings the scene into the window's
+// background under a layered camera). A background known to be softened can be drawn at half the
+// scene's size to begin with, in a target of its own with its own depth: it is blurred at that
+// size, and only a quarter of its pixels are drawn. The upscale brings the scene into the window's
 // framebuffer, and the UI is drawn there sharp at full size, so the picture is copied no more
 // than it must be. The upscale is a plain blit unless a vignette darkens the edges or the
 // scene's edges are smoothed on the way, which the composite shader does in the same pass.
@@ -26,6 +28,10 @@ public:
     void BindScene(int target) const;
     // Draws target `from` into the other one, blurred and greyed.
     void Soften(int from) const;
+    // Binds the half-size background target for drawing, with its viewport.
+    void BindBackground() const;
+    // Draws the background target into scene target `to`, blurred and greyed as Soften does.
+    void SoftenBackground(int to) const;
     // Draws scene target `from` over the whole window, darkening the edges by `vignette` (0 none)
     // and, with `smoothEdges`, softening the stair steps along the scene's edges.
     void Composite(int from, float vignette, float smoothness, Color vignetteColor, bool smoothEdges) const;
@@ -56,6 +62,9 @@ private:
     GLuint sceneDepth_ = 0;
     GLuint softFbo_ = 0;  // half the scene's size, blurred
     GLuint softColor_ = 0;
+    GLuint backgroundFbo_ = 0;  // half the scene's size: a background drawn to be softened
+    GLuint backgroundColor_ = 0;
+    GLuint backgroundDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0, softWidth_ = 0, softHeight_ = 0, width_ = 0, height_ = 0;
 };
 
