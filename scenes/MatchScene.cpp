@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "arena/Arena.h"
 #include "arena/ArenaNames.h"
@@ -232,12 +233,12 @@ GameObject& Fleeting(World& world, const std::string& name, GameObject& hud, flo
 }
 
 // A slash over the tiger: the director turns the object, and the stroke inside it is tilted on
-// top of that turn.
+// top of that turn. A glowing streak, soft (Image::soft).
 GameObject& Slash(World& world, const std::string& name, GameObject& hud, float seconds,
                   const V::UiSlash& look) {
     GameObject& slash = Place(Fleeting(world, name, hud, seconds), look.rect);
     GameObject& stroke = Stretch(world.CreateObject(name + "Stroke", &slash), V::WholeParent);
-    Show(stroke, V::SlashPicture);
+    Show(stroke, V::SlashPicture).soft = true;
     stroke.GetTransform().localRotation = Quat::AngleAxis(look.tilt, Vec3::Forward());
     return slash;
 }
@@ -337,10 +338,21 @@ void BuildMatchScene(World& world, bool endless) {
     hudCanvas.uprightReferenceResolution = V::HudUprightReference;
     // The soft pictures over the whole screen lead the HUD, under every sharp element of it, so
     // that the renderer may draw them as coarsely as the scene (Image::soft): the wound's red, the
-    // stalemate's flash and the focus lines of a slow moment. The director shows them.
+    // stalemate's flash, the focus lines of a slow moment and the tiger's slashes. The director
+    // shows them.
     GameObject& hurtOverlay = Stretch(Off(world, "HurtOverlay", &hud), V::WholeParent);
     GameObject& stalemateFlash = Stretch(Off(world, "StalemateFlash", &hud), V::WholeParent);
     GameObject& focusFx = Stretch(Off(world, "FocusFx", &hud), V::WholeParent);
+    std::vector<GameObject*> tigerSlashes;
+    for (std::size_t i = 0; i < std::size(V::TigerSlashes); ++i) {
+        tigerSlashes.push_back(
+            &Slash(world, "TigerSlash" + std::to_string(i), hud, V::TigerSlashSeconds, V::TigerSlashes[i]));
+    }
+    std::vector<GameObject*> tigerStalemateSlashes;
+    for (std::size_t i = 0; i < std::size(V::TigerStalemateSlashes); ++i) {
+        tigerStalemateSlashes.push_back(&Slash(world, "TigerStalemateSlash" + std::to_string(i), hud,
+                                               V::TigerStalemateSlashSeconds, V::TigerStalemateSlashes[i]));
+    }
 
     // The tiger.
     Tiger& t = tiger.AddComponent<Tiger>();
@@ -544,14 +556,8 @@ void BuildMatchScene(World& world, bool endless) {
     flash.DisableOnFadeOut = true;
     c.FocusFx = &focusFx;
     Show(*c.FocusFx, V::FocusFxPicture).soft = true;
-    for (std::size_t i = 0; i < std::size(V::TigerSlashes); ++i) {
-        c.TigerSlashes.push_back(
-            &Slash(world, "TigerSlash" + std::to_string(i), hud, V::TigerSlashSeconds, V::TigerSlashes[i]));
-    }
-    for (std::size_t i = 0; i < std::size(V::TigerStalemateSlashes); ++i) {
-        c.TigerStalemateSlashes.push_back(&Slash(world, "TigerStalemateSlash" + std::to_string(i), hud,
-                                                 V::TigerStalemateSlashSeconds, V::TigerStalemateSlashes[i]));
-    }
+    c.TigerSlashes = tigerSlashes;
+    c.TigerStalemateSlashes = tigerStalemateSlashes;
     // The end of a match says who won: the word grows in over the winner's last shot.
     c.GameOverText = &Off(world, "GameOverText", &hud);
     Write(*c.GameOverText, V::GameOverLabel, Say::GameOver);
