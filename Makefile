@@ -83,7 +83,7 @@ web-deps:
 	@scripts/install-deps.sh --web
 
 web: web-deps
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # Serves the browser build on http://$(WEB_HOST):$(WEB_PORT)/kestrava.html. Only this machine can
