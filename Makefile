@@ -36,12 +36,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The browser build comes with `make test` where emscripten and chromium are installed (the
-# web tests play it); elsewhere those tests are skipped.
-HAVE_WEB := $(and $(shell command -v emcc),$(shell command -v chromium))
-
-# Builds everything and runs every test.
-test: build $(if $(HAVE_WEB),web)
+# Builds everything, the browser build with it (installing emscripten and chromium: the web tests
+# play the page), and runs every test.
+test: build web
 	@$(ON_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Builds the game alone (no tests, no benchmarks) and starts it; `make play ARGS="--bot"` passes

@@ -41,13 +41,26 @@ function chromiumPath() {
 async function launch(profile, extraArgs = []) {
     const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
                   '--autoplay-policy=no-user-gesture-required', '--window-size=1280,720', ...extraArgs];
-    // Chromium's sandbox cannot start as root: only there is it turned off.
+    // Chromium's sandbox cannot start as root: only there is it turned off at once.
     if (process.getuid && process.getuid() === 0) {
         args.push('--no-sandbox');
     }
-    return puppeteer.launch({executablePath: chromiumPath(), headless: true, args,
-                             userDataDir: profile || fs.mkdtempSync(path.join(os.tmpdir(), 'kestrava-web-')),
-                             defaultViewport: {width: 1280, height: 720}, dumpio: !!process.env.KESTRAVA_DUMPIO});
+    const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'kestrava-web-'));
+    const start = (withArgs) => puppeteer.launch({executablePath: chromiumPath(), headless: true, args: withArgs,
+                                                 userDataDir, defaultViewport: {width: 1280, height: 720},
+                                                 dumpio: !!process.env.KESTRAVA_DUMPIO});
+    try {
+        return await start(args);
+    } catch (error) {
+        // A machine that gives no user namespaces (a container, a locked-down CI runner) cannot
+        // start the sandbox either; the tests open only their own pages, so they go on without it.
+        if (args.includes('--no-sandbox')) {
+            throw error;
+        }
+        console.log('chromium did not start with its sandbox (' + String(error.message).split('\n')[0] +
+                    '); starting it without');
+        return start([...args, '--no-sandbox']);
+    }
 }
 
 // Opens the page with the address's options; keeps every console line in page.lines.
