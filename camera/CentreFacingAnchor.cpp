@@ -14,9 +14,15 @@ void CentreFacingAnchor::Update() {
     // A fighter on the centre itself looks the way it faces.
     const Quat facing = Length(in) > 1e-4f ? Quat::LookRotation(Normalize(in))
                                            : Quat::LookRotation(Fighter->GetTransform().Forward());
+    if (!turnKnown_ || Heading != turnHeading_ || Pitch != turnPitch_) {
+        turn_ = Quat::Euler(Pitch, Heading, 0.0f);
+        turnKnown_ = true;
+        turnHeading_ = Heading;
+        turnPitch_ = Pitch;
+    }
     Transform& t = GetTransform();
     t.SetPosition(feet + facing * Offset);
-    t.SetRotation(facing * Quat::Euler(Pitch, Heading, 0.0f));
+    t.SetRotation(facing * turn_);
 }
 
 }  // namespace kestrava

@@ -24,6 +24,14 @@ public:
 
     // Places the anchor for where the fighter stands now.
     void Update() override;
+
+private:
+    // The turn by Heading and Pitch, worked out again only when either changes: the anchors of
+    // every shot are placed every frame, and the turn's sines were a tenth of a headless match.
+    Quat turn_ = Quat::Identity();
+    float turnHeading_ = 0.0f;
+    float turnPitch_ = 0.0f;
+    bool turnKnown_ = false;
 };
 
 }  // namespace kestrava
