@@ -177,38 +177,26 @@ void PostProcess::FullScreen() const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void PostProcess::Soften(int from) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, softFbo_);
-    glViewport(0, 0, softWidth_, softHeight_);
-    soften_.Use();
-    glUniform2f(softenTexel_, 1.0f / static_cast<float>(sceneWidth_),
-                1.0f / static_cast<float>(sceneHeight_));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sceneColor_[from & 1]);
-    FullScreen();
-    // Back up to the scene's size in the other target, where the focus layer is drawn over it.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, softFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_[1 - (from & 1)]);
-    glBlitFramebuffer(0, 0, softWidth_, softHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    BindScene(1 - (from & 1));
-}
+void PostProcess::Soften(int from) const { SoftenInto(sceneColor_[from & 1], 1 - (from & 1)); }
 
 void PostProcess::BindBackground() const {
     glBindFramebuffer(GL_FRAMEBUFFER, backgroundFbo_);
     glViewport(0, 0, softWidth_, softHeight_);
 }
 
-void PostProcess::SoftenBackground(int to) const {
+void PostProcess::SoftenBackground(int to) const { SoftenInto(backgroundColor_, to); }
+
+void PostProcess::SoftenInto(GLuint source, int to) const {
     glBindFramebuffer(GL_FRAMEBUFFER, softFbo_);
     glViewport(0, 0, softWidth_, softHeight_);
     soften_.Use();
-    // The taps reach as far across the picture as Soften's do on the scene's own size.
+    // The taps reach as far across the picture from a half-size background as from the scene.
     glUniform2f(softenTexel_, 1.0f / static_cast<float>(sceneWidth_),
                 1.0f / static_cast<float>(sceneHeight_));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, backgroundColor_);
+    glBindTexture(GL_TEXTURE_2D, source);
     FullScreen();
+    // Back up to the scene's size in target `to`, where the focus layer is drawn over it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, softFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_[to & 1]);
     glBlitFramebuffer(0, 0, softWidth_, softHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,

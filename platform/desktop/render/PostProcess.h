@@ -48,6 +48,9 @@ public:
 
 private:
     void FullScreen() const;
+    // Blurs and greys the colour texture `source` into the half-size target and scales that up
+    // into scene target `to`, which is left bound.
+    void SoftenInto(GLuint source, int to) const;
 
     struct CompositeUniforms {
         GLint vignette = -1, smoothness = -1, vignetteColor = -1, aspect = -1, sceneTexel = -1;
