@@ -138,6 +138,34 @@ int MatchStory::StrikeUntilTheTigerFalls() {
     return strikes;
 }
 
+bool MatchStory::WaitUntilBothStandReady() {
+    return Play(
+        [&] {
+            return input->MovementEnabled && hero->State == "idle" && hero->CurrentPower >= 1.0f &&
+                   (tiger->State == "idle" || tiger->State == "walking") && tiger->NextAIUpdateTimer > 1.2f;
+        },
+        60 * 30);
+}
+
+bool MatchStory::StrikeIntoAContest() {
+    tiger->AttackFrequency = 1.0f;
+    if (!Play([&] { return tiger->CanRoar; }, 60 * 30)) {
+        return false;
+    }
+    tiger->AttackFrequency = 0.0f;
+    tiger->ForceStalemateInSeconds = 0.0f;
+    for (int strike = 0; strike < 6; ++strike) {
+        if (!WaitUntilBothStandReady()) {
+            return false;
+        }
+        SwipeUp();
+        if (Play([&] { return arena->IsInStalemate; }, 60 * 3)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void MatchStory::TapThroughTheContest() {
     // Fifteen taps a second: far more than the strongest tiger's push takes back.
     while (SceneStillRuns() && arena->IsInStalemate) {

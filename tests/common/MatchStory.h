@@ -59,6 +59,14 @@ protected:
     int StrikeUntilTheTigerFalls();
     // Taps mid-screen fifteen times a second until the tap contest is over.
     void TapThroughTheContest();
+    // Plays until both fighters stand ready for a strike the tiger cannot answer at once (the
+    // hero idle at full power, the tiger idle or walking with its next move more than 1.2 s
+    // away), for at most 30 s of play; whether they did.
+    bool WaitUntilBothStandReady();
+    // Strikes whenever both stand ready until a strike turns into a tap contest; whether one did
+    // within six strikes. A tiger takes no contest before its first leap: it leaps once first, and
+    // the hero takes the wound.
+    bool StrikeIntoAContest();
 
     // Runs frames until `done` holds (checked after each frame) or `maxFrames` ran, noting the
     // changes the story watches in the log after each frame; whether `done` held.

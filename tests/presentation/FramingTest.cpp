@@ -217,32 +217,8 @@ protected:
 
     // Waits for both fighters to stand ready with a full meter, and strikes.
     void StrikeWhenReady() {
-        ASSERT_TRUE(Play(
-            [&] {
-                return input->MovementEnabled && hero->State == "idle" && hero->CurrentPower >= 1.0f &&
-                       (tiger->State == "idle" || tiger->State == "walking") &&
-                       tiger->NextAIUpdateTimer > 1.2f;
-            },
-            60 * 30));
+        ASSERT_TRUE(WaitUntilBothStandReady());
         SwipeUp();
-    }
-
-    // Strikes until one turns into a tap contest; whether one did within six strikes. A tiger
-    // takes no contest before its first leap: it leaps once first, and the hero takes the wound.
-    bool StrikeIntoAContest() {
-        tiger->AttackFrequency = 1.0f;
-        if (!Play([&] { return tiger->CanRoar; }, 60 * 30)) {
-            return false;
-        }
-        tiger->AttackFrequency = 0.0f;
-        tiger->ForceStalemateInSeconds = 0.0f;
-        for (int strike = 0; strike < 6; ++strike) {
-            StrikeWhenReady();
-            if (Play([&] { return arena->IsInStalemate; }, 60 * 3)) {
-                return true;
-            }
-        }
-        return false;
     }
 
     // Shots judged, by name: each story says which it must have seen.

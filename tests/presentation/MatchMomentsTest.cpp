@@ -72,34 +72,6 @@ protected:
         }
         return 1.1f;  // the waist at rest
     }
-
-    // Strikes when both stand ready, until one turns into a tap contest (after the tiger's first
-    // leap, which it needs for a contest).
-    bool StrikeIntoAContest() {
-        tiger->AttackFrequency = 1.0f;
-        if (!Play([&] { return tiger->CanRoar; }, 60 * 30)) {
-            return false;
-        }
-        tiger->AttackFrequency = 0.0f;
-        tiger->ForceStalemateInSeconds = 0.0f;
-        for (int strike = 0; strike < 6; ++strike) {
-            if (!Play(
-                    [&] {
-                        return input->MovementEnabled && hero->State == "idle" &&
-                               hero->CurrentPower >= 1.0f &&
-                               (tiger->State == "idle" || tiger->State == "walking") &&
-                               tiger->NextAIUpdateTimer > 1.2f;
-                    },
-                    60 * 30)) {
-                return false;
-            }
-            SwipeUp();
-            if (Play([&] { return arena->IsInStalemate; }, 60 * 3)) {
-                return true;
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(MatchMoments, AWonMatchEndsOnItsVictoryWordGrowingInAndNeverTheDefeatOne) {
