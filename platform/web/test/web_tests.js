@@ -194,6 +194,19 @@ async function tap(page, x, y) {
 // the store page, cancel.
 const panelButton = (picture, row) => ({x: picture ? 873 : 640, y: 297 + 83 * row});
 
+// Saves the picture from the open share panel: the share reports the save, and the download, under
+// a name of its own, arrives whole; the download.
+async function savePictureFromPanel(page, downloads) {
+    const save = panelButton(true, 0);
+    await tap(page, save.x, save.y);
+    await logged(page, 'Share result: Shared, selected app: save-picture');
+    check(await until(async () => downloads.length > 0 && downloads[0].done, 10000),
+          'no download arrived: ' + JSON.stringify(downloads));
+    const [download] = downloads;
+    check(/^kestrava-\d{8}-\d{6}\.jpg$/.test(download.name), 'the picture downloads as ' + download.name);
+    return download;
+}
+
 // What the clipboard holds: each type with its text, or its picture's size as the browser decodes it.
 const clipboard = (page) => page.evaluate(async () => {
     const held = {};
@@ -375,13 +388,7 @@ const tests = {
         // Save the picture: downloaded under a name of its own, a JPEG of the achievement's picture
         // (256 pixels square), the bytes the share wrote.
         await shareAchievement();
-        const save = panelButton(true, 0);
-        await tap(page, save.x, save.y);
-        await logged(page, 'Share result: Shared, selected app: save-picture');
-        check(await until(async () => downloads.length > 0 && downloads[0].done, 10000),
-              'no download arrived: ' + JSON.stringify(downloads));
-        const [download] = downloads;
-        check(/^kestrava-\d{8}-\d{6}\.jpg$/.test(download.name), 'the picture downloads as ' + download.name);
+        const download = await savePictureFromPanel(page, downloads);
         check(download.bytes[0] === 0xff && download.bytes[1] === 0xd8, 'the download is not a JPEG');
         const size = await decodedSize(browser, download.bytes);
         check(size.width === 256 && size.height === 256,
@@ -433,13 +440,7 @@ const tests = {
             await tap(page, 487, 423);
             return captured();
         }, 15000), 'the quick share captured nothing:\n' + page.lines.slice(-10).join('\n'));
-        const save = panelButton(true, 0);
-        await tap(page, save.x, save.y);
-        await logged(page, 'Share result: Shared, selected app: save-picture');
-        check(await until(async () => downloads.length > 0 && downloads[0].done, 10000),
-              'no download arrived: ' + JSON.stringify(downloads));
-        const [download] = downloads;
-        check(/^kestrava-\d{8}-\d{6}\.jpg$/.test(download.name), 'the picture downloads as ' + download.name);
+        const download = await savePictureFromPanel(page, downloads);
         const screen = await page.evaluate(() => ({width: Module.canvas.width, height: Module.canvas.height}));
         const size = await decodedSize(browser, download.bytes);
         check(size.width === screen.width && size.height === screen.height,
