@@ -46,6 +46,8 @@ inline constexpr std::string_view SavePicture = "save-picture";
 inline constexpr std::string_view CopyText = "clipboard";
 inline constexpr std::string_view OpenStore = "browser";
 inline constexpr std::string_view Cancel = "cancel";
+// The picture shown on the panel is at most this wide and high, in pixels.
+inline constexpr int PreviewSide = 512;
 }  // namespace ShareTargets
 
 // What such a sheet asks the player to choose for `request`: save the picture (when the share has

@@ -92,7 +92,8 @@ void DesktopShareSheet::Share(const ShareRequest& request, ShareCallback onResul
     }
     std::optional<Picture> preview;
     if (!request.files.empty()) {
-        if (DecodedImage decoded = DecodeImageFile(request.files.front(), PreviewSide); decoded.Ok()) {
+        if (DecodedImage decoded = DecodeImageFile(request.files.front(), ShareTargets::PreviewSide);
+            decoded.Ok()) {
             preview = std::move(decoded.picture);
         }
     }
@@ -104,16 +105,16 @@ void DesktopShareSheet::Carry(const ShareRequest& request, const std::string& ta
                               const ShareCallback& onResult) {
     ShareResult result = ShareResult::Cancelled;
     std::string app;
-    if (target == SavePicture) {
+    if (target == ShareTargets::SavePicture) {
         const bool saved = !request.files.empty() && SaveCopy(request.files.front());
         result = saved ? ShareResult::Shared : ShareResult::Failed;
-        app = std::string(SavePicture);
-    } else if (target == CopyText) {
+        app = std::string(ShareTargets::SavePicture);
+    } else if (target == ShareTargets::CopyText) {
         result = clipboard_.SetText(TextAndLink(request)) ? ShareResult::Shared : ShareResult::Failed;
-        app = std::string(CopyText);
-    } else if (target == OpenStore) {
+        app = std::string(ShareTargets::CopyText);
+    } else if (target == ShareTargets::OpenStore) {
         result = browser_.OpenUrl(request.url) ? ShareResult::Shared : ShareResult::Failed;
-        app = std::string(OpenStore);
+        app = std::string(ShareTargets::OpenStore);
     }
     if (onResult) {
         onResult(result, app);

@@ -18,13 +18,6 @@ class Clipboard;
 // with a log line. Without a chooser the text and link go to the clipboard.
 class DesktopShareSheet final : public ShareSheet {
 public:
-    static constexpr std::string_view SavePicture = ShareTargets::SavePicture;
-    static constexpr std::string_view CopyText = ShareTargets::CopyText;
-    static constexpr std::string_view OpenStore = ShareTargets::OpenStore;
-    static constexpr std::string_view Cancel = ShareTargets::Cancel;
-    // The picture shown on the panel is at most this wide and high, in pixels.
-    static constexpr int PreviewSide = 512;
-
     // Uses the clipboard and the browser, which must outlive the sheet; saves pictures into
     // `picturesFolder` (empty: the XDG pictures folder's "Kestrava").
     DesktopShareSheet(Clipboard& clipboard, Browser& browser, std::string picturesFolder = {});

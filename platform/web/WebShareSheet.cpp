@@ -49,7 +49,7 @@ std::optional<Picture> Preview(const std::string& file) {
         return std::nullopt;
     }
     const float scale = std::min(
-        1.0f, static_cast<float>(WebShareSheet::PreviewSide) / static_cast<float>(std::max(width, height)));
+        1.0f, static_cast<float>(ShareTargets::PreviewSide) / static_cast<float>(std::max(width, height)));
     const int shownWidth = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
     const int shownHeight = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
     Picture picture = Picture::Blank(file, shownWidth, shownHeight);
@@ -93,7 +93,7 @@ void Copied(int copy, int outcome) {
     }
     if (onResult) {
         onResult(outcome == KestravaCopyRefused ? ShareResult::Failed : ShareResult::Shared,
-                 std::string(WebShareSheet::CopyText));
+                 std::string(ShareTargets::CopyText));
     }
 }
 
@@ -136,18 +136,19 @@ void WebShareSheet::Share(const ShareRequest& request, ShareCallback onResult) {
     }
     AskToChoose(chooser_,
                 OfferedChoice(request, request.files.empty() ? std::nullopt : Preview(request.files.front())),
-                open_, [this, request, onResult](const std::string& target) { Carry(request, target, onResult); });
+                open_,
+                [this, request, onResult](const std::string& target) { Carry(request, target, onResult); });
 }
 
 void WebShareSheet::Carry(const ShareRequest& request, const std::string& target,
                           const ShareCallback& onResult) {
-    if (target == CopyText) {
+    if (target == ShareTargets::CopyText) {
         Copy(request, onResult);
         return;
     }
     ShareResult result = ShareResult::Cancelled;
     std::string app;
-    if (target == SavePicture) {
+    if (target == ShareTargets::SavePicture) {
         const std::string file = request.files.empty() ? std::string() : request.files.front();
         const bool offered = !file.empty() && KestravaOfferDownload(file.c_str(), DownloadName(file).c_str(),
                                                                     "image/jpeg") != 0;
@@ -158,10 +159,10 @@ void WebShareSheet::Carry(const ShareRequest& request, const std::string& target
                        (file.empty() ? std::string(": the share has none") : ": " + file));
         }
         result = offered ? ShareResult::Shared : ShareResult::Failed;
-        app = std::string(SavePicture);
-    } else if (target == OpenStore) {
+        app = std::string(ShareTargets::SavePicture);
+    } else if (target == ShareTargets::OpenStore) {
         result = browser_.OpenUrl(request.url) ? ShareResult::Shared : ShareResult::Failed;
-        app = std::string(OpenStore);
+        app = std::string(ShareTargets::OpenStore);
     }
     if (onResult) {
         onResult(result, app);

@@ -20,13 +20,6 @@ class Browser;
 // log line. Without a chooser the text and link go to the clipboard.
 class WebShareSheet final : public ShareSheet {
 public:
-    static constexpr std::string_view SavePicture = ShareTargets::SavePicture;
-    static constexpr std::string_view CopyText = ShareTargets::CopyText;
-    static constexpr std::string_view OpenStore = ShareTargets::OpenStore;
-    static constexpr std::string_view Cancel = ShareTargets::Cancel;
-    // The picture shown on the panel is at most this wide and high, in pixels.
-    static constexpr int PreviewSide = 512;
-
     // Opens the store page with `browser`, which must outlive the sheet.
     explicit WebShareSheet(Browser& browser);
     ~WebShareSheet() override;

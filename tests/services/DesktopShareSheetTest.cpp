@@ -92,7 +92,7 @@ TEST_F(DesktopSharing, SavesANewCopyOfThePictureEachTimeInThePicturesFolder) {
     // The panel was shown the picture, small, and every target a desktop has.
     const ShareChoice& shown = chooser.shown.front();
     ASSERT_TRUE(shown.preview.has_value());
-    EXPECT_LE(std::max(shown.preview->width, shown.preview->height), DesktopShareSheet::PreviewSide);
+    EXPECT_LE(std::max(shown.preview->width, shown.preview->height), ShareTargets::PreviewSide);
     EXPECT_EQ(Ids(shown), (std::vector<std::string>{"save-picture", "clipboard", "browser", "cancel"}));
 }
 
