@@ -103,18 +103,24 @@ void DesktopRunner::PollInput(Input& input) {
 }
 
 void DesktopRunner::Render(World& world) {
+    // A new screen's first frame paints its pictures, builds its atlas and its models, through
+    // big blocks of scratch memory: each gets pages
+    // of its own for that frame, handed back as it is freed, so that the screen's start does not
+    // leave the process larger than the screen itself needs.
+    const bool newScreen = world.Scenes().LoadId() != trimmedLoad_;
+    if (newScreen) {
+        GiveBigBlocksBackAtOnce();
+    }
     // The game's rendering scale is the ceiling; the frames' times choose below it.
     sceneDrawn_ = renderer_.Render(world, pixelWidth_, pixelHeight_, scale_.Scale(application_.RenderScale()),
                                    scale_.SmoothEdges());
     // Read back before the swap: afterwards the drawn picture is no longer ours to read.
     capture_.WritePending();
     window_.Swap();
-    // A new screen's first frame has built its atlas and let the last screen's pictures go; after
-    // the very first, the start's big blocks are behind and the heaps may keep big ones for reuse.
-    if (world.Scenes().LoadId() != trimmedLoad_) {
-        if (trimmedLoad_ == 0) {
-            KeepBigBlocksForReuse();
-        }
+    // A new screen's first frame has built its atlas and let the last screen's pictures go; in
+    // play the heaps keep big blocks for reuse again.
+    if (newScreen) {
+        KeepBigBlocksForReuse();
         trimmedLoad_ = world.Scenes().LoadId();
         GiveFreedPagesBack();
     }

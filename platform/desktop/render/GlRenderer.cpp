@@ -122,11 +122,10 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
         return camera->clearMode == ClearMode::DepthOnly;
     });
     bool background = layered != cameras.begin() && layered != cameras.end();
-    int target = 0;
     if (background) {
         s.post.BindBackground();
     } else {
-        s.post.BindScene(target);
+        s.post.BindScene();
     }
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -159,12 +158,11 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
             }
             case ClearMode::DepthOnly:
                 if (background) {
-                    s.post.SoftenBackground(target);
+                    s.post.SoftenBackground();
                     background = false;
                     painted = true;
                 } else if (drawn) {
-                    s.post.Soften(target);
-                    target = 1 - target;
+                    s.post.Soften();
                     painted = true;
                 }
                 glClear(GL_DEPTH_BUFFER_BIT);
@@ -186,7 +184,7 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
     // The HUD's soft pictures in front go on the scene's picture, at its size: a flash or the
     // focus lines over the whole screen cost a quarter of their pixels at half the scale.
     if (s.ui.HasSoftLead()) {
-        s.post.BindScene(target);
+        s.post.BindScene();
         s.ui.FlushSoftLead(width, height);
         painted = true;
     }
@@ -194,7 +192,7 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
     if (!scaled) {
         s.post.ClearFrame(cleared);  // only a clear colour to scale up: fill the window with it
     } else {
-        s.post.Composite(target, vignette, smoothness, vignetteColor, smoothEdges && scale < 0.999f);
+        s.post.Composite(vignette, smoothness, vignetteColor, smoothEdges && scale < 0.999f);
     }
     s.ui.Flush(width, height);
     return scaled;
@@ -203,11 +201,11 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
 void GlRenderer::Warm(int pass) {
     State& s = *state_;
     if (pass < PostProcess::WarmPasses) {
-        s.post.BindScene(0);
+        s.post.BindScene();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         s.post.Warm(pass);
     } else {
-        s.post.BindScene(0);
+        s.post.BindScene();
         s.scene.Warm();
     }
 }

@@ -98,8 +98,8 @@ void MakeColorTarget(GLuint& fbo, GLuint& texture, int width, int height) {
 }  // namespace
 
 PostProcess::~PostProcess() {
-    glDeleteFramebuffers(2, sceneFbo_);
-    glDeleteTextures(2, sceneColor_);
+    glDeleteFramebuffers(1, &sceneFbo_);
+    glDeleteTextures(1, &sceneColor_);
     glDeleteFramebuffers(1, &softFbo_);
     glDeleteTextures(1, &softColor_);
     glDeleteFramebuffers(1, &backgroundFbo_);
@@ -145,10 +145,8 @@ void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height)
         }
         glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
-        for (int i = 0; i < 2; ++i) {
-            MakeColorTarget(sceneFbo_[i], sceneColor_[i], sceneWidth, sceneHeight);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
-        }
+        MakeColorTarget(sceneFbo_, sceneColor_, sceneWidth, sceneHeight);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
         softWidth_ = std::max(1, sceneWidth / 2);
         softHeight_ = std::max(1, sceneHeight / 2);
         MakeColorTarget(softFbo_, softColor_, softWidth_, softHeight_);
@@ -165,8 +163,8 @@ void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void PostProcess::BindScene(int target) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_[target & 1]);
+void PostProcess::BindScene() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
     glViewport(0, 0, sceneWidth_, sceneHeight_);
 }
 
@@ -177,16 +175,16 @@ void PostProcess::FullScreen() const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void PostProcess::Soften(int from) const { SoftenInto(sceneColor_[from & 1], 1 - (from & 1)); }
+void PostProcess::Soften() const { SoftenInto(sceneColor_); }
 
 void PostProcess::BindBackground() const {
     glBindFramebuffer(GL_FRAMEBUFFER, backgroundFbo_);
     glViewport(0, 0, softWidth_, softHeight_);
 }
 
-void PostProcess::SoftenBackground(int to) const { SoftenInto(backgroundColor_, to); }
+void PostProcess::SoftenBackground() const { SoftenInto(backgroundColor_); }
 
-void PostProcess::SoftenInto(GLuint source, int to) const {
+void PostProcess::SoftenInto(GLuint source) const {
     glBindFramebuffer(GL_FRAMEBUFFER, softFbo_);
     glViewport(0, 0, softWidth_, softHeight_);
     soften_.Use();
@@ -196,19 +194,20 @@ void PostProcess::SoftenInto(GLuint source, int to) const {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
     FullScreen();
-    // Back up to the scene's size in target `to`, where the focus layer is drawn over it.
+    // Back up to the scene's size in the scene's target (the blur has read all it needs of it),
+    // where the focus layer is drawn over it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, softFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_[to & 1]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_);
     glBlitFramebuffer(0, 0, softWidth_, softHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
-    BindScene(to);
+    BindScene();
 }
 
-void PostProcess::Composite(int from, float vignette, float smoothness, Color vignetteColor,
+void PostProcess::Composite(float vignette, float smoothness, Color vignetteColor,
                             bool smoothEdges) const {
     if (vignette <= 0.0f && !smoothEdges) {
         // Nothing changes on the way: the driver's own scaled copy is the cheapest upscale.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_[from & 1]);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
@@ -226,7 +225,7 @@ void PostProcess::Composite(int from, float vignette, float smoothness, Color vi
     glUniform3f(c.vignetteColor, vignetteColor.r, vignetteColor.g, vignetteColor.b);
     glUniform1f(c.aspect, static_cast<float>(width_) / static_cast<float>(height_ > 0 ? height_ : 1));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, sceneColor_[from & 1]);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
     FullScreen();
 }
 
@@ -239,16 +238,16 @@ void PostProcess::ClearFrame(Color color) const {
 void PostProcess::Warm(int pass) {
     switch (pass) {
         case 0:
-            Soften(0);  // the blur and the scaled copy back up
+            Soften();  // the blur and the scaled copy back up
             break;
         case 1:
-            Composite(1, 0.5f, 0.4f, Color::Black(), false);
+            Composite(0.5f, 0.4f, Color::Black(), false);
             break;
         case 2:
-            Composite(1, 0.5f, 0.4f, Color::Black(), true);
+            Composite(0.5f, 0.4f, Color::Black(), true);
             break;
         default:
-            Composite(1, 0.0f, 0.4f, Color::Black(), false);  // the plain scaled copy
+            Composite(0.0f, 0.4f, Color::Black(), false);  // the plain scaled copy
             break;
     }
 }

@@ -6,9 +6,9 @@
 namespace kestrava {
 
 // The offscreen targets of a frame and the full-screen passes between them. The scene is drawn
-// at the rendering scale into one of two colour targets (sharing one depth buffer); softening
-// blurs and greys one into a target of half its size and scales that up into the other (the
-// background under a layered camera). A background known to be softened can be drawn at half the
+// at the rendering scale into one colour target with its depth; softening blurs and greys it into
+// a target of half its size and scales that back up over it (the background under a layered
+// camera). A background known to be softened can be drawn at half the
 // scene's size to begin with, in a target of its own with its own depth: it is blurred at that
 // size, and only a quarter of its pixels are drawn. The upscale brings the scene into the window's
 // framebuffer, and the UI is drawn there sharp at full size, so the picture is copied no more
@@ -24,17 +24,17 @@ public:
     bool Initialise(std::string& error);
     // Makes the scene targets `sceneWidth` × `sceneHeight`, for a window of `width` × `height`.
     void Resize(int sceneWidth, int sceneHeight, int width, int height);
-    // Binds scene target 0 or 1 for drawing, with its viewport.
-    void BindScene(int target) const;
-    // Draws target `from` into the other one, blurred and greyed.
-    void Soften(int from) const;
+    // Binds the scene's target for drawing, with its viewport.
+    void BindScene() const;
+    // Blurs and greys the scene's target in place.
+    void Soften() const;
     // Binds the half-size background target for drawing, with its viewport.
     void BindBackground() const;
-    // Draws the background target into scene target `to`, blurred and greyed as Soften does.
-    void SoftenBackground(int to) const;
-    // Draws scene target `from` over the whole window, darkening the edges by `vignette` (0 none)
+    // Draws the background target into the scene's, blurred and greyed as Soften does.
+    void SoftenBackground() const;
+    // Draws the scene's target over the whole window, darkening the edges by `vignette` (0 none)
     // and, with `smoothEdges`, softening the stair steps along the scene's edges.
-    void Composite(int from, float vignette, float smoothness, Color vignetteColor, bool smoothEdges) const;
+    void Composite(float vignette, float smoothness, Color vignetteColor, bool smoothEdges) const;
     // Fills the window with one colour: the upscale of a scene that drew nothing but its clear.
     void ClearFrame(Color color) const;
     // Binds the window's framebuffer, full size.
@@ -49,8 +49,8 @@ public:
 private:
     void FullScreen() const;
     // Blurs and greys the colour texture `source` into the half-size target and scales that up
-    // into scene target `to`, which is left bound.
-    void SoftenInto(GLuint source, int to) const;
+    // into the scene's target, which is left bound.
+    void SoftenInto(GLuint source) const;
 
     struct CompositeUniforms {
         GLint vignette = -1, smoothness = -1, vignetteColor = -1, aspect = -1, sceneTexel = -1;
@@ -60,8 +60,8 @@ private:
     CompositeUniforms compositeUniforms_[2];
     GLint softenTexel_ = -1;
     GLuint emptyVao_ = 0;
-    GLuint sceneFbo_[2] = {0, 0};
-    GLuint sceneColor_[2] = {0, 0};
+    GLuint sceneFbo_ = 0;
+    GLuint sceneColor_ = 0;
     GLuint sceneDepth_ = 0;
     GLuint softFbo_ = 0;  // half the scene's size, blurred
     GLuint softColor_ = 0;
