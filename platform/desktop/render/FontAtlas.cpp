@@ -53,7 +53,6 @@ void FontAtlas::Settle() {
 }
 
 void FontAtlas::MakeTexture() {
-    pixels_.assign(static_cast<std::size_t>(Size) * Size, 0);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -61,7 +60,14 @@ void FontAtlas::MakeTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size, Size, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size, Size, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Clear through a band of 64 rows: the space around each glyph must be empty, so that its
+    // edges never borrow from a neighbour when filtered.
+    constexpr int BandRows = 64;
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(Size) * BandRows, 0);
+    for (int row = 0; row < Size; row += BandRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, Size, BandRows, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    }
 }
 
 int FontAtlas::PixelSize(float lineHeight) {
@@ -100,9 +106,8 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
         full_ = true;  // a full atlas draws no new glyphs; those it has stay
         return nullptr;
     }
-    for (int y = 0; y < h; ++y) {
-        std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                    pixels_.begin() + static_cast<std::ptrdiff_t>(penY_ + y) * Size + penX_);
+    if (w > 0 && h > 0) {
+        pending_.push_back({penX_, penY_, w, h, std::move(bitmap.coverage)});
     }
     Glyph glyph;
     const auto size = static_cast<float>(Size);
@@ -117,21 +122,20 @@ const Glyph* FontAtlas::Find(char32_t codepoint, int pixelSize) {
     glyph.advance = bitmap.advance;
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
-    dirtyFrom_ = std::min(dirtyFrom_, penY_);
-    dirtyTo_ = std::max(dirtyTo_, penY_ + h);
     return &glyphs_.emplace(key, glyph).first->second;
 }
 
 void FontAtlas::Bind() {
     Settle();
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (dirtyFrom_ < dirtyTo_) {
-        // Only the rows the new glyphs went into.
+    if (!pending_.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyFrom_, Size, dirtyTo_ - dirtyFrom_, GL_RED,
-                        GL_UNSIGNED_BYTE, pixels_.data() + static_cast<std::size_t>(dirtyFrom_) * Size);
-        dirtyFrom_ = Size;
-        dirtyTo_ = 0;
+        for (const Pending& glyph : pending_) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, glyph.x, glyph.y, glyph.width, glyph.height, GL_RED,
+                            GL_UNSIGNED_BYTE, glyph.coverage.data());
+        }
+        pending_.clear();
+        pending_.shrink_to_fit();
     }
 }
 

@@ -24,7 +24,8 @@ struct Glyph {
 
 // The game's font (see FontFace: DejaVu Sans Bold) packed into one coverage atlas. Glyphs are
 // made when first asked for, per pixel size (rounded to a few steps so the atlas stays small),
-// and kept; only the rows that gained glyphs are uploaded again.
+// and kept; each new glyph's bitmap waits for the next Bind, which uploads it into its own place,
+// so the atlas's pixels are held by the driver alone.
 class FontAtlas {
 public:
     FontAtlas();
@@ -67,11 +68,13 @@ private:
     FontFace face_;
     bool open_ = false;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::vector<std::uint8_t> pixels_;
+    // A glyph made since the last upload: where it goes in the atlas and its coverage, row by row.
+    struct Pending {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+    std::vector<Pending> pending_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
-    // The rows that gained glyphs since the last upload: [from, to), empty when from >= to.
-    int dirtyFrom_ = Size;
-    int dirtyTo_ = 0;
     bool full_ = false;
     GLuint texture_ = 0;
     // The font being opened (OpenSoon): whether it opened and why not. Declared last, so that an
