@@ -127,11 +127,16 @@ void World::StructureChanged() { structureVersion_ = NextStructureVersion(); }
 
 void World::Track(Component& component) {
     StructureChanged();
+    Queue(component);
+}
+
+void World::Queue(Component& component) {
     const bool live =
         component.enabled_ && !component.destroyed_ && component.gameObject_->ActiveInHierarchy();
     starting_.Set(component, component.order_, live && component.awoken_ && !component.started_);
     updating_.Set(component, component.order_, live && component.started_ && !component.noUpdate_);
-    lateUpdating_.Set(component, component.order_, live && component.started_ && !component.noLateUpdate_);
+    lateUpdating_.Set(component, component.order_,
+                      live && component.started_ && !component.noLateUpdate_ && !component.lateUpdateIdle_);
 }
 
 void World::Wake(Component& component) {
