@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "arena/Arena.h"
@@ -242,7 +244,8 @@ MatchOutcome SimulateMatch(const SimulationSettings& settings, int index) {
             if (settings.endless) {
                 return observer.EndlessOver();
             }
-            return Common::GetNextSceneToLoad() == std::string(SceneNames::Achievements);
+            const std::optional<std::string> next = Common::GetNextSceneToLoad();
+            return next && *next == SceneNames::Achievements;
         },
         frameLimit);
     outcome.stuck = !outcome.ended;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -32,6 +34,20 @@ private:
     float turnHeading_ = 0.0f;
     float turnPitch_ = 0.0f;
     bool turnKnown_ = false;
+
+    // What the last placement was worked out from, and the pose it gave; the next frame with the
+    // same inputs and the pose untouched has nothing to do.
+    struct Placement {
+        Vec3 feet;
+        Vec3 centre;
+        Vec3 offset;
+        float heading;
+        float pitch;
+        bool operator==(const Placement&) const = default;
+    };
+    std::optional<Placement> placed_;
+    Vec3 placedPosition_;
+    Quat placedRotation_;
 };
 
 }  // namespace kestrava

@@ -4,6 +4,7 @@
 #include "camera/TweenTransform.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 
 namespace kestrava {
 
@@ -32,29 +33,36 @@ void Shoulder::LateUpdate() {
         T->SetPosition(pose.position);
         T->SetRotation(pose.rotation);
     }
-    const TweenTransform* tween = GetComponent<TweenTransform>();
-    tweenWasRunning_ = tween && tween->IsActiveAndEnabled() && tween->Ready;
+    tweenWasRunning_ = tween_ && tween_->IsActiveAndEnabled() && tween_->Ready;
 }
 
-bool Shoulder::RigTweenWritesThisFrame() const {
-    const TweenTransform* tween = GetComponent<TweenTransform>();
-    if (!tween || !tween->IsActiveAndEnabled()) {
+void Shoulder::FindRigTween() {
+    const std::uint64_t version = GetWorld().ComponentsVersion();
+    if (version == tweenFoundAt_) {
+        return;
+    }
+    tweenFoundAt_ = version;
+    tween_ = GetComponent<TweenTransform>();
+    tweenFirst_ = false;
+    for (const auto& component : GetGameObject().Components()) {
+        if (component.get() == tween_ || component.get() == this) {
+            tweenFirst_ = component.get() == tween_;
+            break;
+        }
+    }
+}
+
+bool Shoulder::RigTweenWritesThisFrame() {
+    FindRigTween();
+    if (!tween_ || !tween_->IsActiveAndEnabled()) {
         return false;  // a disabled tween holds its move and writes nothing
     }
-    if (tween->Ready) {
+    if (tween_->Ready) {
         return true;  // it writes after us, or it has already written and runs on
     }
     // Not running now. If it comes before us on the rig it has had its late update already, and
     // a move that was running at the end of our last one has just landed on its target.
-    for (const auto& component : GetGameObject().Components()) {
-        if (component.get() == tween) {
-            return tweenWasRunning_;
-        }
-        if (component.get() == this) {
-            return false;
-        }
-    }
-    return false;
+    return tweenFirst_ && tweenWasRunning_;
 }
 
 }  // namespace kestrava

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -50,7 +52,14 @@ public:
 
 private:
     // Whether the rig tween writes the rig's pose in this frame's late update, before or after us.
-    bool RigTweenWritesThisFrame() const;
+    bool RigTweenWritesThisFrame();
+    // The rig tween on our object (or null) and whether the engine calls it before us, looked up
+    // again only when the world's components have changed.
+    void FindRigTween();
+
+    const TweenTransform* tween_ = nullptr;
+    bool tweenFirst_ = false;
+    std::uint64_t tweenFoundAt_ = 0;  // the world's components version then; 0: never looked
 
     // The rig tween was running when the last late update of ours ended.
     bool tweenWasRunning_ = false;

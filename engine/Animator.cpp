@@ -47,6 +47,7 @@ void Animator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
         return;
     }
     graph_ = std::move(graph);
+    exitPointSeen_ = {};
     refusedLoad_.clear();
     warnedNoGraph_ = false;
     warned_.clear();
@@ -494,6 +495,10 @@ const AnimatorTransition* Animator::ReadyTransition() const {
 
 double Animator::NextExitPoint(double after) const {
     const std::size_t current = *state_;
+    // Every step asks, mostly for a clip time short of the exit point it was told last time.
+    if (exitPointSeen_.state == current && after >= exitPointSeen_.from && after < exitPointSeen_.next) {
+        return exitPointSeen_.next;
+    }
     const auto length = static_cast<double>(graph_->ClipOf(graph_->states[current]).length);
     double next = std::numeric_limits<double>::infinity();
     auto consider = [&](std::size_t index) {
@@ -513,6 +518,7 @@ double Animator::NextExitPoint(double after) const {
     for (std::size_t index : graph_->states[current].transitions) {
         consider(index);
     }
+    exitPointSeen_ = {current, after, next};
     return next;
 }
 

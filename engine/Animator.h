@@ -179,6 +179,14 @@ private:
         double until = 0.0;
     };
     mutable NoneReady noneReady_;
+    // The last exit point looked up: in this state, from any clip time in [from, next) the next
+    // exit point is `next` (no exit point lies between). Forgotten when the graph changes.
+    struct ExitPointSeen {
+        std::size_t state = static_cast<std::size_t>(-1);
+        double from = 0.0;
+        double next = 0.0;
+    };
+    mutable ExitPointSeen exitPointSeen_;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;  // per state
 
     std::optional<std::size_t> state_;        // none before the first step

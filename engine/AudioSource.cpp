@@ -92,6 +92,7 @@ void AudioSource::Play() {
     sent_ = Settings(1.0f, loop);
     device.Play(voice_, *found, sent_);
     refreshed_.reset();
+    SetLateUpdating(true);
 }
 
 void AudioSource::Stop() {
@@ -149,6 +150,7 @@ void AudioSource::PlayOneShot(std::string_view clipName, float volumeScale) {
     shot->sent = Settings(volumeScale, false);
     device.Play(shot->voice, *found, shot->sent);
     refreshed_.reset();
+    SetLateUpdating(true);
 }
 
 void AudioSource::Refresh() {
@@ -185,7 +187,26 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::LateUpdate() { Refresh(); }
+bool AudioSource::Sounding() const {
+    const AudioDevice& device = Device();
+    if (device.Serial() != deviceSerial_) {
+        return false;  // the voices were on an output the world no longer has
+    }
+    if (voice_ != 0 && device.IsPlaying(voice_)) {
+        return true;
+    }
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const OneShot& shot) { return device.IsPlaying(shot.voice); });
+}
+
+void AudioSource::LateUpdate() {
+    Refresh();
+    // With nothing sounding a refresh sends nothing (Play and PlayOneShot send their own
+    // settings), so the source sits out the late updates until one of them is called.
+    if (!Sounding()) {
+        SetLateUpdating(false);
+    }
+}
 
 void AudioSource::OnDisable() { Stop(); }
 

@@ -80,6 +80,8 @@ private:
     };
 
     AudioDevice& Device() const;
+    // Whether the clip or a one-shot of this source sounds on the world's sound output now.
+    bool Sounding() const;
     // Forgets voices made on a sound output the world no longer has.
     void ForgetVoicesOfAnotherDevice();
     // The clip to play, or null with a log line; `what` says which operation asked.

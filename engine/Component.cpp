@@ -32,6 +32,15 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetLateUpdating(bool wanted) {
+    if (lateUpdateIdle_ == !wanted) {
+        return;
+    }
+    lateUpdateIdle_ = !wanted;
+    // Not a change of the world's structure: the UI's cached walks stay valid.
+    GetWorld().Queue(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
 }

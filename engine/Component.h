@@ -87,6 +87,12 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
 
+protected:
+    // For a component that knows its late update has nothing to do until something calls on it
+    // again (a sound source with nothing sounding): false takes it out of the frame's late
+    // updates, true puts it back. Enabling or activating does not put it back by itself.
+    void SetLateUpdating(bool wanted);
+
 private:
     friend class GameObject;
     friend class World;
@@ -100,8 +106,9 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable called and not yet matched by OnDisable
     bool destroyed_ = false;
-    bool noUpdate_ = false;      // the class has no Update of its own
-    bool noLateUpdate_ = false;  // nor a LateUpdate
+    bool noUpdate_ = false;        // the class has no Update of its own
+    bool noLateUpdate_ = false;    // nor a LateUpdate
+    bool lateUpdateIdle_ = false;  // out of the late updates by SetLateUpdating(false)
 };
 
 // Declares a component's class name for log lines.

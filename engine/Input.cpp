@@ -23,11 +23,4 @@ void Input::SetPointer(bool held, Vec2 position) {
     pointerPosition_ = position;
 }
 
-void Input::SetKey(Key key, bool held) {
-    KeyState& state = keys_[Index(key)];
-    state.down = held && !state.held;
-    state.up = !held && state.held;
-    state.held = held;
-}
-
 }  // namespace kestrava

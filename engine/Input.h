@@ -80,7 +80,12 @@ public:
     // The scroll wheel's notches this frame (forgotten at the next BeginFrame).
     void SetScrollWheel(float notches) { scrollWheel_ = notches; }
     // A key's state this frame; edges are derived from the last frame's.
-    void SetKey(Key key, bool held);
+    void SetKey(Key key, bool held) {
+        KeyState& state = keys_[Index(key)];
+        state.down = held && !state.held;
+        state.up = !held && state.held;
+        state.held = held;
+    }
     // Whether the application is in front this frame.
     void SetForeground(bool foreground) { foreground_ = foreground; }
     // Text typed this frame (forgotten at the next BeginFrame).

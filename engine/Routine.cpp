@@ -54,6 +54,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) no
         return promise.continuation;
     }
     task.done = true;
+    task.scheduler->anyOver_ = true;
     return std::noop_coroutine();
 }
 
@@ -64,6 +65,7 @@ void Routine::promise_type::unhandled_exception() const noexcept {
                " stopped by an exception: " + what);
     if (task) {
         task->cancelled = true;
+        task->scheduler->anyOver_ = true;
     }
 }
 
@@ -85,6 +87,7 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
 void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
     RoutineTask& task = TaskOf(h);
     task.wait = RoutineTask::Wait::EndOfFrame;
+    task.scheduler->anyAtEndOfFrame_ = true;
     task.waitFrame = task.scheduler->Frame();
     task.current = h;
 }
@@ -123,6 +126,7 @@ void RoutineScheduler::Stop(RoutineId id) {
     for (auto& task : tasks_) {
         if (task->id == id) {
             task->cancelled = true;
+            anyOver_ = true;
         }
     }
     Collect();
@@ -132,6 +136,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
     for (auto& task : tasks_) {
         if (task->owner == &owner) {
             task->cancelled = true;
+            anyOver_ = true;
         }
     }
     Collect();
@@ -140,6 +145,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
 void RoutineScheduler::StopEverything() {
     for (auto& task : tasks_) {
         task->cancelled = true;
+        anyOver_ = true;
     }
     Collect();
 }
@@ -163,6 +169,11 @@ void RoutineScheduler::ResumeDue() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (!anyAtEndOfFrame_) {
+        Collect();
+        return;
+    }
+    anyAtEndOfFrame_ = false;  // set again by any routine that waits for the end of a frame now
     ++depth_;
     // Only the routines already waiting when the frame ends; one that waits for the end of
     // the frame again resumes at the end of the next one.
@@ -203,10 +214,10 @@ void RoutineScheduler::Collect() {
     if (depth_ > 0) {
         return;
     }
-    const auto over = [](const auto& task) { return task->done || task->cancelled; };
-    if (std::none_of(tasks_.begin(), tasks_.end(), over)) {
+    if (!anyOver_) {
         return;  // most frames end no routine: nothing to move or free
     }
+    anyOver_ = false;  // set again by any routine that ends while the bodies below are destroyed
     std::vector<std::unique_ptr<RoutineTask>> finished;
     auto split = std::stable_partition(tasks_.begin(), tasks_.end(),
                                        [](const auto& task) { return !task->done && !task->cancelled; });

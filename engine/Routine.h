@@ -152,6 +152,9 @@ public:
     long long Frame() const { return frame_; }
 
 private:
+    friend struct EndOfFrame;
+    friend class Routine;
+
     void Resume(RoutineTask& task);
     void Collect();
 
@@ -161,6 +164,10 @@ private:
     double time_ = 0.0;
     long long frame_ = 0;
     int depth_ = 0;  // nesting of Resume calls; collection waits until the outermost returns
+    // Most frames no routine ends and none waits for the end of the frame: these say when a look
+    // through every routine may find one (set when it may, cleared by the look).
+    bool anyOver_ = false;
+    bool anyAtEndOfFrame_ = false;
 };
 
 }  // namespace kestrava

@@ -127,11 +127,16 @@ void World::StructureChanged() { structureVersion_ = NextStructureVersion(); }
 
 void World::Track(Component& component) {
     StructureChanged();
+    Queue(component);
+}
+
+void World::Queue(Component& component) {
     const bool live =
         component.enabled_ && !component.destroyed_ && component.gameObject_->ActiveInHierarchy();
     starting_.Set(component, component.order_, live && component.awoken_ && !component.started_);
     updating_.Set(component, component.order_, live && component.started_ && !component.noUpdate_);
-    lateUpdating_.Set(component, component.order_, live && component.started_ && !component.noLateUpdate_);
+    lateUpdating_.Set(component, component.order_,
+                      live && component.started_ && !component.noLateUpdate_ && !component.lateUpdateIdle_);
 }
 
 void World::Wake(Component& component) {
@@ -322,11 +327,13 @@ void World::DestroyTree(GameObject& object) {
                                       [&](Component* c) { return &c->GetGameObject() == &object; }),
                        pendingWake_.end());
     object.transform_.SetParent(nullptr, true);
+    // Looked for from the newest: an unload destroys the objects newest first, children before
+    // their parents, so the one going is at or near the end.
     auto it =
-        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
-    if (it != objects_.end()) {
+        std::find_if(objects_.rbegin(), objects_.rend(), [&](const auto& o) { return o.get() == &object; });
+    if (it != objects_.rend()) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
-        objects_.erase(it);
+        objects_.erase(std::next(it).base());
         doomed.reset();
     }
 }

@@ -159,6 +159,8 @@ private:
     // Puts the component in or out of the start, update and late-update queues, as its state
     // now says; called on every change of that state (woken, started, enabled, activated, gone).
     void Track(Component& component);
+    // The same for a change that leaves the structure as it was (a late update set aside).
+    void Queue(Component& component);
     void Wake(Component& component);
     void NotifyEnabled(Component& component);
     void NotifyDisabled(Component& component);

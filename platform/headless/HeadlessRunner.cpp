@@ -41,9 +41,9 @@ void HeadlessRunner::FingerUp(int fingerId) { fingers_.Up(fingerId); }
 
 void HeadlessRunner::FingerCancel(int fingerId) { fingers_.Cancel(fingerId); }
 
-void HeadlessRunner::PressKey(Key key) { keys_[key] = true; }
+void HeadlessRunner::PressKey(Key key) { keys_[static_cast<std::size_t>(key)] = true; }
 
-void HeadlessRunner::ReleaseKey(Key key) { keys_[key] = false; }
+void HeadlessRunner::ReleaseKey(Key key) { keys_[static_cast<std::size_t>(key)] = false; }
 
 void HeadlessRunner::PollInput(Input& input) {
     input.SetDpi(dpi_);
@@ -55,10 +55,8 @@ void HeadlessRunner::PollInput(Input& input) {
     // As on the desktop, what is typed while no field wants it goes nowhere.
     input.SetTypedText(input.TextInputWanted() ? std::move(typed_) : std::string());
     typed_.clear();
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-        const Key key = static_cast<Key>(k);
-        auto it = keys_.find(key);
-        input.SetKey(key, it != keys_.end() && it->second);
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+        input.SetKey(static_cast<Key>(k), keys_[k]);
     }
 }
 

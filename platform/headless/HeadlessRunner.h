@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +69,7 @@ public:
 private:
     World& world_;
     FingerTracker fingers_;
-    std::map<Key, bool> keys_;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{};  // held, by key
     float scroll_ = 0.0f;
     std::string typed_;
     bool foreground_ = true;

@@ -116,5 +116,28 @@ TEST_F(ShoulderFollow, ARunningRigTweenHasTheLastWordWhicheverOfTheTwoTheRigGotF
     EXPECT_LE(framesOnTheCurve, 20);
 }
 
+TEST_F(ShoulderFollow, ARigTweenAddedAfterTheFollowStartedStillHasTheLastWord) {
+    // The follow looks its rig tween up once for each set of the world's components: one added
+    // later, here after a frame without any, must still be heeded.
+    GameObject& rig = world.CreateObject("LateTweenRig");
+    auto& follow = rig.AddComponent<Shoulder>();
+    runner.RunFrames(2);
+    ExpectNear(rig.GetTransform().Position(), follow.GetShoulderPositionAndRotation().position);
+
+    auto& tween = rig.AddComponent<TweenTransform>();
+    runner.RunFrames(1);  // the tween starts
+    const Vec3 start{0.0f, 4.0f, 0.0f};
+    rig.GetTransform().localPosition = start;
+    const ShoulderPose view = follow.GetShoulderPositionAndRotation();
+    tween.TransformTo(view.position, view.rotation, 0.0f, 1.0f, false);
+    runner.RunFrames(3);
+    ASSERT_TRUE(tween.Ready);
+    const float s = Smoothstep(0.0f, 1.0f, tween.CurrentTime / tween.TotalTime);
+    ExpectNear(rig.GetTransform().Position(), start + (view.position - start) * s, 1e-4f);
+    runner.RunFrames(70);
+    ASSERT_FALSE(tween.Ready);
+    ExpectNear(rig.GetTransform().Position(), follow.GetShoulderPositionAndRotation().position);
+}
+
 }  // namespace
 }  // namespace kestrava

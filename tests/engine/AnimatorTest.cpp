@@ -125,6 +125,35 @@ TEST_F(AnimatorTest, RememberingThatNothingWasReadyNeverMissesATransition) {
     }
 }
 
+// An animator remembers the next exit point of its state until its clip passes it; a graph set in
+// the middle of a state, with the same states but earlier exit times, is heeded from its first step.
+TEST_F(AnimatorTest, ANewGraphsExitTimesHoldFromItsFirstStep) {
+    auto graph = [&](const char* exitTime) {
+        return AnimationGraph::Parse(std::string(R"({
+            "entry": "Crouch",
+            "clips": {"Crouch": {"length": 1, "loop": true}, "Pounce": {"length": 1, "loop": true}},
+            "states": {"Crouch": {"clip": "Crouch"}, "Pounce": {"clip": "Pounce"}},
+            "transitions": [{"from": "Crouch", "to": "Pounce", "exitTime": )") +
+                                         exitTime + "}]}",
+                                     "tiger.json", registry);
+    };
+    GameObject& model = world.CreateObject("TigerModel");
+    auto& animator = model.AddComponent<Animator>();
+    animator.SetGraph(graph("0.875"));
+    Frames(2);  // at a quarter of the crouch; the hand-over waits for seven eighths
+    EXPECT_EQ(animator.CurrentStateName(), "Crouch");
+    animator.SetGraph(graph("0.5"));
+    Frames(4);  // from the entry again: half the crouch
+    EXPECT_EQ(animator.CurrentStateName(), "Crouch");
+    Frames(1);
+    EXPECT_EQ(animator.CurrentStateName(), "Pounce");
+    animator.SetGraph(graph("0.875"));
+    Frames(7);
+    EXPECT_EQ(animator.CurrentStateName(), "Crouch");
+    Frames(1);
+    EXPECT_EQ(animator.CurrentStateName(), "Pounce");
+}
+
 TEST_F(AnimatorTest, ATriggerNoTransitionTakesStaysSetUntilALaterStateConsumesItOrItIsReset) {
     Animator& animator = Model(R"({
         "entry": "Idle",

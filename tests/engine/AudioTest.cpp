@@ -110,6 +110,62 @@ TEST_F(AudioTest, AFieldChangedDuringAFrameReachesTheSoundingClipAtTheLateUpdate
     EXPECT_FLOAT_EQ(Output().Report(music.Voice()).gain, 1.0f);
 }
 
+// A source whose sounds have all ended sits out the late updates until it sounds again; whichever
+// way it comes back, a field changed after that reaches the new sound at the next late update.
+TEST_F(AudioTest, ASourceThatFellSilentStillPassesFieldChangesOnOnceItSoundsAgain) {
+    struct Case {
+        const char* how;
+        void (*again)(AudioSource&);
+        float scale;  // of the sound that plays again
+    };
+    const Case cases[] = {
+        {"played", [](AudioSource& s) { s.Play(); }, 1.0f},
+        {"a one-shot", [](AudioSource& s) { s.PlayOneShot("Theme", 0.5f); }, 0.5f},
+        {"its object activated again",
+         [](AudioSource& s) {
+             s.GetGameObject().SetActive(false);
+             s.GetGameObject().SetActive(true);
+         },
+         1.0f},
+        {"switched on again",
+         [](AudioSource& s) {
+             s.SetEnabled(false);
+             s.SetEnabled(true);
+         },
+         1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        AudioSource& source = AddSource("Ambience", "Tap", true);
+        source.PlayOneShot("Click");
+        runner.RunFrames(20);  // the tap and the click are over
+        ASSERT_TRUE(Output().Sounding().empty());
+        source.volume = 0.2f;  // changed while silent
+        runner.RunFrames(3);
+        source.clip = "Theme";
+        c.again(source);
+        runner.RunFrames(1);
+        ASSERT_EQ(Output().Sounding().size(), 1u);
+        EXPECT_FLOAT_EQ(Output().Sounding()[0].gain, 0.2f * c.scale);
+        source.volume = 0.6f;
+        runner.RunFrames(1);
+        EXPECT_FLOAT_EQ(Output().Sounding()[0].gain, 0.6f * c.scale);
+        source.pitch = 2.0f;
+        runner.RunFrames(1);
+        EXPECT_FLOAT_EQ(Output().Sounding()[0].pitch, 2.0f);
+        world.DestroyImmediate(source.GetGameObject());
+    }
+    // A source moved to a new output that had gone silent on the old one.
+    AudioSource& roar = AddSource("RoarSound", "Roar", true);
+    runner.RunFrames(61);
+    world.SetAudio(std::make_unique<NullAudioDevice>(world.Clock()));
+    roar.Play();
+    roar.volume = 0.5f;
+    runner.RunFrames(1);
+    ASSERT_EQ(Output().Sounding().size(), 1u);
+    EXPECT_FLOAT_EQ(Output().Sounding()[0].gain, 0.5f);
+}
+
 TEST_F(AudioTest, VolumeAndPitchAreClampedToWhatASourceCanPlay) {
     struct Case {
         float volume;

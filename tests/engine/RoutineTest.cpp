@@ -48,6 +48,27 @@ public:
         co_await EndOfFrame{};
         Note("end of frame");
     }
+    // A body that notes when it is freed, whichever way it ended.
+    struct Freed {
+        Journal* journal;
+        std::string tag;
+        ~Freed() { journal->Note(tag + " freed"); }
+    };
+    Routine Kept(std::string tag, int frames, bool endOfFrame) {
+        const Freed freed{this, tag};
+        co_await Seconds(0.5);
+        for (int i = 0; i < frames; ++i) {
+            if (endOfFrame) {
+                co_await EndOfFrame{};
+                Note(tag + " end of frame");
+            } else {
+                co_await NextFrame{};
+            }
+        }
+        if (tag == "throws") {
+            throw std::runtime_error("spear snapped");
+        }
+    }
     void Fire() { Note("fired"); }
 
     const MessageTable& Messages() const override {
@@ -196,6 +217,29 @@ TEST_F(Routines, EndOfFrameResumesAfterTheRender) {
     j.StartRoutine(j.AtEndOfFrame());
     runner.RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"1 render", "1 end of frame"}));
+}
+
+// The frame looks through the routines only when one may have ended or waits for the end of the
+// frame; after quiet frames every way of ending still frees the body by the end of that frame,
+// and a wait for the end of the frame begun after many frames without one still ends in it.
+TEST_F(Routines, AfterQuietFramesEveryEndFreesItsBodyAndEveryEndOfFrameWaitEnds) {
+    Journal& j = Make("Hero");
+    Journal& other = Make("Tiger");
+    j.StartRoutine(j.Kept("done", 2, false));
+    j.StartRoutine(j.Kept("at end", 2, true));
+    j.StartRoutine(j.Kept("throws", 1, false));
+    const RoutineId stopped = j.StartRoutine(j.Kept("stopped", 100, false));
+    other.StartRoutine(other.Kept("owner stopped", 100, false));
+    runner.RunFrames(29);  // nearly half a second: nothing ends, nothing waits for a frame's end
+    EXPECT_TRUE(log.empty());
+    runner.RunFrames(4);
+    world.Routines().Stop(stopped);
+    other.StopAllRoutines();
+    EXPECT_EQ(log, (std::vector<std::string>{"30 at end end of frame", "31 throws freed",
+                                             "31 at end end of frame", "31 at end freed", "32 done freed",
+                                             "33 stopped freed", "33 owner stopped freed"}));
+    EXPECT_TRUE(Log::Contains("spear snapped"));
+    EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
 }  // namespace
