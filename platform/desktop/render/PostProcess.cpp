@@ -95,6 +95,17 @@ void MakeColorTarget(GLuint& fbo, GLuint& texture, int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
+// A colour target with a depth buffer of its own, for drawing a scene into.
+void MakeDepthTarget(GLuint& fbo, GLuint& texture, GLuint& depth, int width, int height) {
+    if (depth == 0) {
+        glGenRenderbuffers(1, &depth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    MakeColorTarget(fbo, texture, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+}
+
 }  // namespace
 
 PostProcess::~PostProcess() {
@@ -140,23 +151,11 @@ void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height)
     if (sceneWidth != sceneWidth_ || sceneHeight != sceneHeight_) {
         sceneWidth_ = sceneWidth;
         sceneHeight_ = sceneHeight;
-        if (sceneDepth_ == 0) {
-            glGenRenderbuffers(1, &sceneDepth_);
-        }
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
-        MakeColorTarget(sceneFbo_, sceneColor_, sceneWidth, sceneHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+        MakeDepthTarget(sceneFbo_, sceneColor_, sceneDepth_, sceneWidth, sceneHeight);
         softWidth_ = std::max(1, sceneWidth / 2);
         softHeight_ = std::max(1, sceneHeight / 2);
         MakeColorTarget(softFbo_, softColor_, softWidth_, softHeight_);
-        if (backgroundDepth_ == 0) {
-            glGenRenderbuffers(1, &backgroundDepth_);
-        }
-        glBindRenderbuffer(GL_RENDERBUFFER, backgroundDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, softWidth_, softHeight_);
-        MakeColorTarget(backgroundFbo_, backgroundColor_, softWidth_, softHeight_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, backgroundDepth_);
+        MakeDepthTarget(backgroundFbo_, backgroundColor_, backgroundDepth_, softWidth_, softHeight_);
     }
     width_ = width;
     height_ = height;
