@@ -36,12 +36,6 @@ void FingerTracker::CancelAll() {
 }
 
 void FingerTracker::Report(Input& input) {
-    if (order_.empty()) {
-        // No finger on the screen, most frames: no touches, and the pointer is up where it was.
-        input.SetPointer(false, input.PointerPosition());
-        input.SetTouches({});
-        return;
-    }
     std::vector<Touch> touches;
     std::vector<int> gone;
     for (int id : order_) {
