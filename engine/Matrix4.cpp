@@ -82,4 +82,10 @@ Vec3 Matrix4::MultiplyVector(Vec3 direction) const {
     return {h.x, h.y, h.z};
 }
 
+float Matrix4::Determinant3() const {
+    return At(0, 0) * (At(1, 1) * At(2, 2) - At(1, 2) * At(2, 1)) -
+           At(0, 1) * (At(1, 0) * At(2, 2) - At(1, 2) * At(2, 0)) +
+           At(0, 2) * (At(1, 0) * At(2, 1) - At(1, 1) * At(2, 0));
+}
+
 }  // namespace kestrava

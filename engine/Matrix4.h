@@ -51,6 +51,9 @@ struct Matrix4 {
     Vec3 MultiplyPoint(Vec3 point) const;
     // A direction (w = 0) through the matrix: translation does not apply.
     Vec3 MultiplyVector(Vec3 direction) const;
+    // The determinant of the upper-left 3 × 3 (the turn and scale): negative when the matrix
+    // mirrors, so that a triangle wound counter-clockwise comes out clockwise.
+    float Determinant3() const;
 
 private:
     static constexpr std::size_t Index(int row, int column) {

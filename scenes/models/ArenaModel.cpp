@@ -85,13 +85,13 @@ void Stands(MeshBuilder& m, Scatter& scatter) {
         const float height = WallHeight + 0.6f * static_cast<float>(tier);
         const Color shade = Mix(Stone, StoneDark, 0.15f * static_cast<float>(tier % 2));
         m.Annulus(height, inner, inner + 1.0f, 48, shade, shade);
-        // The riser in front of the next tier.
+        // The riser in front of the next tier, facing the floor.
         for (int i = 0; i < 48; ++i) {
             const float a0 = 2.0f * Pi * static_cast<float>(i) / 48.0f;
             const float a1 = 2.0f * Pi * static_cast<float>(i + 1) / 48.0f;
             const float r = inner + 1.0f;
-            m.Quad(Around(a0, r, height), Around(a1, r, height), Around(a1, r, height + 0.6f),
-                   Around(a0, r, height + 0.6f), StoneDark);
+            m.Quad(Around(a1, r, height), Around(a0, r, height), Around(a0, r, height + 0.6f),
+                   Around(a1, r, height + 0.6f), StoneDark);
         }
         // Spectators: a body and a head each, sitting on the tier.
         for (int i = 0; i < 56; ++i) {
@@ -107,13 +107,13 @@ void Stands(MeshBuilder& m, Scatter& scatter) {
                   Mix(SandLight, Trunk, scatter.Next()), facing);
         }
     }
-    // The outer wall behind the top tier, with banners.
+    // The outer wall behind the top tier, facing in, with banners.
     const float outer = FloorRadius + 0.4f + static_cast<float>(Tiers);
     for (int i = 0; i < 48; ++i) {
         const float a0 = 2.0f * Pi * static_cast<float>(i) / 48.0f;
         const float a1 = 2.0f * Pi * static_cast<float>(i + 1) / 48.0f;
-        m.Quad(Around(a0, outer, 0.0f), Around(a1, outer, 0.0f), Around(a1, outer, WallHeight + 4.2f),
-               Around(a0, outer, WallHeight + 4.2f), Stone);
+        m.Quad(Around(a1, outer, 0.0f), Around(a0, outer, 0.0f), Around(a0, outer, WallHeight + 4.2f),
+               Around(a1, outer, WallHeight + 4.2f), Stone);
     }
     const Color banners[] = {{0.75f, 0.12f, 0.12f, 1.0f}, {0.95f, 0.7f, 0.15f, 1.0f}};
     for (int i = 0; i < 12; ++i) {

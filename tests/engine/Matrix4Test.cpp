@@ -43,5 +43,22 @@ TEST(Matrix4, TrsPlacesPointsAsAnObjectsTransformDoes) {
     }
 }
 
+TEST(Matrix4, TheDeterminantIsNegativeExactlyWhenTheMatrixMirrors) {
+    struct Case {
+        Matrix4 matrix;
+        float determinant;
+    };
+    const Case cases[] = {
+        {Matrix4::Identity(), 1.0f},
+        {Matrix4::TRS({5.0f, -1.0f, 2.0f}, RotY(130.0f), {2.0f, 3.0f, 0.5f}), 3.0f},
+        {Matrix4::Scaling({1.0f, 1.0f, -1.0f}) * Matrix4::Rotation(RotY(40.0f)), -1.0f},
+        {Matrix4::Scaling({-1.0f, -1.0f, 1.0f}), 1.0f},  // a half turn, not a mirror
+        {Matrix4::Scaling({2.0f, 0.0f, 1.0f}), 0.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.matrix.Determinant3(), c.determinant, 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace kestrava

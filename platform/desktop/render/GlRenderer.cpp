@@ -210,6 +210,8 @@ void GlRenderer::Warm(int pass) {
     }
 }
 
+void GlRenderer::SetCulling(bool on) { state_->scene.SetCulling(on); }
+
 Picture GlRenderer::LastFrame() const {
     Picture picture;
     const State& s = *state_;

@@ -33,6 +33,12 @@ public:
     // The picture of the last frame drawn (rows from the top); empty before the first frame.
     Picture LastFrame() const;
 
+    // Whether what cannot show is left out of the scene, as it is unless told otherwise: solid
+    // faces turned away from the camera, and the pieces of a large model outside the view.
+    // Drawing them too shows the same picture, only slower: a check that every face that shows
+    // is wound to face where it is seen from, and that no piece in view is taken for outside.
+    void SetCulling(bool on);
+
 private:
     // The passes the driver makes code for ahead of their use: the upscale's, then the scene's.
     static constexpr int WarmPasses = 5;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/MeshBuilder.h"
+#include "engine/MeshPieces.h"
 #include "platform/desktop/render/Gl.h"
 
 namespace kestrava {
@@ -23,12 +24,16 @@ public:
     void Draw() const { Draw(0, count_); }
     void Draw(std::size_t first, std::size_t count) const;
     std::size_t Count() const { return count_; }
+    // The runs of nearby triangles the mesh was uploaded in, when it was split into pieces.
+    void SetPieces(std::vector<MeshPiece> pieces) { pieces_ = std::move(pieces); }
+    const std::vector<MeshPiece>& Pieces() const { return pieces_; }
 
 private:
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     std::size_t count_ = 0;
     std::size_t capacity_ = 0;  // vertices the buffer holds room for
+    std::vector<MeshPiece> pieces_;
 };
 
 }  // namespace kestrava

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/MeshPieces.h"
 #include "engine/ModelLibrary.h"
 
 namespace kestrava {
@@ -17,7 +18,16 @@ void ModelMeshes::Build(const ModelLibrary& library) {
     for (const std::string& name : library.Names()) {
         const Model* model = library.Find(name);
         auto mesh = std::make_unique<GpuMesh>();
-        mesh->Upload(model->Vertices());
+        if (model->PartCount() == 0 && model->Vertices().size() > 2 * PieceVertices) {
+            // A large unjointed model (the arena with its stands and hills) goes up in pieces
+            // of nearby triangles, so that a camera draws only those it may see.
+            std::vector<MeshVertex> vertices = model->Vertices();
+            std::vector<MeshPiece> pieces = SplitIntoPieces(vertices, PieceVertices);
+            mesh->Upload(vertices);
+            mesh->SetPieces(std::move(pieces));
+        } else {
+            mesh->Upload(model->Vertices());
+        }
         meshes_.emplace(model, std::move(mesh));
     }
 }

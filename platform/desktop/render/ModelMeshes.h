@@ -23,6 +23,9 @@ public:
     // The model's mesh; null for a model of another library.
     const GpuMesh* Find(const Model& model) const;
 
+    // The most vertices in one piece of a model uploaded in pieces.
+    static constexpr std::size_t PieceVertices = 1536;
+
 private:
     std::unordered_map<const Model*, std::unique_ptr<GpuMesh>> meshes_;
     const ModelLibrary* library_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/Burst.h"
 #include "engine/Camera.h"
 #include "engine/Figure.h"
+#include "engine/Frustum.h"
 #include "engine/GameObject.h"
 #include "engine/Glow.h"
 #include "engine/MeshRenderer.h"
@@ -121,7 +122,11 @@ bool ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    // The solid figures and meshes are closed or seen from one side only, so the faces turned
+    // away from the camera are left out before they cost the rasteriser anything. Which winding
+    // faces the camera depends on whether the view and each object's matrix mirror.
+    viewMirrors_ = camera.ViewMatrix().Determinant3() < 0.0f;
+    CullBackFaces(cull_);
     UseLit(view, false, true);
 
     const WeaponTrail* trail = nullptr;
@@ -158,7 +163,7 @@ bool ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
             transparentVertices_.insert(transparentVertices_.end(), windScratch_.begin(), windScratch_.end());
         }
         if (const MeshRenderer* renderer = object.GetComponent<MeshRenderer>()) {
-            DrawMesh(*renderer, models);
+            DrawMesh(*renderer, models, view);
         }
         if (const SkyDome* found = object.GetComponent<SkyDome>(); found && found->IsEnabled() && !skyDome) {
             skyDome = found;
@@ -190,6 +195,7 @@ bool ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
         if (const Model* model = models.Find(skyDome->model); model && meshes_.Find(*model)) {
             // The dome rides with the camera at the far plane: only what nothing covers is
             // painted, and it is never hazed.
+            CullBackFaces(false);  // seen from inside
             UseLit(view, true, false);
             glUniform1f(sky_, 1.0f);
             const Matrix4 sky = Matrix4::TRS(view.position, Quat::Identity(), Vec3::One() * skyDome->radius);
@@ -201,8 +207,34 @@ bool ScenePass::DrawCamera(World& world, const Camera& camera, float aspect, boo
             drew_ = true;
         }
     }
+    CullBackFaces(false);  // the trails, the wind and the glows are seen from both sides
     DrawTransparent();
     return drew_;
+}
+
+void ScenePass::CullBackFaces(bool on) {
+    if (on) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    } else {
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+    }
+    culling_ = on;
+    frontFace_ = on ? 0 : GL_CCW;
+}
+
+void ScenePass::FaceFront(const Matrix4& world) {
+    if (!culling_) {
+        return;
+    }
+    // A face wound counter-clockwise seen from outside stays so on the screen unless exactly one
+    // of the view and the object mirrors.
+    const GLenum front = (world.Determinant3() < 0.0f) != viewMirrors_ ? GL_CW : GL_CCW;
+    if (front != frontFace_) {
+        glFrontFace(front);
+        frontFace_ = front;
+    }
 }
 
 void ScenePass::Warm() {
@@ -246,10 +278,12 @@ void ScenePass::DrawFigure(const Figure& figure, const Model& model) {
     if (model.PartCount() == 0) {
         const Matrix4 world = WorldMatrix(figure.GetGameObject().GetTransform());
         glUniformMatrix4fv(model_, 1, GL_FALSE, world.Data());
+        FaceFront(world);
         mesh->Draw();
     }
     for (std::size_t i = 0; i < model.PartCount(); ++i) {
         glUniformMatrix4fv(model_, 1, GL_FALSE, partMatrices_[i].Data());
+        FaceFront(partMatrices_[i]);
         mesh->Draw(model.PartAt(i).first, model.PartAt(i).count);
     }
     if (const std::size_t tip = model.FindPart(figure.tipPart);
@@ -261,7 +295,7 @@ void ScenePass::DrawFigure(const Figure& figure, const Model& model) {
     }
 }
 
-void ScenePass::DrawMesh(const MeshRenderer& renderer, const ModelLibrary& models) {
+void ScenePass::DrawMesh(const MeshRenderer& renderer, const ModelLibrary& models, const View& view) {
     if (!renderer.IsEnabled() || !renderer.sharedMaterial) {
         return;
     }
@@ -275,16 +309,47 @@ void ScenePass::DrawMesh(const MeshRenderer& renderer, const ModelLibrary& model
     glUniform4f(tint_, c.r * sceneTint_.r, c.g * sceneTint_.g, c.b * sceneTint_.b, c.a);
     const Matrix4 world = WorldMatrix(renderer.GetGameObject().GetTransform());
     glUniformMatrix4fv(model_, 1, GL_FALSE, world.Data());
+    const bool culling = culling_;
     if (clear) {
+        // Through a see-through material its far side shows.
+        CullBackFaces(false);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    mesh->Draw();
+    FaceFront(world);
+    if (mesh->Pieces().empty() || !cull_) {
+        mesh->Draw();
+    } else {
+        DrawPiecesInView(*mesh, Frustum(view.viewProjection * world));
+    }
     drew_ = true;
     if (clear) {
         glDisable(GL_BLEND);
+        CullBackFaces(culling);
     }
     glUniform4f(tint_, sceneTint_.r, sceneTint_.g, sceneTint_.b, sceneTint_.a);
+}
+
+void ScenePass::DrawPiecesInView(const GpuMesh& mesh, const Frustum& frustum) {
+    // Neighbouring pieces in view go in one draw.
+    std::size_t first = 0;
+    std::size_t count = 0;
+    for (const MeshPiece& piece : mesh.Pieces()) {
+        if (!frustum.MayShow(piece.least, piece.most)) {
+            continue;
+        }
+        if (count > 0 && first + count != piece.first) {
+            mesh.Draw(first, count);
+            count = 0;
+        }
+        if (count == 0) {
+            first = piece.first;
+        }
+        count += piece.count;
+    }
+    if (count > 0) {
+        mesh.Draw(first, count);
+    }
 }
 
 void ScenePass::AddShadow(Vec3 at, float radius) {

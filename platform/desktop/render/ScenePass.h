@@ -13,6 +13,7 @@
 namespace kestrava {
 
 class Camera;
+class Frustum;
 class Figure;
 class Glow;
 class MeshRenderer;
@@ -40,6 +41,10 @@ public:
     // before any camera draws, so that the trail is drawn along the tip's path. A new scene
     // starts afresh.
     void NoteTrailTip(World& world);
+    // Whether what cannot show is left out, as it is unless told otherwise: the faces of solid
+    // figures and meshes turned away from the camera, and the pieces of a large mesh outside its
+    // view. Drawing them changes nothing that shows, only the time.
+    void SetCulling(bool on) { cull_ = on; }
 
 private:
     struct View {
@@ -54,11 +59,17 @@ private:
         Vec3 at;
     };
     void DrawFigure(const Figure& figure, const Model& model);
-    void DrawMesh(const MeshRenderer& renderer, const ModelLibrary& models);
+    void DrawMesh(const MeshRenderer& renderer, const ModelLibrary& models, const View& view);
+    // Draws the pieces of `mesh` that may show in `frustum` (in the mesh's own coordinates).
+    void DrawPiecesInView(const GpuMesh& mesh, const Frustum& frustum);
     void AddShadow(Vec3 at, float radius);
     void AddGlow(const View& view, Vec3 at, float size, Color color);
     void AddTrail(const WeaponTrail& trail);
     void DrawTransparent();
+    // Switches the leaving out of back faces on or off for the draws that follow.
+    void CullBackFaces(bool on);
+    // Makes the winding that faces the camera the front for a draw with model matrix `world`.
+    void FaceFront(const Matrix4& world);
 
     ShaderProgram lit_;
     GLint model_ = -1, viewProjection_ = -1, cameraPosition_ = -1, tint_ = -1, unlit_ = -1, fog_ = -1,
@@ -76,6 +87,10 @@ private:
     std::vector<Vec3> trailScratch_;
     Color sceneTint_ = Color::White();  // the stalemate darkens the world
     bool drew_ = false;                 // whether this camera drew anything
+    bool cull_ = true;
+    bool culling_ = false;      // whether back faces are being left out now
+    bool viewMirrors_ = false;  // whether this camera's view turns windings round
+    GLenum frontFace_ = GL_CCW;  // the winding set as the front; 0 when not known
 };
 
 }  // namespace kestrava
