@@ -47,7 +47,12 @@ constexpr float FloorRadius = 7.0f;
 constexpr float WallHeight = 1.0f;
 
 void Floor(MeshBuilder& m) {
-    m.Annulus(-0.02f, 0.0f, 80.0f, 24, Grass, Mix(Grass, Hill, 0.5f));
+    // The grass out to the hills, under the sand's edge but not under the sand itself, which
+    // would hide it everywhere (and cost the painting of the whole floor twice).
+    constexpr float GrassReach = 80.0f;
+    constexpr float GrassFrom = FloorRadius - 0.3f;
+    const Color grassFar = Mix(Grass, Hill, 0.5f);
+    m.Annulus(-0.02f, GrassFrom, GrassReach, 24, Mix(Grass, grassFar, GrassFrom / GrassReach), grassFar);
     // Every ring of the floor has the same number of sides, so their edges meet without cracks.
     m.Annulus(0.0f, 0.0f, 0.7f, 64, SandMark, SandMark);  // the emblem at the centre
     m.Annulus(0.0f, 0.7f, 0.85f, 64, SandLight, SandLight);
@@ -166,9 +171,12 @@ Model BuildSky() {
     const Color horizon{0.80f, 0.86f, 0.90f, 1.0f};
     const Color below{0.72f, 0.74f, 0.66f, 1.0f};
     constexpr int Rings = 8;
+    // Of the rings below the horizon only the first is drawn: steeper down the grass, reaching 80
+    // units out, always hides the dome from the cameras in and about the arena.
+    constexpr int RingsDrawn = Rings / 2 + 1;
     constexpr int Sides = 16;
     auto colorAt = [&](float y) { return y >= 0.0f ? Mix(horizon, zenith, std::sqrt(y)) : below; };
-    for (int r = 0; r < Rings; ++r) {
+    for (int r = 0; r < RingsDrawn; ++r) {
         const float p0 = Pi * static_cast<float>(r) / Rings;
         const float p1 = Pi * static_cast<float>(r + 1) / Rings;
         for (int s = 0; s < Sides; ++s) {
