@@ -170,15 +170,16 @@ Model BuildSky() {
     const Color zenith{0.25f, 0.48f, 0.85f, 1.0f};
     const Color horizon{0.80f, 0.86f, 0.90f, 1.0f};
     const Color below{0.72f, 0.74f, 0.66f, 1.0f};
-    constexpr int Rings = 8;
-    // Of the rings below the horizon only the first is drawn: steeper down the grass, reaching 80
-    // units out, always hides the dome from the cameras in and about the arena.
-    constexpr int RingsDrawn = Rings / 2 + 1;
+    // Four rings down to the horizon, then a narrow band below it: the grass reaches 80 units
+    // out, so steeper down it always hides the dome from the cameras in and about the arena
+    // (drawn last at the far plane, every pixel the dome covers costs a depth test).
+    constexpr int Rings = 4;
+    constexpr float BandBelow = 6.0f * Pi / 180.0f;
     constexpr int Sides = 16;
     auto colorAt = [&](float y) { return y >= 0.0f ? Mix(horizon, zenith, std::sqrt(y)) : below; };
-    for (int r = 0; r < RingsDrawn; ++r) {
-        const float p0 = Pi * static_cast<float>(r) / Rings;
-        const float p1 = Pi * static_cast<float>(r + 1) / Rings;
+    for (int r = 0; r <= Rings; ++r) {
+        const float p0 = 0.5f * Pi * static_cast<float>(r) / Rings;
+        const float p1 = r < Rings ? 0.5f * Pi * static_cast<float>(r + 1) / Rings : 0.5f * Pi + BandBelow;
         for (int s = 0; s < Sides; ++s) {
             const float a0 = 2.0f * Pi * static_cast<float>(s) / Sides;
             const float a1 = 2.0f * Pi * static_cast<float>(s + 1) / Sides;
