@@ -26,6 +26,7 @@ std::uint64_t NextStructureVersion() {
 World::World(std::uint64_t seed)
     : structureVersion_(NextStructureVersion()),
       componentsVersion_(NextStructureVersion()),
+      hierarchyVersion_(NextStructureVersion()),
       random_(seed),
       services_(std::make_unique<Services>()),
       audio_(std::make_unique<NullAudioDevice>(time_)),
@@ -119,11 +120,14 @@ void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system)
 
 void World::Register(Component& component) {
     componentsVersion_ = NextStructureVersion();
+    HierarchyChanged();
     component.order_ = nextOrder_++;
     Track(component);
 }
 
 void World::StructureChanged() { structureVersion_ = NextStructureVersion(); }
+
+void World::HierarchyChanged() { hierarchyVersion_ = NextStructureVersion(); }
 
 void World::Track(Component& component) {
     StructureChanged();
@@ -290,6 +294,7 @@ void World::DestroyPending() {
 
 void World::DestroyTree(GameObject& object) {
     StructureChanged();
+    HierarchyChanged();
     // Children first, then this object: disable, stop routines, OnDestroy, forget.
     while (!object.transform_.Children().empty()) {
         DestroyTree(object.transform_.Children().back()->GetGameObject());
