@@ -41,10 +41,6 @@ void Component::SetLateUpdating(bool wanted) {
     GetWorld().Queue(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
-}
-
 RoutineId Component::StartRoutine(Routine routine) {
     if (!routine.Valid()) {
         return 0;

@@ -121,6 +121,11 @@ private:
 
 namespace kestrava {
 
+// Inline: the animators, the event system and the backdrops ask every frame.
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
+}
+
 template <typename T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
