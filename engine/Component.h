@@ -52,8 +52,8 @@ public:
     std::string Describe() const;
 
     GameObject& GetGameObject() const { return *gameObject_; }
-    Transform& GetTransform() const;
-    World& GetWorld() const;
+    inline Transform& GetTransform() const;
+    inline World& GetWorld() const;
 
     // Enabling and disabling calls OnEnable / OnDisable when the object is active. A disabled
     // component gets no Update but still receives messages and keeps its routines.
@@ -74,9 +74,10 @@ public:
     void SendMessage(std::string_view name, const MessageArg& arg = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
-    // The world's facilities.
-    Time& Clock() const;
-    Input& GetInput() const;
+    // The world's facilities. The clock and the input, asked for many times a frame, are inline
+    // and defined in World.h.
+    inline Time& Clock() const;
+    inline Input& GetInput() const;
     Random& GetRandom() const;
     Services& GetServices() const;
 
@@ -120,6 +121,9 @@ private:
 #include "engine/GameObject.h"
 
 namespace kestrava {
+
+inline Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+inline World& Component::GetWorld() const { return gameObject_->GetWorld(); }
 
 // Inline: the animators, the event system and the backdrops ask every frame.
 inline bool Component::IsActiveAndEnabled() const {

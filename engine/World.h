@@ -205,4 +205,9 @@ private:
     FrameHooks* hooks_ = nullptr;
 };
 
+// A component's ways to its world's clock and input, defined here where the world is known whole:
+// a file that asks for them includes this header.
+inline Time& Component::Clock() const { return GetWorld().Clock(); }
+inline Input& Component::GetInput() const { return GetWorld().GetInput(); }
+
 }  // namespace kestrava
