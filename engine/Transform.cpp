@@ -7,18 +7,6 @@
 
 namespace kestrava {
 
-Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
-
-void Transform::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
-
-void Transform::SetRotation(Quat world) {
-    localRotation = NormalizeQuat(parent_ ? Inverse(parent_->Rotation()) * world : world);
-}
-
 Vec3 Transform::LossyScale() const { return parent_ ? Scale(parent_->LossyScale(), localScale) : localScale; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
