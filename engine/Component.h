@@ -110,6 +110,10 @@ private:
     bool noUpdate_ = false;        // the class has no Update of its own
     bool noLateUpdate_ = false;    // nor a LateUpdate
     bool lateUpdateIdle_ = false;  // out of the late updates by SetLateUpdating(false)
+    // Whether the world's start, update and late-update queues hold it now (World::Queue).
+    bool starting_ = false;
+    bool updating_ = false;
+    bool lateUpdating_ = false;
 };
 
 // Declares a component's class name for log lines.

@@ -137,10 +137,18 @@ void World::Track(Component& component) {
 void World::Queue(Component& component) {
     const bool live =
         component.enabled_ && !component.destroyed_ && component.gameObject_->ActiveInHierarchy();
-    starting_.Set(component, component.order_, live && component.awoken_ && !component.started_);
-    updating_.Set(component, component.order_, live && component.started_ && !component.noUpdate_);
-    lateUpdating_.Set(component, component.order_,
-                      live && component.started_ && !component.noLateUpdate_ && !component.lateUpdateIdle_);
+    // Each queue is searched only when the component joins or leaves it: most changes (an object
+    // switched on before its components start, a sound falling silent) touch one queue at most.
+    const auto place = [&](ComponentQueue& queue, bool& member, bool wanted) {
+        if (member != wanted) {
+            queue.Set(component, component.order_, wanted);
+            member = wanted;
+        }
+    };
+    place(starting_, component.starting_, live && component.awoken_ && !component.started_);
+    place(updating_, component.updating_, live && component.started_ && !component.noUpdate_);
+    place(lateUpdating_, component.lateUpdating_,
+          live && component.started_ && !component.noLateUpdate_ && !component.lateUpdateIdle_);
 }
 
 void World::Wake(Component& component) {
