@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Backdrop.h"
 
 // Arena: pause and the rewarded continue. A pause freezes the game (time scale 0) behind a panel

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Image.h"
 
 // Arena: the stalemate tap contest. Each tap pushes the meter up by StalemateHeroIncrement, the

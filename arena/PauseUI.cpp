@@ -3,6 +3,7 @@
 #include "arena/Arena.h"
 #include "arena/ArenaNames.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "save/Common.h"
 #include "save/SceneNames.h"
 

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Vignette.h"
+#include "engine/World.h"
 
 // The rig and the duel's shots: scene start, the frame (tracking and zoom), the shoulder view,
 // the anchor shots, the views from the middle of the arena, the tiger's death, the switches,

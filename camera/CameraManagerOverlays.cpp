@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "save/Common.h"
 #include "save/SceneNames.h"

@@ -1,9 +1,28 @@
 #include "camera/CentreFacingAnchor.h"
 
+#include <cstring>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
 namespace kestrava {
+namespace {
+
+// The look along `in` (level, towards the centre), kept for the last direction asked: the anchors
+// beside one fighter ask for the same one in each frame it moves. The same bits give the same look.
+Quat LookAlong(Vec3 in) {
+    thread_local Vec3 lastIn;
+    thread_local Quat lastLook;
+    thread_local bool known = false;
+    if (!known || std::memcmp(&in, &lastIn, sizeof in) != 0) {
+        lastLook = Quat::LookRotation(Normalize(in));
+        lastIn = in;
+        known = true;
+    }
+    return lastLook;
+}
+
+}  // namespace
 
 void CentreFacingAnchor::Update() {
     if (!Fighter) {
@@ -21,8 +40,7 @@ void CentreFacingAnchor::Update() {
     const Vec3 in{Centre.x - feet.x, 0.0f, Centre.z - feet.z};
     // A fighter on the centre itself looks the way it faces.
     const bool onCentre = !(Length(in) > 1e-4f);
-    const Quat facing =
-        onCentre ? Quat::LookRotation(Fighter->GetTransform().Forward()) : Quat::LookRotation(Normalize(in));
+    const Quat facing = onCentre ? Quat::LookRotation(Fighter->GetTransform().Forward()) : LookAlong(in);
     if (!turnKnown_ || Heading != turnHeading_ || Pitch != turnPitch_) {
         turn_ = Quat::Euler(Pitch, Heading, 0.0f);
         turnKnown_ = true;

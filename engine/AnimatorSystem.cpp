@@ -52,7 +52,9 @@ void AnimatorSystem::Step(World& world) {
         }
     }
     stepping_ = false;
-    Merge();
+    if (gap_ || !joining_.empty()) {
+        Merge();
+    }
 }
 
 void AnimatorSystem::OnComponentDestroyed(Component& component) { Remove(component); }
@@ -62,6 +64,7 @@ void AnimatorSystem::Remove(const Component& component) {
     joining_.erase(std::remove_if(joining_.begin(), joining_.end(), same), joining_.end());
     if (stepping_) {
         std::replace_if(animators_.begin(), animators_.end(), same, nullptr);
+        gap_ = true;
     } else {
         animators_.erase(std::remove_if(animators_.begin(), animators_.end(), same), animators_.end());
     }
@@ -69,6 +72,7 @@ void AnimatorSystem::Remove(const Component& component) {
 
 void AnimatorSystem::Merge() {
     animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
+    gap_ = false;
     for (Animator* animator : joining_) {
         auto later = std::upper_bound(
             animators_.begin(), animators_.end(), animator->creation_,

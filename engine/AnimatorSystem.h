@@ -31,6 +31,7 @@ private:
     std::vector<Animator*> animators_;  // creation order; a slot is null once its animator is gone
     std::vector<Animator*> joining_;    // added during a step
     bool stepping_ = false;
+    bool gap_ = false;  // a slot of animators_ was nulled during a step
 };
 
 }  // namespace kestrava

@@ -200,7 +200,10 @@ bool AudioSource::Sounding() const {
 }
 
 void AudioSource::LateUpdate() {
-    Refresh();
+    // Refresh's own first look, made here without the call: most frames no field has changed.
+    if (!refreshed_ || !(*refreshed_ == Fields{volume, pitch, loop, mute})) {
+        Refresh();
+    }
     // With nothing sounding a refresh sends nothing (Play and PlayOneShot send their own
     // settings), so the source sits out the late updates until one of them is called.
     if (!Sounding()) {

@@ -8,6 +8,7 @@
 #include "engine/Hash01.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 
 namespace kestrava {
 

@@ -14,10 +14,6 @@ std::string Component::Describe() const {
     return std::string(TypeName()) + " on '" + (gameObject_ ? gameObject_->name : std::string("?")) + "'";
 }
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-
-World& Component::GetWorld() const { return gameObject_->GetWorld(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;
@@ -39,10 +35,6 @@ void Component::SetLateUpdating(bool wanted) {
     lateUpdateIdle_ = !wanted;
     // Not a change of the world's structure: the UI's cached walks stay valid.
     GetWorld().Queue(*this);
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
@@ -83,8 +75,6 @@ void Component::SendMessage(std::string_view name, const MessageArg& arg, SendMe
     gameObject_->SendMessage(name, arg, options);
 }
 
-Time& Component::Clock() const { return GetWorld().Clock(); }
-Input& Component::GetInput() const { return GetWorld().GetInput(); }
 Random& Component::GetRandom() const { return GetWorld().GetRandom(); }
 Services& Component::GetServices() const { return GetWorld().GetServices(); }
 

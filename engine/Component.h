@@ -52,8 +52,8 @@ public:
     std::string Describe() const;
 
     GameObject& GetGameObject() const { return *gameObject_; }
-    Transform& GetTransform() const;
-    World& GetWorld() const;
+    inline Transform& GetTransform() const;
+    inline World& GetWorld() const;
 
     // Enabling and disabling calls OnEnable / OnDisable when the object is active. A disabled
     // component gets no Update but still receives messages and keeps its routines.
@@ -74,9 +74,10 @@ public:
     void SendMessage(std::string_view name, const MessageArg& arg = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
-    // The world's facilities.
-    Time& Clock() const;
-    Input& GetInput() const;
+    // The world's facilities. The clock and the input, asked for many times a frame, are inline
+    // and defined in World.h.
+    inline Time& Clock() const;
+    inline Input& GetInput() const;
     Random& GetRandom() const;
     Services& GetServices() const;
 
@@ -109,6 +110,10 @@ private:
     bool noUpdate_ = false;        // the class has no Update of its own
     bool noLateUpdate_ = false;    // nor a LateUpdate
     bool lateUpdateIdle_ = false;  // out of the late updates by SetLateUpdating(false)
+    // Whether the world's start, update and late-update queues hold it now (World::Queue).
+    bool starting_ = false;
+    bool updating_ = false;
+    bool lateUpdating_ = false;
 };
 
 // Declares a component's class name for log lines.
@@ -120,6 +125,14 @@ private:
 #include "engine/GameObject.h"
 
 namespace kestrava {
+
+inline Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+inline World& Component::GetWorld() const { return gameObject_->GetWorld(); }
+
+// Inline: the animators, the event system and the backdrops ask every frame.
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
+}
 
 template <typename T>
 T* Component::GetComponent() const {

@@ -33,9 +33,13 @@ public:
     // Calls `visit(component)` for each member created before `bound`, in creation order.
     template <typename Visit>
     void Walk(std::uint64_t bound, Visit&& visit) {
+        // While no visit changes the queue, its entries stay where they are: the walk reads them
+        // from where it last found them.
+        const Entry* entries = entries_.data();
+        std::size_t count = entries_.size();
         std::size_t i = 0;
-        while (i < entries_.size() && entries_[i].order < bound) {
-            const Entry entry = entries_[i];
+        while (i < count && entries[i].order < bound) {
+            const Entry entry = entries[i];
             const std::uint64_t version = version_;
             visit(*entry.component);
             if (version == version_) {
@@ -43,6 +47,8 @@ public:
             } else {
                 // The queue changed under the visit: go on after the member just visited.
                 i = static_cast<std::size_t>(Position(entry.order + 1) - entries_.begin());
+                entries = entries_.data();
+                count = entries_.size();
             }
         }
     }

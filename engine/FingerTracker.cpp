@@ -36,8 +36,10 @@ void FingerTracker::CancelAll() {
 }
 
 void FingerTracker::Report(Input& input) {
-    std::vector<Touch> touches;
-    std::vector<int> gone;
+    std::vector<Touch>& touches = touches_;
+    std::vector<int>& gone = gone_;
+    touches.clear();
+    gone.clear();
     for (int id : order_) {
         Finger& finger = fingers_[id];
         Touch touch;
@@ -77,7 +79,7 @@ void FingerTracker::Report(Input& input) {
         fingers_.erase(id);
         order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
     }
-    input.SetTouches(std::move(touches));
+    input.SetTouches(touches);
 }
 
 }  // namespace kestrava

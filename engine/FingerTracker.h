@@ -43,6 +43,9 @@ private:
     std::map<int, Finger> fingers_;
     std::vector<int> order_;  // finger ids in order of touching
     int nextFingerId_ = 0;
+    // Report's lists, kept so that a frame with fingers down allocates nothing.
+    std::vector<Touch> touches_;
+    std::vector<int> gone_;
 };
 
 }  // namespace kestrava

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,8 @@ public:
 
     // Starts a frame: forgets the last frame's touches and edges, keeps what is held.
     void BeginFrame();
-    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    // Copied into the input's own list, which keeps its room from frame to frame.
+    void SetTouches(std::span<const Touch> touches) { touches_.assign(touches.begin(), touches.end()); }
     void SetDpi(float dpi) { dpi_ = dpi; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
     // The primary pointer's state this frame; edges are derived from the last frame's.

@@ -36,18 +36,6 @@ Quat Quat::Euler(float xDegrees, float yDegrees, float zDegrees) {
            AngleAxis(zDegrees, Vec3::Forward());
 }
 
-Quat operator*(Quat a, Quat b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vec3 operator*(Quat q, Vec3 v) {
-    // v' = v + 2w(u × v) + 2u × (u × v), u the vector part.
-    const Vec3 u{q.x, q.y, q.z};
-    const Vec3 t = Cross(u, v) * 2.0f;
-    return v + t * q.w + Cross(u, t);
-}
-
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
     const Vec3 f = Normalize(forward);
     if (Dot(f, f) < 0.5f) {
@@ -116,14 +104,6 @@ Quat Inverse(Quat q) {
         return Quat::Identity();
     }
     return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
-Quat NormalizeQuat(Quat q) {
-    const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (n < 1e-20f) {
-        return Quat::Identity();
-    }
-    return {q.x / n, q.y / n, q.z / n, q.w / n};
 }
 
 float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

@@ -103,8 +103,29 @@ struct Quat {
     Vec3 EulerAngles() const;
 };
 
+// The products and the normalisation are inline: the fighters, the cameras and every transform
+// with a rotation use them many times a frame.
+inline Quat operator*(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+inline Vec3 operator*(Quat q, Vec3 v) {
+    // v' = v + 2w(u × v) + 2u × (u × v), u the vector part.
+    const Vec3 u{q.x, q.y, q.z};
+    const Vec3 t = Cross(u, v) * 2.0f;
+    return v + t * q.w + Cross(u, t);
+}
+
 Quat Inverse(Quat q);
-Quat NormalizeQuat(Quat q);
+
+inline Quat NormalizeQuat(Quat q) {
+    const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (n < 1e-20f) {
+        return Quat::Identity();
+    }
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
 float Dot(Quat a, Quat b);
 // The angle in degrees between two orientations.
 float Angle(Quat a, Quat b);

@@ -208,15 +208,7 @@ bool RoutineScheduler::HasRoutines(const Component& owner) const {
     });
 }
 
-void RoutineScheduler::Collect() {
-    // A routine's body is never destroyed while any routine is running: the running one may be
-    // the very body, or hold it as a sub-step.
-    if (depth_ > 0) {
-        return;
-    }
-    if (!anyOver_) {
-        return;  // most frames end no routine: nothing to move or free
-    }
+void RoutineScheduler::CollectOver() {
     anyOver_ = false;  // set again by any routine that ends while the bodies below are destroyed
     std::vector<std::unique_ptr<RoutineTask>> finished;
     auto split = std::stable_partition(tasks_.begin(), tasks_.end(),

@@ -156,7 +156,15 @@ private:
     friend class Routine;
 
     void Resume(RoutineTask& task);
-    void Collect();
+    // Frees the bodies of ended routines. A routine's body is never destroyed while any routine
+    // is running: the running one may be the very body, or hold it as a sub-step. Most frames end
+    // no routine: then there is nothing to move or free, which is seen here without a call.
+    void Collect() {
+        if (depth_ == 0 && anyOver_) {
+            CollectOver();
+        }
+    }
+    void CollectOver();
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<RoutineTask*> endOfFrameScratch_;  // ResumeEndOfFrame's list, kept between frames

@@ -3,20 +3,9 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace kestrava {
-
-Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
-
-void Transform::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
-
-void Transform::SetRotation(Quat world) {
-    localRotation = NormalizeQuat(parent_ ? Inverse(parent_->Rotation()) * world : world);
-}
 
 Vec3 Transform::LossyScale() const { return parent_ ? Scale(parent_->LossyScale(), localScale) : localScale; }
 
@@ -51,6 +40,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    owner_->world_->HierarchyChanged();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

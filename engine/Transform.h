@@ -24,10 +24,13 @@ public:
     Vec3 localScale = Vec3::One();
 
     // World position, rotation and scale (scale ignores rotation in the parent chain).
-    Vec3 Position() const;
-    void SetPosition(Vec3 world);
-    Quat Rotation() const;
-    void SetRotation(Quat world);
+    // Inline: read and set many times a frame, most often on an object with no parent.
+    Vec3 Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+    void SetPosition(Vec3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
+    Quat Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
+    void SetRotation(Quat world) {
+        localRotation = NormalizeQuat(parent_ ? Inverse(parent_->Rotation()) * world : world);
+    }
     Vec3 LossyScale() const;
 
     // Euler angles in degrees, each in [0, 360).

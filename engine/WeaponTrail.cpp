@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 
 namespace kestrava {
 

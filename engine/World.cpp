@@ -26,6 +26,7 @@ std::uint64_t NextStructureVersion() {
 World::World(std::uint64_t seed)
     : structureVersion_(NextStructureVersion()),
       componentsVersion_(NextStructureVersion()),
+      hierarchyVersion_(NextStructureVersion()),
       random_(seed),
       services_(std::make_unique<Services>()),
       audio_(std::make_unique<NullAudioDevice>(time_)),
@@ -119,11 +120,14 @@ void World::InstallSystem(FramePhase phase, std::unique_ptr<FrameSystem> system)
 
 void World::Register(Component& component) {
     componentsVersion_ = NextStructureVersion();
+    HierarchyChanged();
     component.order_ = nextOrder_++;
     Track(component);
 }
 
 void World::StructureChanged() { structureVersion_ = NextStructureVersion(); }
+
+void World::HierarchyChanged() { hierarchyVersion_ = NextStructureVersion(); }
 
 void World::Track(Component& component) {
     StructureChanged();
@@ -133,10 +137,18 @@ void World::Track(Component& component) {
 void World::Queue(Component& component) {
     const bool live =
         component.enabled_ && !component.destroyed_ && component.gameObject_->ActiveInHierarchy();
-    starting_.Set(component, component.order_, live && component.awoken_ && !component.started_);
-    updating_.Set(component, component.order_, live && component.started_ && !component.noUpdate_);
-    lateUpdating_.Set(component, component.order_,
-                      live && component.started_ && !component.noLateUpdate_ && !component.lateUpdateIdle_);
+    // Each queue is searched only when the component joins or leaves it: most changes (an object
+    // switched on before its components start, a sound falling silent) touch one queue at most.
+    const auto place = [&](ComponentQueue& queue, bool& member, bool wanted) {
+        if (member != wanted) {
+            queue.Set(component, component.order_, wanted);
+            member = wanted;
+        }
+    };
+    place(starting_, component.starting_, live && component.awoken_ && !component.started_);
+    place(updating_, component.updating_, live && component.started_ && !component.noUpdate_);
+    place(lateUpdating_, component.lateUpdating_,
+          live && component.started_ && !component.noLateUpdate_ && !component.lateUpdateIdle_);
 }
 
 void World::Wake(Component& component) {
@@ -290,6 +302,7 @@ void World::DestroyPending() {
 
 void World::DestroyTree(GameObject& object) {
     StructureChanged();
+    HierarchyChanged();
     // Children first, then this object: disable, stop routines, OnDestroy, forget.
     while (!object.transform_.Children().empty()) {
         DestroyTree(object.transform_.Children().back()->GetGameObject());

@@ -77,6 +77,10 @@ public:
     // The same for components alone: it changes when one is added or destroyed (and then the
     // structure version changes too).
     std::uint64_t ComponentsVersion() const { return componentsVersion_; }
+    // The same for the shape of the object tree: it changes when an object goes or moves to another
+    // parent, or a component comes or goes; not when one is activated or enabled, so a walk kept by
+    // it reads those flags afresh.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
     // While a build scope is open, new components wake only when the outermost scope closes, so
@@ -152,6 +156,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     static constexpr std::size_t Index(FramePhase phase) { return static_cast<std::size_t>(phase); }
 
@@ -174,7 +179,9 @@ private:
     std::uint64_t nextOrder_ = 0;  // creation order of the next component
     std::uint64_t structureVersion_;
     std::uint64_t componentsVersion_;
+    std::uint64_t hierarchyVersion_;
     void StructureChanged();
+    void HierarchyChanged();
     // Woken, enabled on an active object and not started yet.
     ComponentQueue starting_;
     // Started, enabled on an active object, and with an Update (or a LateUpdate) of their own.
@@ -197,5 +204,10 @@ private:
     std::array<std::unique_ptr<FrameSystem>, static_cast<std::size_t>(FramePhase::Count)> systems_;
     FrameHooks* hooks_ = nullptr;
 };
+
+// A component's ways to its world's clock and input, defined here where the world is known whole:
+// a file that asks for them includes this header.
+inline Time& Component::Clock() const { return GetWorld().Clock(); }
+inline Input& Component::GetInput() const { return GetWorld().GetInput(); }
 
 }  // namespace kestrava

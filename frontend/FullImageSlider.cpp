@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

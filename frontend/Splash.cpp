@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Services.h"
+#include "engine/World.h"
 #include "frontend/FrontendNames.h"
 #include "save/Common.h"
 #include "save/SceneNames.h"

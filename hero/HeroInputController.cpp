@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "hero/HeroScript.h"
 
 namespace kestrava {

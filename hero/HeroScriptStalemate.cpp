@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
+#include "engine/World.h"
 #include "hero/HeroNames.h"
 #include "hero/HeroScript.h"
 #include "tiger/Tiger.h"

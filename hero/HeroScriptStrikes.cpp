@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/WeaponTrail.h"
+#include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "hero/HeroScript.h"
 #include "tiger/Tiger.h"

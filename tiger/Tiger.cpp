@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "hero/HeroNames.h"
 #include "hero/HeroScript.h"
 #include "save/Common.h"

@@ -15,13 +15,15 @@ namespace {
 
 bool Positive(Vec2 v) { return v.x > 0.0f && v.y > 0.0f && std::isfinite(v.x) && std::isfinite(v.y); }
 
-// One element of a root canvas's tree, as its objects stand: what the walk finds once, so a
-// later walk only reads the rectangles and the groups' fields.
+// One object of a root canvas's tree with a rectangle, whether it is shown now or not: what the
+// walk finds once, so that a later walk only reads the flags, the rectangles and the groups.
 struct TreeNode {
     GameObject* object = nullptr;
     const RectTransform* rect = nullptr;     // null for the root canvas
+    const Canvas* canvas = nullptr;          // a canvas on it (the root's own for the root)
     std::ptrdiff_t parent = -1;              // index of the element it is placed in
-    std::vector<const CanvasGroup*> groups;  // enabled groups on it
+    std::size_t end = 0;                     // index just after the last node below it
+    std::vector<const CanvasGroup*> groups;  // every group on it, enabled or not
 };
 
 // The UI parts of every object that has any, found once for each set of components the world
@@ -69,37 +71,32 @@ const UiIndex& IndexOf(const World& world) {
     return kept;
 }
 
-// The tree below `object` in drawing order.
-void Gather(const UiIndex& index, GameObject& object, const RectTransform* rect, std::ptrdiff_t parent,
-            std::vector<TreeNode>& nodes) {
+// The tree below `object` in drawing order, inactive objects and switched-off canvases included:
+// the walk that reads the tree passes them over, so switching them on and off keeps it.
+void Gather(const UiIndex& index, GameObject& object, const RectTransform* rect, const Canvas* canvas,
+            std::ptrdiff_t parent, std::vector<TreeNode>& nodes) {
     TreeNode node;
     node.object = &object;
     node.rect = rect;
+    node.canvas = canvas;
     node.parent = parent;
     if (const auto it = index.parts.find(&object); it != index.parts.end()) {
-        for (const CanvasGroup* group : it->second.groups) {
-            if (group->IsEnabled()) {
-                node.groups.push_back(group);
-            }
-        }
+        node.groups = it->second.groups;
     }
     const auto self = static_cast<std::ptrdiff_t>(nodes.size());
     nodes.push_back(std::move(node));
     for (const Transform* child : object.GetTransform().Children()) {
         GameObject& childObject = child->GetGameObject();
-        if (!childObject.ActiveInHierarchy() || childObject.IsDestroyed()) {
-            continue;
-        }
         const auto it = index.parts.find(&childObject);
-        if (it == index.parts.end() || !it->second.rect ||
-            (it->second.canvas && !it->second.canvas->IsEnabled())) {
-            continue;  // not a UI element, or a canvas switched off with all it holds
+        if (it == index.parts.end() || !it->second.rect) {
+            continue;  // not a UI element
         }
-        Gather(index, childObject, it->second.rect, self, nodes);
+        Gather(index, childObject, it->second.rect, it->second.canvas, self, nodes);
     }
+    nodes[static_cast<std::size_t>(self)].end = nodes.size();
 }
 
-// The root canvases and their trees, kept until the world's objects change.
+// Every root canvas and its tree, kept until the shape of the world's object tree changes.
 struct CanvasTrees {
     std::uint64_t version = 0;
     std::vector<Canvas*> roots;
@@ -108,25 +105,30 @@ struct CanvasTrees {
 
 const CanvasTrees& TreesOf(const World& world) {
     // The pointer asks on every press and release and the renderer every frame, while the
-    // objects seldom change: the last answer serves until they do.
+    // objects seldom come, go or move: the last answer serves until they do. Prompts and
+    // effects switched on and off between presses leave it as it is.
     thread_local CanvasTrees kept;
-    if (kept.version != world.StructureVersion()) {
+    if (kept.version != world.HierarchyVersion()) {
         kept.roots.clear();
         kept.trees.clear();
         const UiIndex& index = IndexOf(world);
         for (Canvas* canvas : index.canvases) {
-            GameObject& object = canvas->GetGameObject();
-            if (object.IsDestroyed() || !object.ActiveInHierarchy() || !canvas->IsEnabled() ||
-                !canvas->IsRootCanvas()) {
+            if (canvas->GetGameObject().IsDestroyed() || !canvas->IsRootCanvas()) {
                 continue;
             }
             kept.roots.push_back(canvas);
             kept.trees.emplace_back();
-            Gather(index, object, nullptr, -1, kept.trees.back());
+            Gather(index, canvas->GetGameObject(), nullptr, canvas, -1, kept.trees.back());
         }
-        kept.version = world.StructureVersion();
+        kept.version = world.HierarchyVersion();
     }
     return kept;
+}
+
+// Whether a root canvas shows this frame.
+bool Shown(const Canvas& canvas) {
+    const GameObject& object = canvas.GetGameObject();
+    return !object.IsDestroyed() && object.ActiveInHierarchy() && canvas.IsEnabled();
 }
 
 }  // namespace
@@ -200,22 +202,37 @@ Canvas* Canvas::RootCanvasOf(const GameObject& object) {
     return root;
 }
 
-std::vector<Canvas*> Canvas::RootCanvases(const World& world) { return TreesOf(world).roots; }
+std::vector<Canvas*> Canvas::RootCanvases(const World& world) {
+    std::vector<Canvas*> shown;
+    for (Canvas* canvas : TreesOf(world).roots) {
+        if (Shown(*canvas)) {
+            shown.push_back(canvas);
+        }
+    }
+    return shown;
+}
 
 std::vector<CanvasElement> Canvas::CollectElements(const World& world, Vec2 screenSize) {
     const CanvasTrees& trees = TreesOf(world);
-    std::vector<std::size_t> order(trees.roots.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+    std::vector<std::size_t> order;
+    std::size_t nodes = 0;
+    for (std::size_t i = 0; i < trees.roots.size(); ++i) {
+        if (Shown(*trees.roots[i])) {
+            order.push_back(i);
+            nodes += trees.trees[i].size();
+        }
     }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return trees.roots[a]->sortOrder < trees.roots[b]->sortOrder;
     });
     std::vector<CanvasElement> elements;
+    elements.reserve(nodes);
+    // The element each node of the tree being walked became (only shown nodes have one).
+    thread_local std::vector<std::size_t> placed;
     for (const std::size_t root : order) {
         const Canvas* canvas = trees.roots[root];
         const std::vector<TreeNode>& tree = trees.trees[root];
-        const std::size_t first = elements.size();
+        placed.resize(tree.size());
         // Groups above a canvas still count for it.
         CanvasElement inherited;
         if (const Transform* parent = canvas->GetTransform().Parent()) {
@@ -224,21 +241,30 @@ std::vector<CanvasElement> Canvas::CollectElements(const World& world, Vec2 scre
             inherited.interactable = CanvasGroup::Interactable(above);
             inherited.blocksRaycasts = CanvasGroup::BlocksRaycasts(above);
         }
-        for (const TreeNode& node : tree) {
-            CanvasElement element =
-                node.parent < 0 ? inherited : elements[first + static_cast<std::size_t>(node.parent)];
+        for (std::size_t i = 0; i < tree.size();) {
+            const TreeNode& node = tree[i];
+            if (node.parent >= 0 &&
+                (!node.object->ActiveInHierarchy() || (node.canvas && !node.canvas->IsEnabled()))) {
+                i = node.end;  // not shown, and nor is anything below it
+                continue;
+            }
+            const CanvasElement* above =
+                node.parent < 0 ? nullptr : &elements[placed[static_cast<std::size_t>(node.parent)]];
+            CanvasElement element = above ? *above : inherited;
             for (const CanvasGroup* group : node.groups) {
-                element.alpha *= group->Alpha();
-                element.interactable = element.interactable && group->interactable;
-                element.blocksRaycasts = element.blocksRaycasts && group->blocksRaycasts;
+                if (group->IsEnabled()) {
+                    element.alpha *= group->Alpha();
+                    element.interactable = element.interactable && group->interactable;
+                    element.blocksRaycasts = element.blocksRaycasts && group->blocksRaycasts;
+                }
             }
             element.placement =
-                node.parent < 0
-                    ? canvas->RootPlacement(screenSize)
-                    : node.rect->PlaceIn(elements[first + static_cast<std::size_t>(node.parent)].placement);
+                above ? node.rect->PlaceIn(above->placement) : canvas->RootPlacement(screenSize);
             element.object = node.object;
             element.screenRect = element.placement.ScreenRect();
+            placed[i] = elements.size();
             elements.push_back(element);
+            ++i;
         }
     }
     return elements;

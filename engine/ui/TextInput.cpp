@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Text.h"
 
 namespace kestrava {

@@ -55,8 +55,13 @@ void HeadlessRunner::PollInput(Input& input) {
     // As on the desktop, what is typed while no field wants it goes nowhere.
     input.SetTypedText(input.TextInputWanted() ? std::move(typed_) : std::string());
     typed_.clear();
+    // A key held as it was gives no edge, which the frame's start has already cleared: only the
+    // keys that went down or up are told.
     for (std::size_t k = 0; k < keys_.size(); ++k) {
-        input.SetKey(static_cast<Key>(k), keys_[k]);
+        const auto key = static_cast<Key>(k);
+        if (input.KeyHeld(key) != keys_[k]) {
+            input.SetKey(key, keys_[k]);
+        }
     }
 }
 

@@ -92,5 +92,44 @@ TEST_F(CentreFacingAnchorTest, FollowsEveryChangeOfWhatPlacesIt) {
     }
 }
 
+// Anchors beside two fighters, both stepping about, each look from their own fighter's feet
+// towards the centre in every frame: the look one anchor works out never serves another's feet.
+TEST_F(CentreFacingAnchorTest, EachAnchorLooksAtTheCentreFromItsOwnFightersFeet) {
+    GameObject& tiger = world.CreateObject("Tiger");
+    GameObject& tigerShot = world.CreateObject("TigerShotAnchor");
+    CentreFacingAnchor& beside = tigerShot.AddComponent<CentreFacingAnchor>();
+    beside.Fighter = &tiger;
+    beside.Centre = anchor.Centre;
+    anchor.Offset = beside.Offset = {};
+    anchor.Heading = anchor.Pitch = 0.0f;
+    struct Steps {
+        Vec3 hero;
+        Vec3 tiger;
+    };
+    const Steps steps[] = {
+        {{3.0f, 0.0f, -2.0f}, {-2.0f, 0.0f, 4.0f}},
+        {{3.0f, 0.0f, -2.0f}, {3.0f, 0.0f, -2.0f}},  // both on one spot
+        {{2.5f, 0.0f, -2.0f}, {3.0f, 0.0f, -2.0f}},
+        {{2.5f, 0.0f, -2.0f}, {-4.0f, 0.0f, 0.5f}},
+        {{-1.0f, 0.0f, 3.0f}, {2.5f, 0.0f, -2.0f}},  // the tiger where the hero stood
+    };
+    const auto expectLooksAtCentre = [&](const GameObject& fighter, const GameObject& shot) {
+        const Vec3 feet = fighter.GetTransform().Position();
+        const Vec3 towards = Normalize(Vec3{anchor.Centre.x - feet.x, 0.0f, anchor.Centre.z - feet.z});
+        const Vec3 forward = shot.GetTransform().Forward();
+        EXPECT_NEAR(forward.x, towards.x, 1e-5f);
+        EXPECT_NEAR(forward.y, 0.0f, 1e-5f);
+        EXPECT_NEAR(forward.z, towards.z, 1e-5f);
+    };
+    for (const Steps& step : steps) {
+        hero.GetTransform().localPosition = step.hero;
+        tiger.GetTransform().localPosition = step.tiger;
+        runner.RunFrames(1);
+        SCOPED_TRACE(::testing::Message() << "hero at " << step.hero.x << ", " << step.hero.z);
+        expectLooksAtCentre(hero, anchorObject);
+        expectLooksAtCentre(tiger, tigerShot);
+    }
+}
+
 }  // namespace
 }  // namespace kestrava

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "common/HeadlessWorld.h"
 #include "engine/Tween.h"
@@ -352,6 +354,74 @@ TEST_F(UiTest, TheKeptCanvasTreesFollowEveryChangeOfTheObjectsAndTheirFields) {
     EXPECT_FLOAT_EQ(barElement().screenRect.Width(), 200.0f);
     EXPECT_FLOAT_EQ(barElement().alpha, 0.5f);
     EXPECT_FALSE(barElement().blocksRaycasts);
+}
+
+// The trees are kept while the world's objects keep their places and components, and what is
+// switched on and off is read at each walk: each way a screen can change shows in the very next
+// list, the same as a list worked out afresh.
+TEST_F(UiTest, TheKeptCanvasTreesFollowEveryChangeOfWhatAScreenIsMadeOf) {
+    const Layout fill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}};
+    GameObject& hud = Element("Hud", fill).GetGameObject();
+    CanvasGroup& hudFade = hud.AddComponent<CanvasGroup>();
+    hudFade.alpha = 0.5f;
+    GameObject& bar = Element("Bar", fill, &hud).GetGameObject();
+    GameObject& prompt = Element("Prompt", fill).GetGameObject();
+    GameObject& model = world.CreateObject("Model", &canvasObject);  // no rectangle: not UI
+    GameObject& nested = Element("Nested", fill).GetGameObject();
+    Canvas& nestedCanvas = nested.AddComponent<Canvas>();
+    Element("UnderNested", fill, &nested);
+    GameObject& rig = world.CreateObject("Rig");  // a fighter's part holding a canvas of its own
+    GameObject& rigCanvas = world.CreateObject("RigCanvas", &rig);
+    rigCanvas.AddComponent<Canvas>();
+    Element("RigLabel", fill, &rigCanvas);
+    GameObject& lone = world.CreateObject("LoneCanvas");
+    lone.AddComponent<Canvas>();
+
+    const auto screen = [&] {
+        std::string drawn;
+        for (const CanvasElement& element : Canvas::CollectElements(world, {1920, 1080})) {
+            drawn += element.object->name + "@" + std::to_string(element.alpha) + " ";
+        }
+        return drawn;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"an element switched off", [&] { prompt.SetActive(false); }},
+        {"and on again", [&] { prompt.SetActive(true); }},
+        {"an element switched off with what it holds", [&] { hud.SetActive(false); }},
+        {"and on again", [&] { hud.SetActive(true); }},
+        {"a group disabled", [&] { hudFade.SetEnabled(false); }},
+        {"and enabled again", [&] { hudFade.SetEnabled(true); }},
+        {"a group added", [&] { bar.AddComponent<CanvasGroup>().alpha = 0.25f; }},
+        {"a nested canvas switched off", [&] { nestedCanvas.SetEnabled(false); }},
+        {"and on again", [&] { nestedCanvas.SetEnabled(true); }},
+        {"a plain object given a rectangle", [&] { model.AddComponent<RectTransform>(); }},
+        {"an element moved under another",
+         [&] { prompt.GetTransform().SetParent(&hud.GetTransform(), false); }},
+        {"the object above a canvas switched off", [&] { rig.SetActive(false); }},
+        {"and on again", [&] { rig.SetActive(true); }},
+        {"a canvas moved under a plain object of a canvas",
+         [&] { rig.GetTransform().SetParent(&model.GetTransform(), false); }},
+        {"and back to the top", [&] { rig.GetTransform().SetParent(nullptr, false); }},
+        {"a canvas added above a root canvas", [&] { rig.AddComponent<Canvas>(); }},
+        {"an element made", [&] { Element("Score", fill, &hud); }},
+        {"an element destroyed", [&] { world.DestroyImmediate(bar); }},
+        {"a root canvas destroyed", [&] { world.DestroyImmediate(rig); }},
+        {"a canvas with nothing in it destroyed", [&] { world.DestroyImmediate(lone); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = screen();
+        c.change();
+        const std::string kept = screen();
+        Canvas::CollectElements(World{2}, {1920, 1080});  // the kept trees are another world's now
+        const std::string afresh = screen();
+        EXPECT_NE(afresh, before);
+        EXPECT_EQ(kept, afresh);
+    }
 }
 
 TEST_F(UiTest, AnExpandingCanvasLaysAnUprightScreenOutFromItsUprightReference) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +136,79 @@ TEST_F(Lifecycle, ADisabledComponentIsNotUpdatedButStartsWhenEnabled) {
     w.SetEnabled(true);
     runner.RunFrames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"w.OnEnable", "w.Start", "w.Update", "w.LateUpdate"}));
+}
+
+// A witness that can set its late updates aside, as a silent sound source does.
+class IdleWitness : public Witness {
+public:
+    KESTRAVA_COMPONENT(IdleWitness)
+    void LateUpdating(bool wanted) { SetLateUpdating(wanted); }
+};
+
+// The frame's queues follow every change of a component's state, one after another: after each,
+// the next frame updates it exactly when it is enabled on an active object, and late-updates it
+// then too unless it has set its late updates aside.
+TEST_F(Lifecycle, TheFrameUpdatesAComponentExactlyWhileItsStateSaysSo) {
+    GameObject& parent = world.CreateObject("Parent");
+    GameObject& child = world.CreateObject("Child", &parent);
+    IdleWitness& w = child.AddComponent<IdleWitness>();
+    bool idle = false;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"disabled", [&] { w.SetEnabled(false); }},
+        {"enabled", [&] { w.SetEnabled(true); }},
+        {"its object switched off", [&] { child.SetActive(false); }},
+        {"and on", [&] { child.SetActive(true); }},
+        {"the parent switched off", [&] { parent.SetActive(false); }},
+        {"disabled under it", [&] { w.SetEnabled(false); }},
+        {"the parent on, the component still off", [&] { parent.SetActive(true); }},
+        {"enabled again", [&] { w.SetEnabled(true); }},
+        {"late updates set aside",
+         [&] {
+             w.LateUpdating(false);
+             idle = true;
+         }},
+        {"switched off and on while set aside",
+         [&] {
+             child.SetActive(false);
+             child.SetActive(true);
+         }},
+        {"late updates back",
+         [&] {
+             w.LateUpdating(true);
+             idle = false;
+         }},
+        {"set aside while switched off",
+         [&] {
+             child.SetActive(false);
+             w.LateUpdating(false);
+             idle = true;
+         }},
+        {"on again", [&] { child.SetActive(true); }},
+        {"moved out from under its parent", [&] { child.GetTransform().SetParent(nullptr, false); }},
+        {"back while set aside",
+         [&] {
+             w.LateUpdating(true);
+             idle = false;
+         }},
+    };
+    runner.RunFrames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        journal.clear();
+        runner.RunFrames(1);
+        const bool live = w.IsActiveAndEnabled();
+        const auto heard = [&](const char* hook) {
+            return std::find(journal.begin(), journal.end(), std::string("w.") + hook) != journal.end();
+        };
+        EXPECT_EQ(heard("Update"), live);
+        EXPECT_EQ(heard("LateUpdate"), live && !idle);
+    }
 }
 
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildren) {
