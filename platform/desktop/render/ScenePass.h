@@ -87,7 +87,7 @@ private:
     std::vector<Vec3> trailScratch_;
     Color sceneTint_ = Color::White();  // the stalemate darkens the world
     bool drew_ = false;                 // whether this camera drew anything
-    bool cull_ = true;
+    bool cull_ = true;          // whether what cannot show is left out (SetCulling)
     bool culling_ = false;      // whether back faces are being left out now
     bool viewMirrors_ = false;  // whether this camera's view turns windings round
     GLenum frontFace_ = GL_CCW;  // the winding set as the front; 0 when not known
