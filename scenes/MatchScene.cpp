@@ -203,9 +203,12 @@ void WalkHint(World& world, GameObject& indicator) {
     Stretch(indicator, V::WholeParent);
     auto zone = [&](const char* name, const V::UiArea& area) {
         GameObject& object = Stretch(world.CreateObject(name, &indicator), area);
-        // The zones are the halves the player holds, so they keep catching the pointer.
+        // The zones are the halves the player holds, so they keep catching the pointer. Their
+        // glow is soft: it has no edge to keep sharp.
         object.AddComponent<Image>();
-        return &Show(object, V::WalkZonePicture);
+        Image* glow = &Show(object, V::WalkZonePicture);
+        glow->soft = true;
+        return glow;
     };
     hint.LeftSquare = zone("WalkLeftZone", V::WalkLeftZoneArea);
     hint.RightSquare = zone("WalkRightZone", V::WalkRightZoneArea);
@@ -338,8 +341,8 @@ void BuildMatchScene(World& world, bool endless) {
     hudCanvas.uprightReferenceResolution = V::HudUprightReference;
     // The soft pictures over the whole screen lead the HUD, under every sharp element of it, so
     // that the renderer may draw them as coarsely as the scene (Image::soft): the wound's red, the
-    // stalemate's flash, the focus lines of a slow moment and the tiger's slashes. The director
-    // shows them.
+    // stalemate's flash, the focus lines of a slow moment and the tiger's slashes, which the
+    // director shows, and the glow of the walk lesson's halves, which the first lesson lights.
     GameObject& hurtOverlay = Stretch(Off(world, "HurtOverlay", &hud), V::WholeParent);
     GameObject& stalemateFlash = Stretch(Off(world, "StalemateFlash", &hud), V::WholeParent);
     GameObject& focusFx = Stretch(Off(world, "FocusFx", &hud), V::WholeParent);
@@ -353,6 +356,8 @@ void BuildMatchScene(World& world, bool endless) {
         tigerStalemateSlashes.push_back(&Slash(world, "TigerStalemateSlash" + std::to_string(i), hud,
                                                V::TigerStalemateSlashSeconds, V::TigerStalemateSlashes[i]));
     }
+    // Its tapping hands are the first sharp pictures, over the glow.
+    GameObject& walkHelpIndicator = Off(world, "WalkHelpIndicator", &hud);
 
     // The tiger.
     Tiger& t = tiger.AddComponent<Tiger>();
@@ -618,7 +623,6 @@ void BuildMatchScene(World& world, bool endless) {
 
     // The help prompts, each off until its lesson or moment.
     for (auto [field, name] : {std::pair{&a.WalkHelpText, "WalkHelpText"},
-                               {&a.WalkHelpIndicator, "WalkHelpIndicator"},
                                {&a.AttackHelpIndicator, "AttackHelpIndicator"},
                                {&a.DodgeHelpIndicator, "DodgeHelpIndicator"},
                                {&a.AttackHelpFeedback, "AttackHelpFeedback"},
@@ -630,6 +634,7 @@ void BuildMatchScene(World& world, bool endless) {
         *field = &Off(world, name, &hud);
     }
     Write(*a.WalkHelpText, V::WalkHelpLabel, Say::WalkHelp);
+    a.WalkHelpIndicator = &walkHelpIndicator;
     WalkHint(world, *a.WalkHelpIndicator);
     Stretch(*a.AttackHelpIndicator, V::WholeParent);
     LabelOf(world, "AttackHelpText", *a.AttackHelpIndicator, V::AttackHelpLabel, Say::AttackHelp);
