@@ -291,15 +291,29 @@ TEST_F(MatchPicture, TheSpearsTrailFollowsTheDrawnSpearTipThroughAJumpAttack) {
     EXPECT_LT(differing(Draw(), lastWithout), 10);
 }
 
-TEST_F(MatchPicture, TheVignetteDarkensTheCornersAndLeavesTheMiddle) {
-    const Picture plain = Draw();
-    CameraManager::instance->SetVignetting(true);
-    const Picture framed = Draw();
-    SavePicture(framed, "vignette.png");
-    const Vec2 corner{static_cast<float>(Width) - 30.0f, static_cast<float>(Height) - 30.0f};
+// The vignette goes on in the composite when the upscale smooths the scene's edges, and over the
+// scene's own picture before a plain copy up when it does not: it must look the same either way.
+TEST_F(MatchPicture, TheVignetteDarkensTheCornersAndLeavesTheMiddleWhicheverWayTheSceneIsScaledUp) {
+    const Vec2 corners[] = {{30.0f, 30.0f},
+                            {static_cast<float>(Width) - 30.0f, static_cast<float>(Height) - 30.0f}};
     const Vec2 middle{static_cast<float>(Width) / 2.0f, static_cast<float>(Height) * 0.55f};
-    EXPECT_LT(MeanBrightness(framed, corner, 10), MeanBrightness(plain, corner, 10) * 0.8f);
-    EXPECT_NEAR(MeanBrightness(framed, middle, 10), MeanBrightness(plain, middle, 10), 6.0f);
+    float darkened[2][2] = {};
+    for (bool smoothEdges : {true, false}) {
+        SCOPED_TRACE(smoothEdges ? "edges smoothed" : "plain copy up");
+        CameraManager::instance->SetVignetting(false);
+        const Picture plain = Draw(smoothEdges);
+        CameraManager::instance->SetVignetting(true);
+        const Picture framed = Draw(smoothEdges);
+        SavePicture(framed, smoothEdges ? "vignette.png" : "vignette-plain-copy.png");
+        for (int i = 0; i < 2; ++i) {
+            darkened[smoothEdges][i] = MeanBrightness(framed, corners[i], 10) / MeanBrightness(plain, corners[i], 10);
+            EXPECT_LT(darkened[smoothEdges][i], 0.8f);
+        }
+        EXPECT_NEAR(MeanBrightness(framed, middle, 10), MeanBrightness(plain, middle, 10), 6.0f);
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(darkened[true][i], darkened[false][i], 0.05f) << "corner " << i;
+    }
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ void RenderedMatch::SetUp() {
     runner.RunFrames(3);
 }
 
-Picture RenderedMatch::Draw() {
-    RenderContext::Get().Renderer().Render(world, Width, Height, 0.75f);
+Picture RenderedMatch::Draw(bool smoothEdges) {
+    RenderContext::Get().Renderer().Render(world, Width, Height, 0.75f, smoothEdges);
     return RenderContext::Get().Renderer().LastFrame();
 }
 

@@ -51,8 +51,9 @@ protected:
     // Loads the match again for a player past the lessons (hero level 1) and plays its first
     // frames.
     void RestartPastTheLessons();
-    // Renders the world as it is now and returns the picture.
-    Picture Draw();
+    // Renders the world as it is now at the start's scale of 0.75 and returns the picture; the
+    // scene's edges are smoothed on the way up unless told otherwise.
+    Picture Draw(bool smoothEdges = true);
 };
 
 }  // namespace kestrava::testing

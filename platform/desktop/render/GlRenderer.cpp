@@ -117,7 +117,8 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
         return false;
     }
     // The cameras before the first that keeps the colour below it (layered mode) draw the
-    // background that camera softens: they draw it at half the scene's size.
+    // background that camera softens: they draw it at the blur's size, a quarter of the scene's
+    // width and height.
     const auto layered = std::find_if(cameras.begin(), cameras.end(), [](const Camera* camera) {
         return camera->clearMode == ClearMode::DepthOnly;
     });
@@ -189,10 +190,16 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
         painted = true;
     }
     const bool scaled = painted || vignette > 0.0f;
+    const bool smooth = smoothEdges && scale < 0.999f;
+    if (vignette > 0.0f && !smooth) {
+        // Over the scene's picture at its size, so that the upscale stays a plain copy.
+        s.post.VignetteScene(vignette, smoothness, vignetteColor);
+        vignette = 0.0f;
+    }
     if (!scaled) {
         s.post.ClearFrame(cleared);  // only a clear colour to scale up: fill the window with it
     } else {
-        s.post.Composite(vignette, smoothness, vignetteColor, smoothEdges && scale < 0.999f);
+        s.post.Composite(vignette, smoothness, vignetteColor, smooth);
     }
     s.ui.Flush(width, height);
     return scaled;

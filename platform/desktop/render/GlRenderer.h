@@ -41,7 +41,7 @@ public:
 
 private:
     // The passes the driver makes code for ahead of their use: the upscale's, then the scene's.
-    static constexpr int WarmPasses = 5;
+    static constexpr int WarmPasses = 6;
     void Warm(int pass);
 
     struct State;

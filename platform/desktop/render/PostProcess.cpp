@@ -18,8 +18,8 @@ void main() {
 )";
 
 // A soft blur from five bilinear taps (each the mean of four texels), two thirds of the way to
-// grey and a little darker, written at half the scene's size and scaled back up: cheap enough for
-// a software rasteriser. uTexel is a texel of the scene it reads.
+// grey and a little darker, written at a quarter of the scene's width and height and scaled back
+// up: cheap enough for a software rasteriser. The taps reach 1.5 uTexel from the middle.
 constexpr const char* SoftenFragment = R"(#version 330 core
 precision mediump float;
 in vec2 vUv;
@@ -80,6 +80,26 @@ void main() {
 }
 )";
 
+// The vignette on its own, laid over the scene's target at the scene's size: the colour to
+// darken towards, with the share of it as the alpha. Its ramp is gentle enough to lose nothing
+// when the scene is scaled up, and a quarter of the window's pixels at half the scale cost far
+// less than the composite shader's pass over the whole window instead of the plain copy.
+constexpr const char* VignetteBody = R"(
+precision mediump float;
+in vec2 vUv;
+uniform float uVignette;
+uniform float uSmoothness;
+uniform vec3 uVignetteColor;
+uniform float uAspect;
+out vec4 fragColor;
+void main() {
+    vec2 d = (vUv - 0.5) * vec2(uAspect, 1.0) / vec2(0.5 * uAspect, 0.5);
+    float r = length(d) * 0.7071;
+    float edge = smoothstep(0.75 - 0.65 * uSmoothness, 1.0, r);
+    fragColor = vec4(uVignetteColor, uVignette * edge);
+}
+)";
+
 void MakeColorTarget(GLuint& fbo, GLuint& texture, int width, int height) {
     if (fbo == 0) {
         glGenFramebuffers(1, &fbo);
@@ -127,7 +147,9 @@ bool PostProcess::Initialise(std::string& error) {
         !composite_[1].Build(
             "edge-smoothing composite", FullScreenVertex,
             (std::string(WrittenShaderVersion) + "#define SMOOTH_EDGES 1\n" + CompositeBody).c_str(),
-            error)) {
+            error) ||
+        !vignette_.Build("vignette", FullScreenVertex, (std::string(WrittenShaderVersion) + VignetteBody).c_str(),
+                         error)) {
         return false;
     }
     soften_.Use();
@@ -143,6 +165,11 @@ bool PostProcess::Initialise(std::string& error) {
         c.aspect = composite_[i].Uniform("uAspect");
         c.sceneTexel = composite_[i].Uniform("uSceneTexel");
     }
+    vignette_.Use();
+    vignetteUniforms_.vignette = vignette_.Uniform("uVignette");
+    vignetteUniforms_.smoothness = vignette_.Uniform("uSmoothness");
+    vignetteUniforms_.vignetteColor = vignette_.Uniform("uVignetteColor");
+    vignetteUniforms_.aspect = vignette_.Uniform("uAspect");
     glGenVertexArrays(1, &emptyVao_);
     return true;
 }
@@ -152,8 +179,10 @@ void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height)
         sceneWidth_ = sceneWidth;
         sceneHeight_ = sceneHeight;
         MakeDepthTarget(sceneFbo_, sceneColor_, sceneDepth_, sceneWidth, sceneHeight);
-        softWidth_ = std::max(1, sceneWidth / 2);
-        softHeight_ = std::max(1, sceneHeight / 2);
+        // The blur's size: what it softens shows no detail finer than this once blurred, and a
+        // background drawn to be softened costs its triangles more than its pixels here.
+        softWidth_ = std::max(1, sceneWidth / SoftDivisor);
+        softHeight_ = std::max(1, sceneHeight / SoftDivisor);
         MakeColorTarget(softFbo_, softColor_, softWidth_, softHeight_);
         MakeDepthTarget(backgroundFbo_, backgroundColor_, backgroundDepth_, softWidth_, softHeight_);
     }
@@ -187,9 +216,10 @@ void PostProcess::SoftenInto(GLuint source) const {
     glBindFramebuffer(GL_FRAMEBUFFER, softFbo_);
     glViewport(0, 0, softWidth_, softHeight_);
     soften_.Use();
-    // The taps reach as far across the picture from a half-size background as from the scene.
-    glUniform2f(softenTexel_, 1.0f / static_cast<float>(sceneWidth_),
-                1.0f / static_cast<float>(sceneHeight_));
+    // The taps reach three quarters of a texel of the blur's target, from a background of that
+    // size or from the whole scene alike: just far enough that no step of the small picture
+    // survives the scaling up.
+    glUniform2f(softenTexel_, 0.5f / static_cast<float>(softWidth_), 0.5f / static_cast<float>(softHeight_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
     FullScreen();
@@ -228,6 +258,23 @@ void PostProcess::Composite(float vignette, float smoothness, Color vignetteColo
     FullScreen();
 }
 
+void PostProcess::VignetteScene(float vignette, float smoothness, Color vignetteColor) const {
+    BindScene();
+    vignette_.Use();
+    glUniform1f(vignetteUniforms_.vignette, vignette);
+    glUniform1f(vignetteUniforms_.smoothness, smoothness);
+    glUniform3f(vignetteUniforms_.vignetteColor, vignetteColor.r, vignetteColor.g, vignetteColor.b);
+    glUniform1f(vignetteUniforms_.aspect,
+                static_cast<float>(sceneWidth_) / static_cast<float>(sceneHeight_ > 0 ? sceneHeight_ : 1));
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    // The scene's alpha stays as it is: only its colour goes towards the vignette's.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
+}
+
 void PostProcess::ClearFrame(Color color) const {
     BindFrame();
     glClearColor(color.r, color.g, color.b, 1.0f);
@@ -244,6 +291,9 @@ void PostProcess::Warm(int pass) {
             break;
         case 2:
             Composite(0.5f, 0.4f, Color::Black(), true);
+            break;
+        case 3:
+            VignetteScene(0.5f, 0.4f, Color::Black());
             break;
         default:
             Composite(0.0f, 0.4f, Color::Black(), false);  // the plain scaled copy

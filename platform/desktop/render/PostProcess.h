@@ -7,13 +7,14 @@ namespace kestrava {
 
 // The offscreen targets of a frame and the full-screen passes between them. The scene is drawn
 // at the rendering scale into one colour target with its depth; softening blurs and greys it into
-// a target of half its size and scales that back up over it (the background under a layered
-// camera). A background known to be softened can be drawn at half the
-// scene's size to begin with, in a target of its own with its own depth: it is blurred at that
-// size, and only a quarter of its pixels are drawn. The upscale brings the scene into the window's
+// a target of a quarter of its width and height and scales that back up over it (the background
+// under a layered camera). A background known to be softened is drawn at that size to begin
+// with, in a target of its own with its own depth: it is blurred at that size, and only a
+// sixteenth of its pixels are drawn. The upscale brings the scene into the window's
 // framebuffer, and the UI is drawn there sharp at full size, so the picture is copied no more
-// than it must be. The upscale is a plain blit unless a vignette darkens the edges or the
-// scene's edges are smoothed on the way, which the composite shader does in the same pass.
+// than it must be. The upscale is a plain blit unless the scene's edges are smoothed on the way,
+// which the composite shader does, darkening the edges by a vignette in the same pass; without
+// the smoothing a vignette is laid over the scene's target at its size before the plain blit.
 class PostProcess {
 public:
     PostProcess() = default;
@@ -28,27 +29,33 @@ public:
     void BindScene() const;
     // Blurs and greys the scene's target in place.
     void Soften() const;
-    // Binds the half-size background target for drawing, with its viewport.
+    // Binds the background target (a quarter of the scene's width and height) for drawing, with
+    // its viewport.
     void BindBackground() const;
     // Draws the background target into the scene's, blurred and greyed as Soften does.
     void SoftenBackground() const;
     // Draws the scene's target over the whole window, darkening the edges by `vignette` (0 none)
     // and, with `smoothEdges`, softening the stair steps along the scene's edges.
     void Composite(float vignette, float smoothness, Color vignetteColor, bool smoothEdges) const;
+    // Darkens the edges of the scene's target by `vignette` towards `vignetteColor`, as Composite
+    // does on the way up, and leaves the scene's target bound.
+    void VignetteScene(float vignette, float smoothness, Color vignetteColor) const;
     // Fills the window with one colour: the upscale of a scene that drew nothing but its clear.
     void ClearFrame(Color color) const;
     // Binds the window's framebuffer, full size.
     void BindFrame() const;
     // Runs pass `pass` of WarmPasses once on the current targets (leaving garbage in them and in
     // the window), so that the driver has made its code for it before it is needed in play.
-    static constexpr int WarmPasses = 4;
+    static constexpr int WarmPasses = 5;
     void Warm(int pass);
     int Width() const { return width_; }
     int Height() const { return height_; }
 
 private:
+    // The blur and the softened background's width and height against the scene's.
+    static constexpr int SoftDivisor = 4;
     void FullScreen() const;
-    // Blurs and greys the colour texture `source` into the half-size target and scales that up
+    // Blurs and greys the colour texture `source` into the small target and scales that up
     // into the scene's target, which is left bound.
     void SoftenInto(GLuint source) const;
 
@@ -58,14 +65,16 @@ private:
     ShaderProgram soften_;
     ShaderProgram composite_[2];  // the vignette alone, and with the edge filter
     CompositeUniforms compositeUniforms_[2];
+    ShaderProgram vignette_;  // the vignette alone, over the scene's target
+    CompositeUniforms vignetteUniforms_;
     GLint softenTexel_ = -1;
     GLuint emptyVao_ = 0;
     GLuint sceneFbo_ = 0;
     GLuint sceneColor_ = 0;
     GLuint sceneDepth_ = 0;
-    GLuint softFbo_ = 0;  // half the scene's size, blurred
+    GLuint softFbo_ = 0;  // a quarter of the scene's width and height, blurred
     GLuint softColor_ = 0;
-    GLuint backgroundFbo_ = 0;  // half the scene's size: a background drawn to be softened
+    GLuint backgroundFbo_ = 0;  // the blur's size: a background drawn to be softened
     GLuint backgroundColor_ = 0;
     GLuint backgroundDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0, softWidth_ = 0, softHeight_ = 0, width_ = 0, height_ = 0;
