@@ -292,12 +292,16 @@ TEST_F(MatchPicture, TheSpearsTrailFollowsTheDrawnSpearTipThroughAJumpAttack) {
 }
 
 // The vignette goes on in the composite when the upscale smooths the scene's edges, and over the
-// scene's own picture before a plain copy up when it does not: it must look the same either way.
+// scene's own picture before a plain copy up when it does not (a ring round the middle, where it
+// is nothing): it must look the same either way, at the corners and along every edge.
 TEST_F(MatchPicture, TheVignetteDarkensTheCornersAndLeavesTheMiddleWhicheverWayTheSceneIsScaledUp) {
-    const Vec2 corners[] = {{30.0f, 30.0f},
-                            {static_cast<float>(Width) - 30.0f, static_cast<float>(Height) - 30.0f}};
-    const Vec2 middle{static_cast<float>(Width) / 2.0f, static_cast<float>(Height) * 0.55f};
+    const float w = static_cast<float>(Width);
+    const float h = static_cast<float>(Height);
+    const Vec2 corners[] = {{30.0f, 30.0f}, {w - 30.0f, h - 30.0f}};
+    const Vec2 edges[] = {{15.0f, h / 2.0f}, {w - 15.0f, h / 2.0f}, {w / 2.0f, 15.0f}, {w / 2.0f, h - 15.0f}};
+    const Vec2 middle{w / 2.0f, h * 0.55f};
     float darkened[2][2] = {};
+    float edgeShare[2][4] = {};
     for (bool smoothEdges : {true, false}) {
         SCOPED_TRACE(smoothEdges ? "edges smoothed" : "plain copy up");
         CameraManager::instance->SetVignetting(false);
@@ -309,10 +313,17 @@ TEST_F(MatchPicture, TheVignetteDarkensTheCornersAndLeavesTheMiddleWhicheverWayT
             darkened[smoothEdges][i] = MeanBrightness(framed, corners[i], 10) / MeanBrightness(plain, corners[i], 10);
             EXPECT_LT(darkened[smoothEdges][i], 0.8f);
         }
+        for (int i = 0; i < 4; ++i) {
+            edgeShare[smoothEdges][i] = MeanBrightness(framed, edges[i], 6) / MeanBrightness(plain, edges[i], 6);
+        }
         EXPECT_NEAR(MeanBrightness(framed, middle, 10), MeanBrightness(plain, middle, 10), 6.0f);
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_NEAR(darkened[true][i], darkened[false][i], 0.05f) << "corner " << i;
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_LT(edgeShare[true][i], 0.97f) << "edge " << i;
+        EXPECT_NEAR(edgeShare[true][i], edgeShare[false][i], 0.05f) << "edge " << i;
     }
 }
 

@@ -117,7 +117,7 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
         return false;
     }
     // The cameras before the first that keeps the colour below it (layered mode) draw the
-    // background that camera softens: they draw it at the blur's size, a quarter of the scene's
+    // background that camera softens: they draw it at the blur's size, a third of the scene's
     // width and height.
     const auto layered = std::find_if(cameras.begin(), cameras.end(), [](const Camera* camera) {
         return camera->clearMode == ClearMode::DepthOnly;

@@ -18,7 +18,7 @@ void main() {
 )";
 
 // A soft blur from five bilinear taps (each the mean of four texels), two thirds of the way to
-// grey and a little darker, written at a quarter of the scene's width and height and scaled back
+// grey and a little darker, written at a third of the scene's width and height and scaled back
 // up: cheap enough for a software rasteriser. The taps reach 1.5 uTexel from the middle.
 constexpr const char* SoftenFragment = R"(#version 330 core
 precision mediump float;
@@ -100,6 +100,25 @@ void main() {
 }
 )";
 
+// The vignette's ring: the screen less an octagon inside the circle where the vignette is still
+// nothing, so that the middle of the picture, a third of it or more, costs no blending at all.
+// Eight segments round the middle, two triangles each, from the octagon's corners at uHole
+// (across the screen from -1 to 1) out to the screen's edge in the same directions; the edges'
+// midpoints and the corners are among those, so the segments' outer sides run along the edge.
+constexpr const char* VignetteRingVertex = R"(#version 330 core
+uniform float uHole;
+out vec2 vUv;
+void main() {
+    const int corners[6] = int[6](0, 1, 3, 0, 3, 2);  // bit 0: on the edge; bit 1: the next corner
+    int corner = corners[gl_VertexID % 6];
+    float angle = float(gl_VertexID / 6 + corner / 2) * 0.7853982;
+    vec2 direction = vec2(cos(angle), sin(angle));
+    vec2 p = (corner & 1) == 1 ? direction / max(abs(direction.x), abs(direction.y)) : direction * uHole;
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
 void MakeColorTarget(GLuint& fbo, GLuint& texture, int width, int height) {
     if (fbo == 0) {
         glGenFramebuffers(1, &fbo);
@@ -148,7 +167,7 @@ bool PostProcess::Initialise(std::string& error) {
             "edge-smoothing composite", FullScreenVertex,
             (std::string(WrittenShaderVersion) + "#define SMOOTH_EDGES 1\n" + CompositeBody).c_str(),
             error) ||
-        !vignette_.Build("vignette", FullScreenVertex, (std::string(WrittenShaderVersion) + VignetteBody).c_str(),
+        !vignette_.Build("vignette", VignetteRingVertex, (std::string(WrittenShaderVersion) + VignetteBody).c_str(),
                          error)) {
         return false;
     }
@@ -170,6 +189,7 @@ bool PostProcess::Initialise(std::string& error) {
     vignetteUniforms_.smoothness = vignette_.Uniform("uSmoothness");
     vignetteUniforms_.vignetteColor = vignette_.Uniform("uVignetteColor");
     vignetteUniforms_.aspect = vignette_.Uniform("uAspect");
+    vignetteHole_ = vignette_.Uniform("uHole");
     glGenVertexArrays(1, &emptyVao_);
     return true;
 }
@@ -270,8 +290,13 @@ void PostProcess::VignetteScene(float vignette, float smoothness, Color vignette
     glEnable(GL_BLEND);
     // The scene's alpha stays as it is: only its colour goes towards the vignette's.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    // The vignette is nothing out to r = 0.75 - 0.65 smoothness from the middle, r being the
+    // distance across the screen (-1 to 1 each way) times 0.7071; the octagon's corners lie a
+    // little inside that circle, and never past the screen's edge.
+    const float nothingWithin = (0.75f - 0.65f * std::clamp(smoothness, 0.0f, 1.0f)) / 0.7071f;
+    glUniform1f(vignetteHole_, std::clamp(nothingWithin * 0.98f, 0.0f, 1.0f));
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 48);
     glDisable(GL_BLEND);
 }
 

@@ -7,10 +7,10 @@ namespace kestrava {
 
 // The offscreen targets of a frame and the full-screen passes between them. The scene is drawn
 // at the rendering scale into one colour target with its depth; softening blurs and greys it into
-// a target of a quarter of its width and height and scales that back up over it (the background
+// a target of a third of its width and height and scales that back up over it (the background
 // under a layered camera). A background known to be softened is drawn at that size to begin
 // with, in a target of its own with its own depth: it is blurred at that size, and only a
-// sixteenth of its pixels are drawn. The upscale brings the scene into the window's
+// ninth of its pixels are drawn. The upscale brings the scene into the window's
 // framebuffer, and the UI is drawn there sharp at full size, so the picture is copied no more
 // than it must be. The upscale is a plain blit unless the scene's edges are smoothed on the way,
 // which the composite shader does, darkening the edges by a vignette in the same pass; without
@@ -29,7 +29,7 @@ public:
     void BindScene() const;
     // Blurs and greys the scene's target in place.
     void Soften() const;
-    // Binds the background target (a quarter of the scene's width and height) for drawing, with
+    // Binds the background target (a third of the scene's width and height) for drawing, with
     // its viewport.
     void BindBackground() const;
     // Draws the background target into the scene's, blurred and greyed as Soften does.
@@ -53,7 +53,7 @@ public:
 
 private:
     // The blur and the softened background's width and height against the scene's.
-    static constexpr int SoftDivisor = 4;
+    static constexpr int SoftDivisor = 3;
     void FullScreen() const;
     // Blurs and greys the colour texture `source` into the small target and scales that up
     // into the scene's target, which is left bound.
@@ -67,12 +67,13 @@ private:
     CompositeUniforms compositeUniforms_[2];
     ShaderProgram vignette_;  // the vignette alone, over the scene's target
     CompositeUniforms vignetteUniforms_;
+    GLint vignetteHole_ = -1;
     GLint softenTexel_ = -1;
     GLuint emptyVao_ = 0;
     GLuint sceneFbo_ = 0;
     GLuint sceneColor_ = 0;
     GLuint sceneDepth_ = 0;
-    GLuint softFbo_ = 0;  // a quarter of the scene's width and height, blurred
+    GLuint softFbo_ = 0;  // a third of the scene's width and height, blurred
     GLuint softColor_ = 0;
     GLuint backgroundFbo_ = 0;  // the blur's size: a background drawn to be softened
     GLuint backgroundColor_ = 0;
