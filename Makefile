@@ -3,6 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 RELEASE_BUILD ?= build-release
+BENCH_BUILD ?= build-bench
 WEB_BUILD ?= build-web
 # Where `make web-serve` listens: this machine only, unless told otherwise (see the README).
 WEB_HOST ?= 127.0.0.1
@@ -13,7 +14,7 @@ PREFIX ?= /usr/local
 # Our own builds treat warnings as errors; a plain `cmake` configure does not.
 OUR_FLAGS := -DKESTRAVA_WERROR=ON
 
-.PHONY: all deps configure build test play install release-check asan-test bench format clean web web-deps web-serve
+.PHONY: all deps configure build test play install release-check asan-test bench bench-optimised format clean web web-deps web-serve
 
 # The window's tests (render, desktop) need a display: without one they run under a virtual
 # display with Mesa's software renderer.
@@ -95,8 +96,18 @@ bench: build
 	@for b in $(BUILD)/bench/kestrava_*_bench; do \
 		$$b --benchmark_repetitions=9 --benchmark_report_aggregates_only=true; done
 
+# The same benchmarks built as a player's optimised build is (-O3), with link-time optimisation
+# across the game's libraries, in a folder of their own and without the tests (CI builds none of
+# it); `make bench-optimised BENCH_ARGS=--benchmark_filter=FirstMatch` runs one.
+BENCH_ARGS ?= --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+bench-optimised: deps
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
+		-DBUILD_TESTING=OFF $(OUR_FLAGS) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@for b in $(BENCH_BUILD)/bench/kestrava_*_bench; do $$b $(BENCH_ARGS); done
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

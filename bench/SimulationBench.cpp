@@ -45,6 +45,23 @@ void BM_SimulateFirstMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateFirstMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
+// What every match of BM_SimulateFirstMatch pays besides its play: the session (a world with its
+// services, the scenes registered, a throwaway save folder), the save written, the match scene
+// built and its first three frames, then all of it taken down. The match is cut off after its
+// first frame of play, as one that is stuck would be.
+void BM_MatchFixedCost(benchmark::State& state) {
+    SimulationSettings settings;
+    settings.level = 0;
+    settings.seed = 1;
+    settings.stuckAfterSeconds = 0.0;
+    int index = 0;
+    for (auto _ : state) {
+        const MatchOutcome match = SimulateMatch(settings, index++ % 500);
+        benchmark::DoNotOptimize(match.frames);
+    }
+}
+BENCHMARK(BM_MatchFixedCost)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
 }  // namespace
 }  // namespace kestrava
 

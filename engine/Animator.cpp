@@ -56,6 +56,7 @@ void Animator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
     clipTime_ = 0.0;
     pass_ = 0;
     nextEvent_ = 0;
+    nextEventAt_ = -std::numeric_limits<double>::infinity();
     parameters_.clear();
     ++parametersChanged_;
     behaviours_.clear();
@@ -340,6 +341,7 @@ bool Animator::ChangeState(std::size_t state, const AnimatorTransition* via, Ste
     clipTime_ = 0.0;
     pass_ = 0;
     nextEvent_ = 0;
+    nextEventAt_ = -std::numeric_limits<double>::infinity();
     if (!CallBehaviours(Callback::Enter, context)) {
         return false;
     }
@@ -392,15 +394,21 @@ bool Animator::FireEventsUpTo(double clipTime, StepContext& context) {
     if (!IsActiveAndEnabled()) {
         return false;  // an entry callback switched the object off: the events wait
     }
+    if (clipTime < nextEventAt_) {
+        return true;  // the next event is later still
+    }
+    nextEventAt_ = -std::numeric_limits<double>::infinity();
     const AnimationClip& clip = graph_->ClipOf(graph_->states[*state_]);
     const std::vector<AnimationEvent>& events = clip.events;
     if (events.empty()) {
+        nextEventAt_ = std::numeric_limits<double>::infinity();
         return true;
     }
     const auto length = static_cast<double>(clip.length);
     for (;;) {
         if (nextEvent_ == events.size()) {
             if (!clip.loop) {
+                nextEventAt_ = std::numeric_limits<double>::infinity();
                 return true;  // every event of the single pass has fired
             }
             ++pass_;
@@ -409,6 +417,7 @@ bool Animator::FireEventsUpTo(double clipTime, StepContext& context) {
         const AnimationEvent& event = events[nextEvent_];
         const double at = static_cast<double>(pass_) * length + static_cast<double>(event.time);
         if (at > clipTime) {
+            nextEventAt_ = at;
             return true;
         }
         if (context.eventsFired == MaxEventsPerStep) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -194,6 +195,10 @@ private:
     double clipTime_ = 0.0;      // seconds of clip time since the state was entered (not wrapped)
     std::size_t pass_ = 0;       // pass of the clip that the next event belongs to
     std::size_t nextEvent_ = 0;  // index of the next event of that pass to fire
+    // The clip time of that next event, infinite when none is left; minus infinity until it is
+    // worked out again (the state or graph changed, or events are being fired). Most steps end
+    // short of it and have nothing to fire.
+    double nextEventAt_ = -std::numeric_limits<double>::infinity();
 
     std::uint64_t creation_;                          // creation order, for the animation phase
     StepContext* stepping_ = nullptr;                 // the step in progress, if any

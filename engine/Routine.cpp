@@ -75,6 +75,7 @@ void Seconds::await_suspend(Routine::Handle h) const noexcept {
     task.until = task.scheduler->Now() + seconds;
     task.waitFrame = task.scheduler->Frame();
     task.current = h;
+    task.scheduler->nextDue_ = std::min(task.scheduler->nextDue_, task.until);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
@@ -82,6 +83,7 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
     task.wait = RoutineTask::Wait::NextFrame;
     task.waitFrame = task.scheduler->Frame();
     task.current = h;
+    task.scheduler->nextDue_ = -std::numeric_limits<double>::infinity();
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
@@ -151,17 +153,33 @@ void RoutineScheduler::StopEverything() {
 }
 
 void RoutineScheduler::ResumeDue() {
+    if (time_ + WaitTolerance < nextDue_) {
+        Collect();  // no wait has ended yet
+        return;
+    }
+    // The waits that go on fold their ends in below; those begun from now on, as they begin.
+    nextDue_ = std::numeric_limits<double>::infinity();
+    const auto goesOn = [&](const RoutineTask& task) {
+        if (task.wait == RoutineTask::Wait::NextFrame) {
+            nextDue_ = -std::numeric_limits<double>::infinity();
+        } else if (task.wait == RoutineTask::Wait::Seconds) {
+            nextDue_ = std::min(nextDue_, task.until);
+        }
+    };
     ++depth_;
     const std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask& task = *tasks_[i];
-        if (task.done || task.cancelled || task.running || task.waitFrame >= frame_) {
+        if (task.done || task.cancelled || task.running) {
             continue;
         }
-        const bool due = (task.wait == RoutineTask::Wait::NextFrame) ||
-                         (task.wait == RoutineTask::Wait::Seconds && time_ + WaitTolerance >= task.until);
+        const bool due = task.waitFrame < frame_ &&
+                         ((task.wait == RoutineTask::Wait::NextFrame) ||
+                          (task.wait == RoutineTask::Wait::Seconds && time_ + WaitTolerance >= task.until));
         if (due) {
             Resume(task);
+        } else {
+            goesOn(task);
         }
     }
     --depth_;

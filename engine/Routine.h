@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -152,6 +153,8 @@ public:
     long long Frame() const { return frame_; }
 
 private:
+    friend struct Seconds;
+    friend struct NextFrame;
     friend struct EndOfFrame;
     friend class Routine;
 
@@ -176,6 +179,10 @@ private:
     // through every routine may find one (set when it may, cleared by the look).
     bool anyOver_ = false;
     bool anyAtEndOfFrame_ = false;
+    // No Seconds wait ends before this game time and no routine waits for the next frame (minus
+    // infinity when one does): until the clock reaches it, ResumeDue has nothing to look for.
+    // Lowered by every new wait, worked out again by each look through the routines.
+    double nextDue_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace kestrava

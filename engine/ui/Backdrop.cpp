@@ -22,7 +22,8 @@ Backdrop::~Backdrop() {
 void Backdrop::Awake() { AwakeBackdrops().push_back(this); }
 
 bool Backdrop::HoldsScreen(const World& world) {
-    return std::any_of(AwakeBackdrops().begin(), AwakeBackdrops().end(), [&](const Backdrop* backdrop) {
+    const std::vector<const Backdrop*>& backdrops = AwakeBackdrops();
+    return std::any_of(backdrops.begin(), backdrops.end(), [&](const Backdrop* backdrop) {
         return &backdrop->GetWorld() == &world && backdrop->IsActiveAndEnabled();
     });
 }

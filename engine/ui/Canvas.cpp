@@ -9,11 +9,35 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Text.h"
 
 namespace kestrava {
 namespace {
 
 bool Positive(Vec2 v) { return v.x > 0.0f && v.y > 0.0f && std::isfinite(v.x) && std::isfinite(v.y); }
+
+// A component of an element that may catch the pointer: a picture or a label (when set to be a
+// raycast target), or a pointer handler of its own.
+struct Catcher {
+    const Component* component = nullptr;
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    bool handler = false;
+};
+
+// Whether the element with these catchers catches the pointer now.
+bool Catches(const std::vector<Catcher>& catchers) {
+    for (const Catcher& catcher : catchers) {
+        if (catcher.component->IsEnabled() &&
+            ((catcher.image && catcher.image->raycastTarget) ||
+             (catcher.text && catcher.text->raycastTarget) || catcher.handler)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // One object of a root canvas's tree with a rectangle, whether it is shown now or not: what the
 // walk finds once, so that a later walk only reads the flags, the rectangles and the groups.
@@ -24,6 +48,7 @@ struct TreeNode {
     std::ptrdiff_t parent = -1;              // index of the element it is placed in
     std::size_t end = 0;                     // index just after the last node below it
     std::vector<const CanvasGroup*> groups;  // every group on it, enabled or not
+    std::vector<Catcher> catchers;           // what on it may catch the pointer, enabled or not
 };
 
 // The UI parts of every object that has any, found once for each set of components the world
@@ -83,6 +108,14 @@ void Gather(const UiIndex& index, GameObject& object, const RectTransform* rect,
     if (const auto it = index.parts.find(&object); it != index.parts.end()) {
         node.groups = it->second.groups;
     }
+    for (const auto& component : object.Components()) {
+        const Catcher catcher{component.get(), dynamic_cast<const Image*>(component.get()),
+                              dynamic_cast<const Text*>(component.get()),
+                              dynamic_cast<const PointerHandler*>(component.get()) != nullptr};
+        if (catcher.image || catcher.text || catcher.handler) {
+            node.catchers.push_back(catcher);
+        }
+    }
     const auto self = static_cast<std::ptrdiff_t>(nodes.size());
     nodes.push_back(std::move(node));
     for (const Transform* child : object.GetTransform().Children()) {
@@ -130,6 +163,81 @@ bool Shown(const Canvas& canvas) {
     const GameObject& object = canvas.GetGameObject();
     return !object.IsDestroyed() && object.ActiveInHierarchy() && canvas.IsEnabled();
 }
+
+// The order CollectElements draws the shown root canvases in: by sort order, equal orders in the
+// order of their objects.
+void ShownRootsInOrder(const CanvasTrees& trees, std::vector<std::size_t>& order) {
+    order.clear();
+    for (std::size_t i = 0; i < trees.roots.size(); ++i) {
+        if (Shown(*trees.roots[i])) {
+            order.push_back(i);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return trees.roots[a]->sortOrder < trees.roots[b]->sortOrder;
+    });
+}
+
+// What the hit test has worked out for one node of the tree it is in: laid out only when a node
+// below it, or the node itself, may catch the pointer.
+struct Reached {
+    std::uint64_t pass = 0;  // the walk that worked it out; an older one is not known yet
+    bool shown = false;      // shown, with everything above it
+    bool blocks = false;     // no enabled group on it or above it lets the pointer through
+    RectPlacement placement;
+};
+
+// Lays out node `i` of a shown root canvas's tree and the nodes above it, as CollectElements
+// would: the same placements from the same parents.
+class TreeReach {
+public:
+    TreeReach(const std::vector<TreeNode>& tree, const Canvas& canvas, Vec2 screenSize, bool inheritedBlocks,
+              std::vector<Reached>& reached, std::uint64_t pass)
+        : tree_(tree),
+          canvas_(canvas),
+          screenSize_(screenSize),
+          inheritedBlocks_(inheritedBlocks),
+          reached_(reached),
+          pass_(pass) {}
+
+    const Reached& Reach(std::size_t i) {
+        Reached& at = reached_[i];
+        if (at.pass == pass_) {
+            return at;
+        }
+        at.pass = pass_;
+        const TreeNode& node = tree_[i];
+        bool blocks = inheritedBlocks_;
+        if (node.parent < 0) {
+            at.shown = true;
+            at.placement = canvas_.RootPlacement(screenSize_);
+        } else {
+            const Reached& above = Reach(static_cast<std::size_t>(node.parent));
+            at.shown = above.shown && node.object->ActiveInHierarchy() &&
+                       !(node.canvas && !node.canvas->IsEnabled());
+            if (!at.shown) {
+                return at;
+            }
+            blocks = above.blocks;
+            at.placement = node.rect->PlaceIn(above.placement);
+        }
+        for (const CanvasGroup* group : node.groups) {
+            if (group->IsEnabled()) {
+                blocks = blocks && group->blocksRaycasts;
+            }
+        }
+        at.blocks = blocks;
+        return at;
+    }
+
+private:
+    const std::vector<TreeNode>& tree_;
+    const Canvas& canvas_;
+    Vec2 screenSize_;
+    bool inheritedBlocks_;
+    std::vector<Reached>& reached_;
+    std::uint64_t pass_;
+};
 
 }  // namespace
 
@@ -215,16 +323,11 @@ std::vector<Canvas*> Canvas::RootCanvases(const World& world) {
 std::vector<CanvasElement> Canvas::CollectElements(const World& world, Vec2 screenSize) {
     const CanvasTrees& trees = TreesOf(world);
     std::vector<std::size_t> order;
+    ShownRootsInOrder(trees, order);
     std::size_t nodes = 0;
-    for (std::size_t i = 0; i < trees.roots.size(); ++i) {
-        if (Shown(*trees.roots[i])) {
-            order.push_back(i);
-            nodes += trees.trees[i].size();
-        }
+    for (const std::size_t root : order) {
+        nodes += trees.trees[root].size();
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return trees.roots[a]->sortOrder < trees.roots[b]->sortOrder;
-    });
     std::vector<CanvasElement> elements;
     elements.reserve(nodes);
     // The element each node of the tree being walked became (only shown nodes have one).
@@ -268,6 +371,40 @@ std::vector<CanvasElement> Canvas::CollectElements(const World& world, Vec2 scre
         }
     }
     return elements;
+}
+
+GameObject* Canvas::PointerTargetAt(const World& world, Vec2 screenSize, Vec2 screenPoint) {
+    const CanvasTrees& trees = TreesOf(world);
+    thread_local std::vector<std::size_t> order;
+    ShownRootsInOrder(trees, order);
+    thread_local std::vector<Reached> reached;
+    thread_local std::uint64_t pass = 0;
+    // Front to back: the roots drawn last first, and in each tree the nodes in the reverse of their
+    // drawing order. A node that nothing on it could make catch the pointer is passed over unplaced.
+    for (auto root = order.rbegin(); root != order.rend(); ++root) {
+        const Canvas& canvas = *trees.roots[*root];
+        const std::vector<TreeNode>& tree = trees.trees[*root];
+        if (reached.size() < tree.size()) {
+            reached.resize(tree.size());
+        }
+        bool inheritedBlocks = true;
+        if (const Transform* parent = canvas.GetTransform().Parent()) {
+            inheritedBlocks = CanvasGroup::BlocksRaycasts(parent->GetGameObject());
+        }
+        TreeReach reach(tree, canvas, screenSize, inheritedBlocks, reached, ++pass);
+        for (std::size_t i = tree.size(); i-- > 0;) {
+            const TreeNode& node = tree[i];
+            if (node.catchers.empty() || !node.object->ActiveInHierarchy()) {
+                continue;
+            }
+            const Reached& at = reach.Reach(i);
+            if (at.shown && at.blocks && at.placement.ScreenRect().Contains(screenPoint) &&
+                Catches(node.catchers)) {
+                return node.object;
+            }
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace kestrava

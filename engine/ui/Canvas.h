@@ -87,6 +87,12 @@ public:
     // Every active UI element of every enabled root canvas, back to front: the order the renderer
     // draws them in, and the reverse of the order the pointer tries them in.
     static std::vector<CanvasElement> CollectElements(const World& world, Vec2 screenSize);
+    // The front-most element under `screenPoint` (pixels) on a screen of `screenSize` that catches
+    // the pointer (an enabled picture or label that is a raycast target, or an enabled pointer
+    // handler) with no group on it or above it letting the pointer through; null over nothing.
+    // The first such element of CollectElements tried from the front, found without laying out
+    // the elements that cannot catch it.
+    static GameObject* PointerTargetAt(const World& world, Vec2 screenSize, Vec2 screenPoint);
     // The enabled root canvases on active objects, in the order their objects were made.
     static std::vector<Canvas*> RootCanvases(const World& world);
 };

@@ -5,33 +5,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace kestrava {
-namespace {
-
-// Whether the element catches the pointer: a picture or label set to, or a handler of its own.
-bool CatchesPointer(const GameObject& object) {
-    for (const auto& component : object.Components()) {
-        if (!component->IsEnabled()) {
-            continue;
-        }
-        const Component* c = component.get();
-        if (const auto* image = dynamic_cast<const Image*>(c); image && image->raycastTarget) {
-            return true;
-        }
-        if (const auto* text = dynamic_cast<const Text*>(c); text && text->raycastTarget) {
-            return true;
-        }
-        if (dynamic_cast<const PointerHandler*>(c)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 UiEvents::~UiEvents() {
     Hold(pressed_, nullptr);
@@ -71,13 +46,7 @@ void UiEvents::Update() {
 void UiEvents::OnDisable() { Cancel(); }
 
 GameObject* UiEvents::Raycast(World& world, Vec2 screenPoint) {
-    const auto elements = Canvas::CollectElements(world, world.GetInput().ScreenSize());
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (it->blocksRaycasts && it->screenRect.Contains(screenPoint) && CatchesPointer(*it->object)) {
-            return it->object;
-        }
-    }
-    return nullptr;
+    return Canvas::PointerTargetAt(world, world.GetInput().ScreenSize(), screenPoint);
 }
 
 PointerHandler* UiEvents::HandlerFor(const GameObject* element, bool forDrag) {
@@ -130,7 +99,9 @@ void UiEvents::Move(Vec2 position) {
 
 void UiEvents::Release(Vec2 position) {
     Move(position);  // the last movement comes before the release
-    GameObject* element = Raycast(GetWorld(), position);
+    // Only a handler that is told of the release asks what is under the pointer: a press on
+    // nothing (the arena behind the HUD) is let go without a look.
+    GameObject* element = pressed_ || (dragging_ && dragged_) ? Raycast(GetWorld(), position) : nullptr;
     const PointerEvent data = EventAt(position, {}, element);
     // Each step below may destroy or switch off handlers; the slots are cleared when they go.
     Deliver(pressed_, &PointerHandler::OnPointerUp, "OnPointerUp", data);

@@ -52,8 +52,11 @@ void HeadlessRunner::PollInput(Input& input) {
     input.SetScrollWheel(scroll_);
     scroll_ = 0.0f;
     input.SetForeground(foreground_);
-    // As on the desktop, what is typed while no field wants it goes nowhere.
-    input.SetTypedText(input.TextInputWanted() ? std::move(typed_) : std::string());
+    // As on the desktop, what is typed while no field wants it goes nowhere. The frame's start
+    // has cleared the input's text already: most frames nothing was typed and nothing is told.
+    if (!typed_.empty() && input.TextInputWanted()) {
+        input.SetTypedText(std::move(typed_));
+    }
     typed_.clear();
     // A key held as it was gives no edge, which the frame's start has already cleared: only the
     // keys that went down or up are told.

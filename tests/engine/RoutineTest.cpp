@@ -128,6 +128,21 @@ TEST_F(Routines, LaterRoutinesNeverCancelEarlierOnesAndResumeOldestFirst) {
     EXPECT_EQ(log, (std::vector<std::string>{"1 a 0", "1 b 0", "2 a 1", "2 b 1"}));
 }
 
+TEST_F(Routines, EachWaitEndsOnItsOwnFrameWhicheverEndedBeforeIt) {
+    // The frames between the ends of waits resume nothing; a wait that began during another's end,
+    // or that outlasts one ending before it, still ends on its own frame.
+    Journal& j = Make("Hero");
+    j.StartRoutine(j.Wait(1.0, "long"));
+    j.StartRoutine(j.Outer());  // its inner wait of 0.05 s begins in the first step
+    j.StartRoutine(j.Wait(0.5, "short"));
+    runner.RunFrames(20);
+    j.StartRoutine(j.Frames(2, "late"));
+    runner.RunFrames(45);
+    EXPECT_EQ(log, (std::vector<std::string>{"0 long start", "0 outer before", "0 inner start",
+                                             "0 short start", "3 inner end", "3 outer after", "21 late 0",
+                                             "22 late 1", "30 short end", "60 long end"}));
+}
+
 TEST_F(Routines, StopAllAndDeactivationEndTheOwnersRoutinesOnly) {
     Journal& hero = Make("Hero");
     Journal& tiger = Make("Tiger");

@@ -378,6 +378,92 @@ TEST_F(UiEventsTest, AControlDestroyedOrSwitchedOffDuringAPressHearsNothingMore)
     EXPECT_FALSE(events->Dragging());
 }
 
+// What the raycast must answer, read off the elements as they are drawn: the last one under the
+// point that blocks raycasts and has an enabled picture or label set to catch the pointer, or an
+// enabled handler of its own.
+GameObject* FrontmostCatcherOfTheDrawnElements(World& world, Vec2 point) {
+    const std::vector<CanvasElement> elements = Canvas::CollectElements(world, world.GetInput().ScreenSize());
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->blocksRaycasts || !it->screenRect.Contains(point)) {
+            continue;
+        }
+        for (const auto& component : it->object->Components()) {
+            const auto* image = dynamic_cast<const Image*>(component.get());
+            const auto* text = dynamic_cast<const Text*>(component.get());
+            if (component->IsEnabled() && ((image && image->raycastTarget) || (text && text->raycastTarget) ||
+                                           dynamic_cast<const PointerHandler*>(component.get()))) {
+                return it->object;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(UiEventsTest, TheRaycastAnswersAsTheDrawnElementsTriedFromTheFront) {
+    // A menu of buttons, labels and a panel holding a canvas of its own, under an overlay canvas
+    // drawn on top; each change below is kept for the next, and after each every point of a grid
+    // over the screen must find what the drawn elements say.
+    MakeButton("Play", {500, 540}, {400, 200}, "PlayButtonClicked");
+    GameObject& label = Box("PlayLabel", {0, 0}, {300, 100},
+                            &MakeButton("Info", {500, 300}, {400, 200}, "BackToMenu").GetGameObject());
+    Text& labelText = label.AddComponent<Text>();
+    GameObject& panel = Box("Panel", {1300, 540}, {800, 800});
+    Image& panelPicture = panel.AddComponent<Image>();
+    CanvasGroup& panelGroup = panel.AddComponent<CanvasGroup>();
+    GameObject& inner = Box("InnerCanvas", {0, 0}, {600, 600}, &panel);
+    Canvas& innerCanvas = inner.AddComponent<Canvas>();
+    Button& innerButton = MakeButton("InnerButton", {100, 100}, {200, 200}, "BackToMenu", &inner);
+    GameObject& plain = Box("PlainBox", {-150, -150}, {250, 250}, &inner);  // nothing on it catches
+    GameObject& overlay = world.CreateObject("Overlay");
+    overlay.AddComponent<RectTransform>();
+    Canvas& overlayCanvas = overlay.AddComponent<Canvas>();
+    overlayCanvas.sortOrder = 3;
+    GameObject& banner = Box("Banner", {1300, 900}, {1200, 150}, &overlay);
+    Image& bannerPicture = banner.AddComponent<Image>();
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"as built", [] {}},
+        {"a label that catches the pointer", [&] { labelText.raycastTarget = true; }},
+        {"a picture added to the plain box", [&] { plain.AddComponent<Image>(); }},
+        {"the panel letting the pointer through", [&] { panelGroup.blocksRaycasts = false; }},
+        {"the panel's group disabled", [&] { panelGroup.SetEnabled(false); }},
+        {"the panel's picture no target", [&] { panelPicture.raycastTarget = false; }},
+        {"the inner canvas switched off", [&] { innerCanvas.SetEnabled(false); }},
+        {"the inner canvas back, its button disabled",
+         [&] {
+             innerCanvas.SetEnabled(true);
+             innerButton.SetEnabled(false);
+             innerButton.GetComponent<Image>()->SetEnabled(false);
+         }},
+        {"the overlay below the menu", [&] { overlayCanvas.sortOrder = -1; }},
+        {"the banner's picture disabled", [&] { bannerPicture.SetEnabled(false); }},
+        {"the panel inactive", [&] { panel.SetActive(false); }},
+        {"the overlay on top again, the panel back",
+         [&] {
+             overlayCanvas.sortOrder = 3;
+             bannerPicture.SetEnabled(true);
+             panel.SetActive(true);
+         }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        int hits = 0;
+        for (float x = 10.0f; x < 1920.0f; x += 40.0f) {
+            for (float y = 10.0f; y < 1080.0f; y += 40.0f) {
+                GameObject* expected = FrontmostCatcherOfTheDrawnElements(world, {x, y});
+                ASSERT_EQ(UiEvents::Raycast(world, {x, y}), expected)
+                    << change.what << " at " << x << ", " << y;
+                hits += expected ? 1 : 0;
+            }
+        }
+        EXPECT_GT(hits, 0) << change.what;
+    }
+}
+
 TEST_F(UiEventsTest, ASecondEventSystemIsReported) {
     world.CreateObject("AnotherEventSystem").AddComponent<UiEvents>();
     EXPECT_TRUE(Log::Contains("'EventSystem' already runs the UI events"));
