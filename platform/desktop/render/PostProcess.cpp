@@ -38,6 +38,24 @@ void main() {
 }
 )";
 
+// What the upscale's composite and the vignette's own pass share: how far a pixel goes towards
+// the vignette's colour, nothing out to 0.75 - 0.65 smoothness from the middle (r, the distance
+// across the screen from -1 to 1 each way times 0.7071) and all of uVignette at the corners.
+constexpr const char* VignetteShared = R"(
+precision mediump float;
+in vec2 vUv;
+uniform float uVignette;
+uniform float uSmoothness;
+uniform vec3 uVignetteColor;
+uniform float uAspect;
+out vec4 fragColor;
+float VignetteAt(vec2 uv) {
+    vec2 d = (uv - 0.5) * vec2(uAspect, 1.0) / vec2(0.5 * uAspect, 0.5);
+    float r = length(d) * 0.7071;
+    return uVignette * smoothstep(0.75 - 0.65 * uSmoothness, 1.0, r);
+}
+)";
+
 // The upscale when something changes the picture on the way: the vignette, and in its second
 // build the edge filter. The filter looks at four taps around the pixel (each the mean of four
 // scene texels), finds the direction an edge runs in from their brightness and blends two taps
@@ -45,15 +63,8 @@ void main() {
 // edge) keeps the pixel as it was. Seven taps in all, where the plain upscale takes one: the
 // software rasteriser runs both sides of a branch, so the filter is a build of its own.
 constexpr const char* CompositeBody = R"(
-precision mediump float;
-in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uSceneTexel;
-uniform float uVignette;
-uniform float uSmoothness;
-uniform vec3 uVignetteColor;
-uniform float uAspect;
-out vec4 fragColor;
 void main() {
     vec3 color = texture(uScene, vUv).rgb;
 #ifdef SMOOTH_EDGES
@@ -73,10 +84,7 @@ void main() {
     float highest = max(middle, max(max(nw, ne), max(sw, se)));
     color = lumaBlended < lowest || lumaBlended > highest ? color : blended;
 #endif
-    vec2 d = (vUv - 0.5) * vec2(uAspect, 1.0) / vec2(0.5 * uAspect, 0.5);
-    float r = length(d) * 0.7071;
-    float edge = smoothstep(0.75 - 0.65 * uSmoothness, 1.0, r);
-    fragColor = vec4(mix(color, uVignetteColor, uVignette * edge), 1.0);
+    fragColor = vec4(mix(color, uVignetteColor, VignetteAt(vUv)), 1.0);
 }
 )";
 
@@ -85,18 +93,8 @@ void main() {
 // when the scene is scaled up, and a quarter of the window's pixels at half the scale cost far
 // less than the composite shader's pass over the whole window instead of the plain copy.
 constexpr const char* VignetteBody = R"(
-precision mediump float;
-in vec2 vUv;
-uniform float uVignette;
-uniform float uSmoothness;
-uniform vec3 uVignetteColor;
-uniform float uAspect;
-out vec4 fragColor;
 void main() {
-    vec2 d = (vUv - 0.5) * vec2(uAspect, 1.0) / vec2(0.5 * uAspect, 0.5);
-    float r = length(d) * 0.7071;
-    float edge = smoothstep(0.75 - 0.65 * uSmoothness, 1.0, r);
-    fragColor = vec4(uVignetteColor, uVignette * edge);
+    fragColor = vec4(uVignetteColor, VignetteAt(vUv));
 }
 )";
 
@@ -162,12 +160,15 @@ PostProcess::~PostProcess() {
 bool PostProcess::Initialise(std::string& error) {
     if (!soften_.Build("soften", FullScreenVertex, SoftenFragment, error) ||
         !composite_[0].Build("composite", FullScreenVertex,
-                             (std::string(WrittenShaderVersion) + CompositeBody).c_str(), error) ||
+                             (std::string(WrittenShaderVersion) + VignetteShared + CompositeBody).c_str(),
+                             error) ||
         !composite_[1].Build(
             "edge-smoothing composite", FullScreenVertex,
-            (std::string(WrittenShaderVersion) + "#define SMOOTH_EDGES 1\n" + CompositeBody).c_str(),
+            (std::string(WrittenShaderVersion) + "#define SMOOTH_EDGES 1\n" + VignetteShared + CompositeBody)
+                .c_str(),
             error) ||
-        !vignette_.Build("vignette", VignetteRingVertex, (std::string(WrittenShaderVersion) + VignetteBody).c_str(),
+        !vignette_.Build("vignette", VignetteRingVertex,
+                         (std::string(WrittenShaderVersion) + VignetteShared + VignetteBody).c_str(),
                          error)) {
         return false;
     }
@@ -252,8 +253,7 @@ void PostProcess::SoftenInto(GLuint source) const {
     BindScene();
 }
 
-void PostProcess::Composite(float vignette, float smoothness, Color vignetteColor,
-                            bool smoothEdges) const {
+void PostProcess::Composite(float vignette, float smoothness, Color vignetteColor, bool smoothEdges) const {
     if (vignette <= 0.0f && !smoothEdges) {
         // Nothing changes on the way: the driver's own scaled copy is the cheapest upscale.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
