@@ -356,7 +356,8 @@ void BuildMatchScene(World& world, bool endless) {
         tigerStalemateSlashes.push_back(&Slash(world, "TigerStalemateSlash" + std::to_string(i), hud,
                                                V::TigerStalemateSlashSeconds, V::TigerStalemateSlashes[i]));
     }
-    // Its tapping hands are the first sharp pictures, over the glow.
+    // The walk lesson's hint: its glow is the last of the soft pictures, and its tapping hands
+    // the first sharp ones, over the glow. The lesson itself fills it in with the other prompts.
     GameObject& walkHelpIndicator = Off(world, "WalkHelpIndicator", &hud);
 
     // The tiger.
