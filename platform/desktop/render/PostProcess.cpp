@@ -132,6 +132,13 @@ void MakeColorTarget(GLuint& fbo, GLuint& texture, int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
+// A target's width or height, a pixel short of a power of two. The software rasteriser makes
+// its code for sampling a texture anew for one whose side is a power of two (it takes a quicker
+// way to wrap it): the first frame that softened a background of 256 pixels, at 0.6 of a
+// 1280-pixel window, took 40 ms more than the warmed passes let it expect. A pixel less is
+// not seen.
+int OffPowersOfTwo(int side) { return side > 2 && (side & (side - 1)) == 0 ? side - 1 : side; }
+
 // A colour target with a depth buffer of its own, for drawing a scene into.
 void MakeDepthTarget(GLuint& fbo, GLuint& texture, GLuint& depth, int width, int height) {
     if (depth == 0) {
@@ -196,14 +203,16 @@ bool PostProcess::Initialise(std::string& error) {
 }
 
 void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height) {
+    sceneWidth = OffPowersOfTwo(sceneWidth);
+    sceneHeight = OffPowersOfTwo(sceneHeight);
     if (sceneWidth != sceneWidth_ || sceneHeight != sceneHeight_) {
         sceneWidth_ = sceneWidth;
         sceneHeight_ = sceneHeight;
         MakeDepthTarget(sceneFbo_, sceneColor_, sceneDepth_, sceneWidth, sceneHeight);
         // The blur's size: what it softens shows no detail finer than this once blurred, and a
         // background drawn to be softened costs its triangles more than its pixels here.
-        softWidth_ = std::max(1, sceneWidth / SoftDivisor);
-        softHeight_ = std::max(1, sceneHeight / SoftDivisor);
+        softWidth_ = OffPowersOfTwo(std::max(1, sceneWidth / SoftDivisor));
+        softHeight_ = OffPowersOfTwo(std::max(1, sceneHeight / SoftDivisor));
         MakeColorTarget(softFbo_, softColor_, softWidth_, softHeight_);
         MakeDepthTarget(backgroundFbo_, backgroundColor_, backgroundDepth_, softWidth_, softHeight_);
     }

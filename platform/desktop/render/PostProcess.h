@@ -23,7 +23,8 @@ public:
     ~PostProcess();
 
     bool Initialise(std::string& error);
-    // Makes the scene targets `sceneWidth` × `sceneHeight`, for a window of `width` × `height`.
+    // Makes the scene targets `sceneWidth` × `sceneHeight`, for a window of `width` × `height`;
+    // a side that is a power of two is made a pixel shorter, in the targets of the blur too.
     void Resize(int sceneWidth, int sceneHeight, int width, int height);
     // Binds the scene's target for drawing, with its viewport.
     void BindScene() const;
