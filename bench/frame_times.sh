@@ -10,6 +10,7 @@
 #
 # Usage: bench/frame_times.sh [kestrava] [frames]      (defaults: build/kestrava, 1000)
 #        KESTRAVA_BARE=path/to/kestrava_bare_window     (default: beside kestrava, in bench/)
+#        ROUNDS=n     runs everything n times in turn and prints the medians (default 1)
 # Goals at 2 threads: p99 at most 16.7 ms; the game's p99 at most 1.5 x the bare window's, its
 # peak memory at most 1.25 x, its start to the first frame at most 1.4 x.
 #
@@ -19,6 +20,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kestrava="$(realpath "${1:-build/kestrava}")"
 frames="${2:-1000}"
+rounds="${ROUNDS:-1}"
+[[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "ROUNDS must be a whole number from 1: $rounds"; exit 1; }
 bare="$(realpath "${KESTRAVA_BARE:-$(dirname "$kestrava")/bench/kestrava_bare_window}")"
 [ -x "$kestrava" ] || { echo "No program at $kestrava: build it first (make build)"; exit 1; }
 [ -x "$bare" ] || { echo "No bare window at $bare: build the benchmarks first (make build)"; exit 1; }
@@ -66,24 +69,55 @@ echo "game: kestrava --scene Game --bot --seed 1, the duel from its first frame,
 echo "      kestrava --bot --seed 1 from the splash, as a player starts it (its logos, the menu, then the"
 echo "      duel), for the start to the first frame; peak memory is the larger of the two runs'"
 echo "baseline: kestrava_bare_window (one full-screen textured quad)"
+# Each round runs the three programs in turn at both thread counts, so that a busy spell of the
+# machine falls on the game and its baseline alike; the figures printed are the medians of the
+# rounds', each ratio the median of the rounds' own ratios.
+for ((round = 1; round <= rounds; ++round)); do
+    for threads in "" 2; do
+        label="${threads:-default}"
+        run "game$label" "$threads" "$kestrava" --scene Game --bot --seed 1 --window 1280x720 \
+            --frames "$frames" --data-dir "$work/data$label$round"
+        run "start$label" "$threads" "$kestrava" --bot --seed 1 --window 1280x720 --frames "$frames" \
+            --data-dir "$work/start$label$round"
+        run "bare$label" "$threads" "$bare" --window 1280x720 --frames "$frames"
+        read -r gm gp _ gk <<<"$(figures "game$label")"
+        read -r _ _ gf sk <<<"$(figures "start$label")"
+        read -r bm bp bf bk <<<"$(figures "bare$label")"
+        gk="$(awk -v a="$gk" -v b="$sk" 'BEGIN { print (a > b ? a : b) }')"
+        echo "$gm $bm $gp $bp $gf $bf $gk $bk" >>"$work/rounds$label"
+        [ "$rounds" -gt 1 ] && echo "round $round, threads $label: p99 $gp ms against $bp ms ($(ratio "$gp" "$bp") x)"
+    done
+done
+
+# median COLUMN NAME: the median of a column of the rounds' figures (1-based).
+median() {
+    cut -d' ' -f"$1" "$work/rounds$2" | sort -g |
+        awk '{ v[NR] = $1 } END { printf "%g", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# ratios A B NAME: the median of the rounds' ratios of columns A and B, then (of more than one
+# round) the rounds' own in brackets.
+ratios() {
+    awk -v a="$1" -v b="$2" '{ printf "%.2f\n", ($b > 0 ? $a / $b : 0) }' "$work/rounds$3" >"$work/ratio"
+    local list
+    list="$(paste -sd' ' "$work/ratio")"
+    sort -g "$work/ratio" |
+        awk -v list="$list" -v n="$rounds" '{ v[NR] = $1 }
+            END { printf "%5.2f x", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+                  if (n > 1) printf "  (%s)", list }'
+}
 for threads in "" 2; do
     label="${threads:-default}"
-    run "game$label" "$threads" "$kestrava" --scene Game --bot --seed 1 --window 1280x720 --frames "$frames" \
-        --data-dir "$work/data$label"
-    run "start$label" "$threads" "$kestrava" --bot --seed 1 --window 1280x720 --frames "$frames" \
-        --data-dir "$work/start$label"
-    run "bare$label" "$threads" "$bare" --window 1280x720 --frames "$frames"
-    read -r gm gp _ gk <<<"$(figures "game$label")"
-    read -r _ _ gf sk <<<"$(figures "start$label")"
-    read -r bm bp bf bk <<<"$(figures "bare$label")"
-    gk="$(awk -v a="$gk" -v b="$sk" 'BEGIN { print (a > b ? a : b) }')"
     echo
-    echo "rasteriser threads: $label"
-    printf '  %-22s %10s %10s %8s\n' "" game baseline ratio
-    printf '  %-22s %7.2f ms %7.2f ms %7sx\n' "frame time median" "$gm" "$bm" "$(ratio "$gm" "$bm")"
-    printf '  %-22s %7.2f ms %7.2f ms %7sx\n' "frame time p99" "$gp" "$bp" "$(ratio "$gp" "$bp")"
-    printf '  %-22s %7.0f ms %7.0f ms %7sx\n' "start to first frame" "$gf" "$bf" "$(ratio "$gf" "$bf")"
-    printf '  %-22s %6.1f MiB %6.1f MiB %7sx\n' "peak resident memory" "$gk" "$bk" "$(ratio "$gk" "$bk")"
+    echo "rasteriser threads: $label$([ "$rounds" -gt 1 ] && echo ", medians of $rounds rounds")"
+    printf '  %-22s %10s %10s %8s\n' "" game baseline "ratio  " 
+    printf '  %-22s %7.2f ms %7.2f ms %9s\n' "frame time median" "$(median 1 "$label")" "$(median 2 "$label")" \
+        "$(ratios 1 2 "$label")"
+    printf '  %-22s %7.2f ms %7.2f ms %9s\n' "frame time p99" "$(median 3 "$label")" "$(median 4 "$label")" \
+        "$(ratios 3 4 "$label")"
+    printf '  %-22s %7.0f ms %7.0f ms %9s\n' "start to first frame" "$(median 5 "$label")" "$(median 6 "$label")" \
+        "$(ratios 5 6 "$label")"
+    printf '  %-22s %6.1f MiB %6.1f MiB %9s\n' "peak resident memory" "$(median 7 "$label")" \
+        "$(median 8 "$label")" "$(ratios 7 8 "$label")"
 done
 echo
 echo "goals at 2 threads: game p99 <= 16.7 ms and <= 1.5 x; memory <= 1.25 x; first frame <= 1.4 x"
