@@ -123,6 +123,8 @@ class MatchSession {
 public:
     explicit MatchSession(std::uint64_t seed)
         : folder_("simulate", ThrowawayParent()), world_(seed), runner_(world_) {
+        // Nobody sees a simulated match: what only feeds the picture is not worked out.
+        world_.SetFramesShown(false);
         Log::SetEchoToStderr(false);
         Log::Clear();
         HeadlessServices services = MakeHeadlessServices(folder_.Path());
