@@ -128,6 +128,8 @@ public:
         Log::SetEchoToStderr(false);
         Log::Clear();
         HeadlessServices services = MakeHeadlessServices(folder_.Path());
+        // The folder goes with the match: its save need not reach the disk.
+        services.services->dataFolder.SetThrowaway(true);
         world_.SetServices(std::move(services.services));  // no video is ever ready: no continues
         Common::Reset();
         Common::Attach(world_);
