@@ -34,6 +34,7 @@ Animator::Animator() : creation_(++nextCreation) {}
 Animator::~Animator() {
     if (stepping_) {
         stepping_->gone = true;  // tells the step in progress to touch nothing more
+        stepping_->graphOfTheGone = std::move(graph_);
     }
 }
 
@@ -253,8 +254,8 @@ void Animator::Step(float deltaTime) {
     if (!(seconds > 0.0)) {
         return;  // frozen time changes nothing
     }
-    // The graph stays alive for the step even if a callback destroys this animator.
-    const std::shared_ptr<const AnimationGraph> keep = graph_;
+    // The graph stays alive for the step even if a callback destroys this animator: its
+    // destructor hands the graph to the step (a copy here would count it up and down every step).
     StepContext context;
     stepping_ = &context;
     RunStep(seconds, context);

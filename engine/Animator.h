@@ -127,11 +127,13 @@ private:
     friend class AnimatorSystem;
 
     // What one step carries along: how much it did, and whether this animator was destroyed
-    // by one of its callbacks (then nothing of it may be touched any more).
+    // by one of its callbacks (then nothing of it may be touched any more, and the step holds its
+    // graph, which the callers still in the step may be reading, until the step is over).
     struct StepContext {
         bool gone = false;
         int handOvers = 0;
         int eventsFired = 0;
+        std::shared_ptr<const AnimationGraph> graphOfTheGone;
     };
     enum class Callback { Enter, Update, Exit };
 
