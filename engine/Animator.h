@@ -147,6 +147,9 @@ private:
     // Calls one callback of every behaviour of the current state; false when the step must stop.
     bool CallBehaviours(Callback which, StepContext& context);
     const AnimatorTransition* ReadyTransition() const;
+    // Takes the step at once when all it would do is move the clip time (most steps); false, with
+    // nothing changed, when it has more to do.
+    bool OnlyTheClockMoves(double seconds);
     bool IsReady(const AnimatorTransition& transition) const;
     // The earliest exit point of the current state later than `after` (clip seconds), or infinity.
     double NextExitPoint(double after) const;
