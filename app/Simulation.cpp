@@ -248,7 +248,8 @@ MatchOutcome SimulateMatch(const SimulationSettings& settings, int index) {
             if (settings.endless) {
                 return observer.EndlessOver();
             }
-            const std::optional<std::string> next = Common::GetNextSceneToLoad();
+            // Read in place: a copy of the scene's name every frame is a tenth of the look.
+            const std::optional<std::string>& next = Common::NextSceneToLoad;
             return next && *next == SceneNames::Achievements;
         },
         frameLimit);
