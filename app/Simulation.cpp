@@ -248,7 +248,7 @@ MatchOutcome SimulateMatch(const SimulationSettings& settings, int index) {
             if (settings.endless) {
                 return observer.EndlessOver();
             }
-            // Read in place: a copy of the scene's name every frame is a tenth of the look.
+            // Read in place rather than copied out every frame.
             const std::optional<std::string>& next = Common::NextSceneToLoad;
             return next && *next == SceneNames::Achievements;
         },
