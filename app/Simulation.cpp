@@ -123,9 +123,13 @@ class MatchSession {
 public:
     explicit MatchSession(std::uint64_t seed)
         : folder_("simulate", ThrowawayParent()), world_(seed), runner_(world_) {
+        // Nobody sees a simulated match: what only feeds the picture is not worked out.
+        world_.SetFramesShown(false);
         Log::SetEchoToStderr(false);
         Log::Clear();
         HeadlessServices services = MakeHeadlessServices(folder_.Path());
+        // The folder goes with the match: its save need not reach the disk.
+        services.services->dataFolder.SetThrowaway(true);
         world_.SetServices(std::move(services.services));  // no video is ever ready: no continues
         Common::Reset();
         Common::Attach(world_);
@@ -244,7 +248,8 @@ MatchOutcome SimulateMatch(const SimulationSettings& settings, int index) {
             if (settings.endless) {
                 return observer.EndlessOver();
             }
-            const std::optional<std::string> next = Common::GetNextSceneToLoad();
+            // Read in place rather than copied out every frame.
+            const std::optional<std::string>& next = Common::NextSceneToLoad;
             return next && *next == SceneNames::Achievements;
         },
         frameLimit);

@@ -16,6 +16,8 @@ class CanvasGroup;
 class HelpPromptsUI : public Component {
 public:
     KESTRAVA_COMPONENT(HelpPromptsUI)
+    // Only the picture: the prompts' fade: the pointer's hit test reads no alpha.
+    bool OnlyFeedsThePicture() const override { return true; }
 
     std::vector<GameObject*> Prompts;  // each faded as a whole, with everything on it
 

@@ -33,6 +33,9 @@ class TweenTransform;
 class CameraManager : public Component {
 public:
     KESTRAVA_COMPONENT(CameraManager)
+    // Only its update is left out where nobody sees the frames: it turns the rig and runs the zoom;
+    // the shots, routines and messages go on.
+    bool OnlyFeedsThePicture() const override { return true; }
 
     // The hero sends this to the director's object when it has lost a stalemate.
     static constexpr std::string_view StalemateHurtEffectMessage = "StalemateHurtEffect";

@@ -17,6 +17,8 @@ class GameObject;
 class CentreFacingAnchor : public Component {
 public:
     KESTRAVA_COMPONENT(CentreFacingAnchor)
+    // Only the picture: a shot's anchor: only the camera takes its pose.
+    bool OnlyFeedsThePicture() const override { return true; }
 
     GameObject* Fighter = nullptr;  // the fighter the anchor stands beside
     Vec3 Centre;                    // the arena's centre, world units

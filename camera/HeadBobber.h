@@ -12,6 +12,8 @@ namespace kestrava {
 class HeadBobber : public Component {
 public:
     KESTRAVA_COMPONENT(HeadBobber)
+    // Only the picture: the sway of the camera.
+    bool OnlyFeedsThePicture() const override { return true; }
 
     // The message the camera director sends with true when the hero starts walking, false otherwise.
     static constexpr std::string_view EnableBobbingMessage = "EnableBobbing";

@@ -29,6 +29,8 @@ ShotSubjects SubjectsOf(std::string_view shot);
 class ShotFraming : public Component {
 public:
     KESTRAVA_COMPONENT(ShotFraming)
+    // Only the picture: the turn and the width of the camera's view.
+    bool OnlyFeedsThePicture() const override { return true; }
 
     // A fighter's body: its model and the box its body takes in the model's space.
     struct Body {

@@ -28,6 +28,8 @@ struct ShoulderPose {
 class Shoulder : public Component {
 public:
     KESTRAVA_COMPONENT(Shoulder)
+    // Only the picture: it places the camera rig, which nothing but the picture reads.
+    bool OnlyFeedsThePicture() const override { return true; }
 
     // Degrees the line from the fighters' midpoint through the hero is turned about the vertical
     // to place the rig (negative: counter-clockwise seen from above).

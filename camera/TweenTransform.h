@@ -24,6 +24,8 @@ class Transform;
 class TweenTransform : public Component {
 public:
     KESTRAVA_COMPONENT(TweenTransform)
+    // Only the picture: the rig's moves between shots.
+    bool OnlyFeedsThePicture() const override { return true; }
 
     // Length of the move in seconds of game time (the request's endTime).
     float TotalTime = 1.0f;

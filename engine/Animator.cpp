@@ -34,6 +34,7 @@ Animator::Animator() : creation_(++nextCreation) {}
 Animator::~Animator() {
     if (stepping_) {
         stepping_->gone = true;  // tells the step in progress to touch nothing more
+        stepping_->graphOfTheGone = std::move(graph_);
     }
 }
 
@@ -253,14 +254,37 @@ void Animator::Step(float deltaTime) {
     if (!(seconds > 0.0)) {
         return;  // frozen time changes nothing
     }
-    // The graph stays alive for the step even if a callback destroys this animator.
-    const std::shared_ptr<const AnimationGraph> keep = graph_;
+    if (OnlyTheClockMoves(seconds)) {
+        return;
+    }
+    // The graph stays alive for the step even if a callback destroys this animator: its
+    // destructor hands the graph to the step (a copy here would count it up and down every step).
     StepContext context;
     stepping_ = &context;
     RunStep(seconds, context);
     if (!context.gone) {
         stepping_ = nullptr;
     }
+}
+
+bool Animator::OnlyTheClockMoves(double seconds) {
+    // The step the full one below would take when it has nothing to do but move the clock: a state
+    // whose behaviours there are none to call, no Play waiting, no transition ready at the last look
+    // with no parameter changed since and no exit point before the step's end, and no event due by
+    // then. The same clip time comes out, from the same sum.
+    if (!state_ || pendingPlay_ || !behaviours_[*state_].empty() || !IsActiveAndEnabled()) {
+        return false;
+    }
+    const std::size_t current = *state_;
+    const double start = clipTime_;
+    const double end = start + seconds * static_cast<double>(graph_->states[current].speed);
+    if (noneReady_.state != current || noneReady_.parameters != parametersChanged_ ||
+        !(start < noneReady_.until) || !(end <= noneReady_.until) || !(start < nextEventAt_) ||
+        !(end < nextEventAt_)) {
+        return false;
+    }
+    clipTime_ = end;
+    return true;
 }
 
 void Animator::RunStep(double seconds, StepContext& context) {

@@ -127,11 +127,13 @@ private:
     friend class AnimatorSystem;
 
     // What one step carries along: how much it did, and whether this animator was destroyed
-    // by one of its callbacks (then nothing of it may be touched any more).
+    // by one of its callbacks (then nothing of it may be touched any more, and the step holds its
+    // graph, which the callers still in the step may be reading, until the step is over).
     struct StepContext {
         bool gone = false;
         int handOvers = 0;
         int eventsFired = 0;
+        std::shared_ptr<const AnimationGraph> graphOfTheGone;
     };
     enum class Callback { Enter, Update, Exit };
 
@@ -145,6 +147,9 @@ private:
     // Calls one callback of every behaviour of the current state; false when the step must stop.
     bool CallBehaviours(Callback which, StepContext& context);
     const AnimatorTransition* ReadyTransition() const;
+    // Takes the step at once when all it would do is move the clip time (most steps); false, with
+    // nothing changed, when it has more to do.
+    bool OnlyTheClockMoves(double seconds);
     bool IsReady(const AnimatorTransition& transition) const;
     // The earliest exit point of the current state later than `after` (clip seconds), or infinity.
     double NextExitPoint(double after) const;

@@ -15,6 +15,7 @@ void AudioSource::ForgetVoicesOfAnotherDevice() {
     if (serial != deviceSerial_) {
         // The old output is gone with its voices; new ones are made on demand.
         voice_ = 0;
+        looping_ = false;
         oneShots_.clear();
         deviceSerial_ = serial;
     }
@@ -77,6 +78,7 @@ void AudioSource::Play() {
     if (voice_ != 0) {
         device.Stop(voice_);
     }
+    looping_ = false;
     const AudioClip* found = ClipToPlay(clip, "play");
     if (!found) {
         return;
@@ -91,6 +93,7 @@ void AudioSource::Play() {
     }
     sent_ = Settings(1.0f, loop);
     device.Play(voice_, *found, sent_);
+    looping_ = sent_.loop;
     refreshed_.reset();
     SetLateUpdating(true);
 }
@@ -101,6 +104,7 @@ void AudioSource::Stop() {
     if (voice_ != 0) {
         device.Stop(voice_);
     }
+    looping_ = false;
     for (const OneShot& shot : oneShots_) {
         device.Stop(shot.voice);
     }
@@ -203,6 +207,11 @@ void AudioSource::LateUpdate() {
     // Refresh's own first look, made here without the call: most frames no field has changed.
     if (!refreshed_ || !(*refreshed_ == Fields{volume, pitch, loop, mute})) {
         Refresh();
+    }
+    // A loop it set going, alone on the output it was played on, needs no asking (the music and
+    // the crowd, every frame of a match). A loop turned off reaches the voice in the refresh above.
+    if (looping_ && sent_.loop && oneShots_.empty() && Device().Serial() == deviceSerial_) {
+        return;
     }
     // With nothing sounding a refresh sends nothing (Play and PlayOneShot send their own
     // settings), so the source sits out the late updates until one of them is called.

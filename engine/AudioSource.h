@@ -100,6 +100,9 @@ private:
     std::optional<Fields> refreshed_;
     VoiceId voice_ = 0;
     VoiceSettings sent_;
+    // The clip was set going as a loop by Play and not stopped since: until this source stops it,
+    // turns the loop off or the world's output changes, it sounds without asking the output.
+    bool looping_ = false;
     std::vector<OneShot> oneShots_;  // oldest first
     std::uint64_t deviceSerial_ = 0;
     std::vector<std::string> missingReported_;

@@ -43,6 +43,12 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // True for a class whose Update and LateUpdate change nothing but what is drawn (a camera's
+    // pose, a weapon's trail, a prompt's fade): nothing the game decides reads it back. A world
+    // whose frames nobody sees (World::SetFramesShown(false), the balance tool's) does not call
+    // them; it still wakes and starts the component and delivers its messages.
+    virtual bool OnlyFeedsThePicture() const { return false; }
+
     // The operations this class receives as named messages; a class that receives any overrides
     // this and chains its base's table.
     virtual const MessageTable& Messages() const;
@@ -110,6 +116,7 @@ private:
     bool noUpdate_ = false;        // the class has no Update of its own
     bool noLateUpdate_ = false;    // nor a LateUpdate
     bool lateUpdateIdle_ = false;  // out of the late updates by SetLateUpdating(false)
+    bool pictureOnly_ = false;     // OnlyFeedsThePicture(), asked once when it joins its world
     // Whether the world's start, update and late-update queues hold it now (World::Queue).
     bool starting_ = false;
     bool updating_ = false;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Files.h"
+
 namespace kestrava {
 
 // The folder where the game keeps what outlives a run: the save file, the shared picture.
@@ -26,11 +28,21 @@ public:
     // line naming the folder and the reason, once per folder.
     bool Ensure();
 
+    // A folder nobody keeps beyond the run (the balance tool's throwaway save, removed after each
+    // match): its files are replaced as whole as ever but not flushed to the disk. False at first.
+    bool Throwaway() const { return throwaway_; }
+    void SetThrowaway(bool throwaway) { throwaway_ = throwaway; }
+    // How a file of this folder is written: flushed unless the folder is a throwaway one.
+    Files::Flushing WriteFlushing() const {
+        return throwaway_ ? Files::Flushing::None : Files::Flushing::ToDisk;
+    }
+
     // The folder the environment names, without creating anything.
     static std::string FromEnvironment();
 
 private:
     std::string path_;
+    bool throwaway_ = false;
     bool swept_ = false;
     bool failureLogged_ = false;
 };

@@ -213,7 +213,7 @@ ReadResult ReadAll(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
-Result WriteAllAtomic(const std::string& named, std::span<const std::uint8_t> bytes) {
+Result WriteAllAtomic(const std::string& named, std::span<const std::uint8_t> bytes, Flushing flushing) {
     if (named.empty() || named.back() == '/') {
         return {"Cannot write '" + named + "': it names no file"};
     }
@@ -252,7 +252,7 @@ Result WriteAllAtomic(const std::string& named, std::span<const std::uint8_t> by
     if (!WriteFully(fd, bytes)) {
         return fail("writing the temporary file");
     }
-    if (!Flush(fd)) {
+    if (flushing == Flushing::ToDisk && !Flush(fd)) {
         return fail("flushing the temporary file to disk");
     }
     const int closing = fd;
@@ -263,12 +263,15 @@ Result WriteAllAtomic(const std::string& named, std::span<const std::uint8_t> by
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         return fail("putting the new file in place");
     }
-    FlushFolder(FolderOf(path));
+    if (flushing == Flushing::ToDisk) {
+        FlushFolder(FolderOf(path));
+    }
     return {};
 }
 
-Result WriteAllAtomic(const std::string& path, std::string_view text) {
-    return WriteAllAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+Result WriteAllAtomic(const std::string& path, std::string_view text, Flushing flushing) {
+    return WriteAllAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                          flushing);
 }
 
 Result Delete(const std::string& path) {

@@ -59,9 +59,14 @@ ReadResult ReadAll(const std::string& path, std::size_t maxBytes = DefaultReadLi
 // the old one's mode; a symbolic link is followed and the file it names is replaced in its own
 // folder, so the link stays. Writers in several processes are safe: each write is whole, and the
 // last to finish is the file.
-Result WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+// Unless told otherwise, the new file and the folder's entry for it are flushed to the disk, so a
+// power cut just after leaves the new file or the old one; a file nobody keeps beyond the run (a
+// throwaway save) can skip that: the replacement stays whole and atomic for every reader.
+enum class Flushing { ToDisk, None };
+Result WriteAllAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
+                      Flushing flushing = Flushing::ToDisk);
 // The same for text (a JSON file, a log).
-Result WriteAllAtomic(const std::string& path, std::string_view text);
+Result WriteAllAtomic(const std::string& path, std::string_view text, Flushing flushing = Flushing::ToDisk);
 
 // Removes the file; a file that is not there counts as removed.
 Result Delete(const std::string& path);

@@ -15,6 +15,8 @@ namespace kestrava {
 class WeaponTrail : public Component {
 public:
     KESTRAVA_COMPONENT(WeaponTrail)
+    // Only the picture: the ribbon is drawn and read by nothing else.
+    bool OnlyFeedsThePicture() const override { return true; }
 
     // One point of the ribbon: where the tip was, and how visible it is now (1 new, 0 gone).
     struct Point {

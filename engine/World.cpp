@@ -122,7 +122,23 @@ void World::Register(Component& component) {
     componentsVersion_ = NextStructureVersion();
     HierarchyChanged();
     component.order_ = nextOrder_++;
+    component.pictureOnly_ = component.OnlyFeedsThePicture();
     Track(component);
+}
+
+void World::SetFramesShown(bool shown) {
+    if (framesShown_ == shown) {
+        return;
+    }
+    framesShown_ = shown;
+    // Not a change of the world's structure: the UI's cached walks stay valid.
+    for (const auto& object : objects_) {
+        for (const auto& component : object->components_) {
+            if (component->pictureOnly_) {
+                Queue(*component);
+            }
+        }
+    }
 }
 
 void World::StructureChanged() { structureVersion_ = NextStructureVersion(); }
@@ -137,6 +153,7 @@ void World::Track(Component& component) {
 void World::Queue(Component& component) {
     const bool live =
         component.enabled_ && !component.destroyed_ && component.gameObject_->ActiveInHierarchy();
+    const bool called = live && component.started_ && (framesShown_ || !component.pictureOnly_);
     // Each queue is searched only when the component joins or leaves it: most changes (an object
     // switched on before its components start, a sound falling silent) touch one queue at most.
     const auto place = [&](ComponentQueue& queue, bool& member, bool wanted) {
@@ -146,9 +163,9 @@ void World::Queue(Component& component) {
         }
     };
     place(starting_, component.starting_, live && component.awoken_ && !component.started_);
-    place(updating_, component.updating_, live && component.started_ && !component.noUpdate_);
+    place(updating_, component.updating_, called && !component.noUpdate_);
     place(lateUpdating_, component.lateUpdating_,
-          live && component.started_ && !component.noLateUpdate_ && !component.lateUpdateIdle_);
+          called && !component.noLateUpdate_ && !component.lateUpdateIdle_);
 }
 
 void World::Wake(Component& component) {

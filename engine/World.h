@@ -103,6 +103,12 @@ public:
     void Frame(double unscaledDelta);
     // The backend's input and render steps; none means no input and no picture.
     void SetHooks(FrameHooks* hooks) { hooks_ = hooks; }
+    // Whether anybody sees the frames (true at first). A world whose frames are not shown, such as
+    // the balance tool's, leaves out the updates of the components that only feed the picture
+    // (Component::OnlyFeedsThePicture): what the game decides is the same either way, and what
+    // would have been drawn is left as it stood. Shown again, they go on from where they stood.
+    void SetFramesShown(bool shown);
+    bool FramesShown() const { return framesShown_; }
 
     // --- Facilities ---
 
@@ -190,6 +196,7 @@ private:
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> pendingDestroy_;
     int buildDepth_ = 0;
+    bool framesShown_ = true;
     int callbackDepth_ = 0;  // component callbacks running now (nested messages count each)
 
     Time time_;

@@ -113,7 +113,9 @@ void Common::SaveUserData() {
         return;
     }
     stored_.reset();
-    const Files::Result written = Files::WriteAllAtomic(path, bytes);
+    const Files::Flushing flushing =
+        world_ ? world_->GetServices().dataFolder.WriteFlushing() : Files::Flushing::ToDisk;
+    const Files::Result written = Files::WriteAllAtomic(path, bytes, flushing);
     if (!written.Ok()) {
         unsavedChanges_ = true;
         Log::Error("Progress not saved: " + written.error +

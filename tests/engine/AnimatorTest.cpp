@@ -75,17 +75,21 @@ TEST_F(AnimatorTest, ATriggerAndAnIntChooseTheStrikeAndExitTimesChainItBackToIdl
 }
 
 // An animator remembers that no transition was ready until a parameter changes or an exit point
-// passes. Two animators fed the same random parameters and frame lengths, one of them made to
-// look afresh every frame (a parameter no transition reads changes each time), must play the same
-// states at the same times.
+// passes, and takes most steps by moving its clock alone. Two animators fed the same random
+// parameters, Plays, switches off and on and frame lengths, one of them made to look afresh every
+// frame (a parameter no transition reads changes each time), must play the same states at the same
+// times and fire the same events in the same order.
 TEST_F(AnimatorTest, RememberingThatNothingWasReadyNeverMissesATransition) {
     constexpr const char* Graph = R"({
         "entry": "Idle",
         "parameters": {"Go": "trigger", "Mode": "int", "Speed": "float", "Noise": "float"},
-        "clips": {"Idle": {"length": 1, "loop": true}, "Walk": {"length": 0.6, "loop": true},
-                  "Leap": {"length": 0.4}, "Land": {"length": 0.3}},
+        "clips": {"Idle": {"length": 1, "loop": true, "events": [{"time": 0.25, "event": "C"}]},
+                  "Walk": {"length": 0.6, "loop": true,
+                           "events": [{"time": 0.2, "event": "A"}, {"time": 0.45, "event": "B"}]},
+                  "Leap": {"length": 0.4, "events": [{"time": 0.1, "event": "A"}]},
+                  "Land": {"length": 0.3}},
         "states": {"Idle": {"clip": "Idle"}, "Walk": {"clip": "Walk"}, "Leap": {"clip": "Leap"},
-                   "Land": {"clip": "Land"}},
+                   "Land": {"clip": "Land", "speed": 1.5}},
         "transitions": [
             {"from": "any", "to": "Leap", "conditions": [{"trigger": "Go"}, {"parameter": "Mode", "equals": 2}]},
             {"from": "Idle", "to": "Walk", "exitTime": 0.5, "conditions": [{"parameter": "Speed", "greater": 0.5}]},
@@ -99,17 +103,24 @@ TEST_F(AnimatorTest, RememberingThatNothingWasReadyNeverMissesATransition) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         Animator& remembering = Model(Graph, "Remembering");
         Animator& looking = Model(Graph, "Looking");
+        remembering.GetComponent<Recorder>()->label = "r ";
+        looking.GetComponent<Recorder>()->label = "l ";
         std::mt19937 random(seed);
         std::vector<std::string> a, b;
         for (int frame = 0; frame < 400; ++frame) {
-            const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+            const int roll = std::uniform_int_distribution<int>(0, 19)(random);
             for (Animator* animator : {&remembering, &looking}) {
+                GameObject& model = animator->GetGameObject();
                 if (roll == 0) {
                     animator->SetTrigger("Go");
                 } else if (roll == 1) {
                     animator->SetInteger("Mode", frame % 3);
                 } else if (roll == 2) {
                     animator->SetFloat("Speed", static_cast<float>(frame % 7) / 6.0f);
+                } else if (roll == 3) {
+                    animator->Play(frame % 2 == 0 ? "Walk" : "Idle");
+                } else if (roll == 4) {
+                    model.SetActive(!model.ActiveSelf());
                 }
             }
             looking.SetFloat("Noise", static_cast<float>(frame));
@@ -118,6 +129,9 @@ TEST_F(AnimatorTest, RememberingThatNothingWasReadyNeverMissesATransition) {
                         std::to_string(remembering.NormalizedTime()));
             b.push_back(std::string(looking.CurrentStateName()) + " " +
                         std::to_string(looking.NormalizedTime()));
+            for (const std::string& entry : Take()) {
+                (entry.rfind("r ", 0) == 0 ? a : b).push_back(entry.substr(2));
+            }
         }
         ASSERT_EQ(a, b) << "seed " << seed;
         world.DestroyImmediate(remembering.GetGameObject().GetTransform().Root().GetGameObject());

@@ -233,6 +233,66 @@ TEST_F(AudioTest, ALoopedClipPlaysUntilStoppedAndFinishesItsRoundWhenTheLoopIsTu
     EXPECT_FALSE(tap.IsPlaying());
 }
 
+// The silent output, counting how often it is asked whether a voice sounds.
+class AskedOutput : public NullAudioDevice {
+public:
+    using NullAudioDevice::NullAudioDevice;
+    bool IsPlaying(VoiceId voice) const override {
+        ++asked;
+        return NullAudioDevice::IsPlaying(voice);
+    }
+    mutable int asked = 0;
+};
+
+// A loop sounds frame after frame without the source asking the output; stopped, or turned off
+// and its round over, it sits out the late updates like any silent source: a field changed then
+// asks the output nothing until it plays again.
+TEST_F(AudioTest, ALoopNeedsNoAskingWhileItPlaysAndSitsOutTheLateUpdatesOnceItHasEnded) {
+    world.SetAudio(std::make_unique<AskedOutput>(world.Clock()));
+    auto& output = dynamic_cast<AskedOutput&>(world.Audio());
+    struct Case {
+        const char* how;
+        void (*end)(AudioSource&);
+        int frames;  // after the end, until it is silent
+    };
+    const Case cases[] = {
+        {"stopped", [](AudioSource& s) { s.Stop(); }, 1},
+        {"switched off and on",
+         [](AudioSource& s) {
+             s.SetEnabled(false);
+             s.SetEnabled(true);
+         },
+         1},
+        {"its loop turned off", [](AudioSource& s) { s.loop = false; }, 16},
+        {"played again as no loop",
+         [](AudioSource& s) {
+             s.loop = false;
+             s.Play();
+         },
+         16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        AudioSource& tap = AddSource("TapLoop", "Tap");  // 0.25 s
+        tap.loop = true;
+        tap.Play();
+        runner.RunFrames(1);
+        output.asked = 0;
+        runner.RunFrames(60);
+        EXPECT_TRUE(tap.IsPlaying());
+        EXPECT_EQ(output.asked, 1);  // by IsPlaying just above: the late updates asked nothing
+        c.end(tap);
+        runner.RunFrames(c.frames);
+        EXPECT_FALSE(tap.IsPlaying());
+        runner.RunFrames(1);
+        output.asked = 0;
+        tap.volume = 0.5f;
+        runner.RunFrames(3);
+        EXPECT_EQ(output.asked, 0) << "an ended loop still late-updates";
+        world.DestroyImmediate(tap.GetGameObject());
+    }
+}
+
 TEST_F(AudioTest, OneShotsSoundOverTheClipAndTheOldestGivesWayPastTheLimit) {
     AudioSource& tiger = AddSource("TigerSounds", "Roar");
     tiger.volume = 0.8f;

@@ -71,26 +71,30 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
+// Flushed to the disk or not (a throwaway save), a write replaces the file whole.
 TEST(Files, WriteReplacesTheWholeFileAndLeavesNothingElseBehind) {
-    TemporaryFolder folder;
-    const std::string save = folder.FilePath("save.dat");
-    ASSERT_FALSE(Files::Exists(save));
+    for (const Files::Flushing flushing : {Files::Flushing::ToDisk, Files::Flushing::None}) {
+        SCOPED_TRACE(flushing == Files::Flushing::ToDisk ? "flushed" : "not flushed");
+        TemporaryFolder folder;
+        const std::string save = folder.FilePath("save.dat");
+        ASSERT_FALSE(Files::Exists(save));
 
-    ASSERT_TRUE(Files::WriteAllAtomic(save, "a long first version of the progress").Ok());
-    EXPECT_TRUE(Files::Exists(save));
-    EXPECT_EQ(Text(Files::ReadAll(save)), "a long first version of the progress");
+        ASSERT_TRUE(Files::WriteAllAtomic(save, "a long first version of the progress", flushing).Ok());
+        EXPECT_TRUE(Files::Exists(save));
+        EXPECT_EQ(Text(Files::ReadAll(save)), "a long first version of the progress");
 
-    // A shorter file replaces it whole: nothing of the longer one survives at its end.
-    ASSERT_TRUE(Files::WriteAllAtomic(save, Bytes("short")).Ok());
-    EXPECT_EQ(Text(Files::ReadAll(save)), "short");
+        // A shorter file replaces it whole: nothing of the longer one survives at its end.
+        ASSERT_TRUE(Files::WriteAllAtomic(save, Bytes("short"), flushing).Ok());
+        EXPECT_EQ(Text(Files::ReadAll(save)), "short");
 
-    // An empty file is a file too.
-    ASSERT_TRUE(Files::WriteAllAtomic(save, std::string_view()).Ok());
-    const Files::ReadResult empty = Files::ReadAll(save);
-    EXPECT_TRUE(empty.Ok());
-    EXPECT_TRUE(empty.bytes.empty());
+        // An empty file is a file too.
+        ASSERT_TRUE(Files::WriteAllAtomic(save, std::string_view(), flushing).Ok());
+        const Files::ReadResult empty = Files::ReadAll(save);
+        EXPECT_TRUE(empty.Ok());
+        EXPECT_TRUE(empty.bytes.empty());
 
-    EXPECT_EQ(Listing(folder.Path()), std::set<std::string>{"save.dat"});
+        EXPECT_EQ(Listing(folder.Path()), std::set<std::string>{"save.dat"});
+    }
 }
 
 TEST(Files, AFailedReplaceKeepsTheOldFileWhole) {

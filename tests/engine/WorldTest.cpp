@@ -211,6 +211,49 @@ TEST_F(Lifecycle, TheFrameUpdatesAComponentExactlyWhileItsStateSaysSo) {
     }
 }
 
+// A witness whose updates only feed the picture, as a camera's sway does.
+class PictureWitness : public Witness {
+public:
+    KESTRAVA_COMPONENT(PictureWitness)
+    bool OnlyFeedsThePicture() const override { return true; }
+};
+
+// In a world whose frames nobody sees, what only feeds the picture wakes, starts, hears its
+// messages and leaves the other components' updates alone, but gets no update of its own until the
+// frames are shown again, whatever happened to it meanwhile.
+TEST_F(Lifecycle, FramesNobodySeesLeaveOutOnlyTheUpdatesThatFeedThePicture) {
+    auto& other = world.CreateObject("Other").AddComponent<Witness>();
+    other.tag = "o";
+    world.SetFramesShown(false);
+    GameObject& sway = world.CreateObject("Sway");
+    auto& picture = sway.AddComponent<PictureWitness>();
+    picture.tag = "p";
+    const auto frame = [&] {
+        journal.clear();
+        runner.RunFrames(1);
+        return journal;
+    };
+    using Journal = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Journal{"o.Start", "p.Start", "o.Update", "o.LateUpdate"}));
+    EXPECT_EQ(frame(), (Journal{"o.Update", "o.LateUpdate"}));
+    // Switched off and on, disabled and enabled while unseen: still no update.
+    sway.SetActive(false);
+    sway.SetActive(true);
+    picture.SetEnabled(false);
+    picture.SetEnabled(true);
+    EXPECT_EQ(frame(), (Journal{"o.Update", "o.LateUpdate"}));
+    world.SetFramesShown(true);
+    EXPECT_EQ(frame(), (Journal{"o.Update", "p.Update", "o.LateUpdate", "p.LateUpdate"}));
+    world.SetFramesShown(false);
+    EXPECT_EQ(frame(), (Journal{"o.Update", "o.LateUpdate"}));
+    // Shown again while switched off: its updates come back only with its object.
+    sway.SetActive(false);
+    world.SetFramesShown(true);
+    EXPECT_EQ(frame(), (Journal{"o.Update", "o.LateUpdate"}));
+    sway.SetActive(true);
+    EXPECT_EQ(frame(), (Journal{"o.Update", "p.Update", "o.LateUpdate", "p.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildren) {
     GameObject& parent = world.CreateObject("Parent");
     world.CreateObject("Child", &parent).AddComponent<Witness>().tag = "c";

@@ -48,13 +48,15 @@ struct MatchRecord {
 };
 
 // One match from a fresh world and a fresh data folder: a level 1 hero against a tiger that
-// attacks, played by a bot that sometimes misses its dodge.
-MatchRecord PlayScriptedMatch() {
+// attacks, played by a bot that sometimes misses its dodge; `shown` false plays it as the balance
+// tool does, with nobody seeing the frames.
+MatchRecord PlayScriptedMatch(bool shown = true) {
     Log::SetEchoToStderr(false);
     Log::Clear();
     TemporaryFolder dataFolder{"determinism"};
     HeadlessServices services = MakeHeadlessServices(dataFolder.Path());
     World world{7};
+    world.SetFramesShown(shown);
     world.SetServices(std::move(services.services));
     HeadlessRunner runner{world};
     Common::Reset();
@@ -109,11 +111,24 @@ TEST(Determinism, TheSameSeedAndBotSettingsTellTheSameMatchEveryRun) {
     ASSERT_TRUE(first.ended);
     EXPECT_TRUE(first.heroHealth <= 0 || first.tigerHealth <= 0);
     EXPECT_GT(first.strikes, 0);
-    EXPECT_GT(first.dodges + first.missedDodges, 0) << "the tiger never leapt; hero " << first.heroHealth << " tiger " << first.tigerHealth << " strikes " << first.strikes << " frames " << first.frames;
+    EXPECT_GT(first.dodges + first.missedDodges, 0)
+        << "the tiger never leapt; hero " << first.heroHealth << " tiger " << first.tigerHealth << " strikes "
+        << first.strikes << " frames " << first.frames;
     EXPECT_TRUE(first == second) << "the second run's log hash " << second.logHash << " after "
-                                 << second.frames << " frames, the first's " << first.logHash
-                                 << " after " << first.frames;
+                                 << second.frames << " frames, the first's " << first.logHash << " after "
+                                 << first.frames;
     EXPECT_EQ(first.logHash, GoldenLogHash);
+}
+
+// The balance tool leaves out what only feeds the picture: the match it plays is the same one,
+// frame for frame and line for line.
+TEST(Determinism, AMatchNobodySeesTellsTheSameStoryAsOneOnScreen) {
+    const MatchRecord shown = PlayScriptedMatch(true);
+    const MatchRecord unseen = PlayScriptedMatch(false);
+    ASSERT_TRUE(unseen.ended);
+    EXPECT_TRUE(shown == unseen) << "unseen: log hash " << unseen.logHash << " after " << unseen.frames
+                                 << " frames; shown: " << shown.logHash << " after " << shown.frames;
+    EXPECT_EQ(unseen.logHash, GoldenLogHash);
 }
 
 }  // namespace
