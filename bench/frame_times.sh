@@ -89,27 +89,25 @@ for ((round = 1; round <= rounds; ++round)); do
     done
 done
 
-# median COLUMN NAME: the median of a column of the rounds' figures (1-based).
-median() {
-    cut -d' ' -f"$1" "$work/rounds$2" | sort -g |
-        awk '{ v[NR] = $1 } END { printf "%g", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# middle: the median of the numbers on standard input, one a line.
+middle() {
+    sort -g | awk '{ v[NR] = $1 } END { printf "%g", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+# median COLUMN NAME: the median of a column of the rounds' figures (1-based).
+median() { cut -d' ' -f"$1" "$work/rounds$2" | middle; }
 # ratios A B NAME: the median of the rounds' ratios of columns A and B, then (of more than one
 # round) the rounds' own in brackets.
 ratios() {
     awk -v a="$1" -v b="$2" '{ printf "%.2f\n", ($b > 0 ? $a / $b : 0) }' "$work/rounds$3" >"$work/ratio"
-    local list
-    list="$(paste -sd' ' "$work/ratio")"
-    sort -g "$work/ratio" |
-        awk -v list="$list" -v n="$rounds" '{ v[NR] = $1 }
-            END { printf "%5.2f x", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-                  if (n > 1) printf "  (%s)", list }'
+    printf '%5.2f x' "$(middle <"$work/ratio")"
+    [ "$rounds" -gt 1 ] && printf '  (%s)' "$(paste -sd' ' "$work/ratio")"
+    return 0
 }
 for threads in "" 2; do
     label="${threads:-default}"
     echo
     echo "rasteriser threads: $label$([ "$rounds" -gt 1 ] && echo ", medians of $rounds rounds")"
-    printf '  %-22s %10s %10s %8s\n' "" game baseline "ratio  " 
+    printf '  %-22s %10s %10s %8s\n' "" game baseline "ratio  "
     printf '  %-22s %7.2f ms %7.2f ms %9s\n' "frame time median" "$(median 1 "$label")" "$(median 2 "$label")" \
         "$(ratios 1 2 "$label")"
     printf '  %-22s %7.2f ms %7.2f ms %9s\n' "frame time p99" "$(median 3 "$label")" "$(median 4 "$label")" \

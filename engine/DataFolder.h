@@ -30,7 +30,6 @@ public:
 
     // A folder nobody keeps beyond the run (the balance tool's throwaway save, removed after each
     // match): its files are replaced as whole as ever but not flushed to the disk. False at first.
-    bool Throwaway() const { return throwaway_; }
     void SetThrowaway(bool throwaway) { throwaway_ = throwaway; }
     // How a file of this folder is written: flushed unless the folder is a throwaway one.
     Files::Flushing WriteFlushing() const {
