@@ -340,12 +340,14 @@ void BuildMatchScene(World& world, bool endless) {
     hudCanvas.expand = V::HudCanvasExpands;
     hudCanvas.uprightReferenceResolution = V::HudUprightReference;
     // The soft pictures over the whole screen lead the HUD, under every sharp element of it, so
-    // that the renderer may draw them as coarsely as the scene (Image::soft): the wound's red, the
-    // stalemate's flash, the focus lines of a slow moment and the tiger's slashes, which the
+    // that the renderer may draw them as coarsely as the scene (Image::soft): the focus lines of
+    // the slow moment, the wound's red, the stalemate's flash and the tiger's slashes, which the
     // director shows, and the glow of the walk lesson's halves, which the first lesson lights.
+    // The focus lines come first of all: they belong with the softened background that the
+    // slow moment's layered camera draws the fighters over (Image::underFocusLayer).
+    GameObject& focusFx = Stretch(Off(world, "FocusFx", &hud), V::WholeParent);
     GameObject& hurtOverlay = Stretch(Off(world, "HurtOverlay", &hud), V::WholeParent);
     GameObject& stalemateFlash = Stretch(Off(world, "StalemateFlash", &hud), V::WholeParent);
-    GameObject& focusFx = Stretch(Off(world, "FocusFx", &hud), V::WholeParent);
     std::vector<GameObject*> tigerSlashes;
     for (std::size_t i = 0; i < std::size(V::TigerSlashes); ++i) {
         tigerSlashes.push_back(
@@ -561,7 +563,9 @@ void BuildMatchScene(World& world, bool endless) {
     flash.FadeTime = V::StalemateFlashFadeTime;
     flash.DisableOnFadeOut = true;
     c.FocusFx = &focusFx;
-    Show(*c.FocusFx, V::FocusFxPicture).soft = true;
+    Image& focusLines = Show(*c.FocusFx, V::FocusFxPicture);
+    focusLines.soft = true;
+    focusLines.underFocusLayer = true;
     c.TigerSlashes = tigerSlashes;
     c.TigerStalemateSlashes = tigerStalemateSlashes;
     // The end of a match says who won: the word grows in over the winner's last shot.

@@ -36,6 +36,13 @@ public:
     // scene is, on the scene's own picture before that is scaled up to the screen. It is then
     // under the vignette like the scene. Behind a sharp element it is drawn as any other picture.
     bool soft = false;
+    // A soft picture that belongs with the background a layered camera softens (lines that
+    // gather the eye on the fighters): while a camera draws its focus layer over a softened
+    // background, the picture goes on that background once it is softened, at the blur's size,
+    // under the focus layer. Only pictures at the very start of the HUD, ahead of every other,
+    // go there; with no softened background, or behind another picture, it is drawn as `soft`
+    // says.
+    bool underFocusLayer = false;
 
     // The shown part, 0 (nothing) to 1 (all; the default).
     float FillAmount() const { return fillAmount_; }

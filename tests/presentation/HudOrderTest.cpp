@@ -16,7 +16,9 @@
 // The renderer draws the soft pictures that lead the HUD on the scene's own picture, at its
 // scale: a full-screen glow there costs a fraction of what it costs over the whole window. A soft
 // picture behind anything sharp is drawn at the window's size instead, so the match keeps its
-// full-screen soft pictures ahead of every sharp one.
+// full-screen soft pictures ahead of every sharp one. The focus lines lead them all: in the
+// stalemate's layered view the renderer puts them on the softened background, under the fighters,
+// and only pictures at the very start of the HUD may go there.
 namespace kestrava::testing {
 namespace {
 
@@ -25,6 +27,7 @@ protected:
     struct Drawn {
         std::string name;
         bool soft = false;
+        bool underFocusLayer = false;
     };
 
     // The HUD's pictures and labels in the order they are drawn (each object's picture, then its
@@ -40,7 +43,7 @@ protected:
 
     static void Visit(const GameObject& object, std::vector<Drawn>& order) {
         if (const Image* image = object.GetComponent<Image>()) {
-            order.push_back({object.name, image->soft});
+            order.push_back({object.name, image->soft, image->underFocusLayer});
         }
         if (object.GetComponent<Text>()) {
             order.push_back({object.name, false});
@@ -71,6 +74,10 @@ TEST_F(HudOrder, TheFullScreenSoftPicturesLeadTheHudOfBothMatches) {
         for (const char* name : {"HurtOverlay", "StalemateFlash", "FocusFx", "WalkLeftZone", "WalkRightZone"}) {
             EXPECT_TRUE(std::find(soft.begin(), soft.end(), name) != soft.end()) << name << " is not a soft picture";
         }
+        EXPECT_EQ(order.front().name, "FocusFx");
+        EXPECT_TRUE(order.front().soft && order.front().underFocusLayer);
+        EXPECT_EQ(std::count_if(order.begin(), order.end(), [](const Drawn& d) { return d.underFocusLayer; }), 1)
+            << "only the focus lines belong under the fighters";
     }
 }
 

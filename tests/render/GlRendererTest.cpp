@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "camera/CameraManager.h"
 #include "engine/GameObject.h"
 #include "engine/PictureLibrary.h"
 #include "engine/World.h"
@@ -162,6 +164,58 @@ TEST_F(GlRendererCover, ASoftPictureLeadingTheHudIsDrawnAtTheScenesScaleAndOneBe
     const Rgb corner = PixelAt(RenderContext::Get().Renderer().LastFrame(), 2, Height - 3);
     EXPECT_EQ(corner.g, 255);
     EXPECT_EQ(corner.r + corner.b, 0);
+}
+
+// A picture that belongs under the focus layer goes on the background a layered camera softens,
+// after the softening (it keeps its own colour) and under the fighters the focus layer draws
+// sharp; with no layered camera it lies over the whole scene as any soft picture leading the HUD.
+TEST_F(GlRendererCover, APictureUnderTheFocusLayerLiesOnTheSoftenedBackgroundUnderTheFighters) {
+    AddPictures();
+    world.Find("HUD")->SetActive(false);  // nothing sharp over the scene in either frame
+    GameObject& under = world.CreateObject("TestUnder");
+    under.AddComponent<Canvas>().sortOrder = -1000;
+    GameObject& veil = world.CreateObject("TestLines", &under);
+    veil.AddComponent<RectTransform>().FillParent();
+    Image& image = veil.AddComponent<Image>();
+    image.picture = "TestSolid";
+    image.color = Color{0.0f, 1.0f, 0.0f, 0.98f};  // short of opaque: it does not cover the screen
+    image.soft = true;
+    image.underFocusLayer = true;
+
+    struct Counts {
+        int kept = 0;   // pixels as they were without the picture: the fighters
+        int green = 0;  // pixels of the picture's own green, not greyed by the blur
+    };
+    auto drawnWithAndWithout = [&] {
+        veil.SetActive(false);
+        EXPECT_TRUE(SceneDrawn());
+        const Picture without = RenderContext::Get().Renderer().LastFrame();
+        veil.SetActive(true);
+        EXPECT_TRUE(SceneDrawn());
+        const Picture with = RenderContext::Get().Renderer().LastFrame();
+        Counts counts;
+        for (int y = 0; y < Height; y += 4) {
+            for (int x = 0; x < Width; x += 4) {
+                const Rgb a = PixelAt(without, x, y);
+                const Rgb b = PixelAt(with, x, y);
+                counts.kept += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6 ? 1 : 0;
+                counts.green += b.g >= 240 && b.r + b.b <= 24 ? 1 : 0;
+            }
+        }
+        return counts;
+    };
+    constexpr int Samples = (Width / 4) * (Height / 4);
+
+    CameraManager::instance->EnableLayeredCamera();
+    const Counts layered = drawnWithAndWithout();
+    EXPECT_GT(layered.kept, Samples / 100) << "the fighters are not drawn over the picture";
+    EXPECT_GT(layered.green, Samples / 2) << "the picture is not on the background after its softening";
+    EXPECT_GT(layered.kept + layered.green, Samples * 9 / 10);
+
+    CameraManager::instance->DisableLayeredCamera();
+    const Counts plain = drawnWithAndWithout();
+    EXPECT_LT(plain.kept, Samples / 1000) << "without a layered camera the picture is not over everything";
+    EXPECT_GT(plain.green, Samples * 9 / 10);
 }
 
 }  // namespace

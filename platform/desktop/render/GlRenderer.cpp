@@ -158,12 +158,18 @@ bool GlRenderer::Render(World& world, int width, int height, float renderScale, 
                 break;
             }
             case ClearMode::DepthOnly:
-                if (background) {
-                    s.post.SoftenBackground();
+                if (background || drawn) {
+                    if (background) {
+                        s.post.SoftenBackground();
+                    } else {
+                        s.post.Soften();
+                    }
+                    // The HUD's pictures that belong with the softened background go on it
+                    // here, at the blur's size and under the focus layer: focus lines about the
+                    // fighters cost a ninth of the pixels they would over the scene.
+                    s.ui.FlushBackgroundLead(width, height);
+                    s.post.ScaleUpSoftened();
                     background = false;
-                    painted = true;
-                } else if (drawn) {
-                    s.post.Soften();
                     painted = true;
                 }
                 glClear(GL_DEPTH_BUFFER_BIT);

@@ -253,6 +253,9 @@ void PostProcess::SoftenInto(GLuint source) const {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
     FullScreen();
+}
+
+void PostProcess::ScaleUpSoftened() const {
     // Back up to the scene's size in the scene's target (the blur has read all it needs of it),
     // where the focus layer is drawn over it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, softFbo_);
@@ -319,6 +322,7 @@ void PostProcess::Warm(int pass) {
     switch (pass) {
         case 0:
             Soften();  // the blur and the scaled copy back up
+            ScaleUpSoftened();
             break;
         case 1:
             Composite(0.5f, 0.4f, Color::Black(), false);

@@ -28,13 +28,18 @@ public:
     void Resize(int sceneWidth, int sceneHeight, int width, int height);
     // Binds the scene's target for drawing, with its viewport.
     void BindScene() const;
-    // Blurs and greys the scene's target in place.
+    // Blurs and greys the scene's target into the blur's target, which is left bound with its
+    // viewport: what belongs with the softened picture may be drawn on it there, before
+    // ScaleUpSoftened brings it back.
     void Soften() const;
     // Binds the background target (a third of the scene's width and height) for drawing, with
     // its viewport.
     void BindBackground() const;
-    // Draws the background target into the scene's, blurred and greyed as Soften does.
+    // Blurs and greys the background target into the blur's target as Soften does.
     void SoftenBackground() const;
+    // Scales the blur's target up over the whole of the scene's, which is left bound: the scene
+    // softened, for the focus layer to be drawn over.
+    void ScaleUpSoftened() const;
     // Draws the scene's target over the whole window, darkening the edges by `vignette` (0 none)
     // and, with `smoothEdges`, softening the stair steps along the scene's edges.
     void Composite(float vignette, float smoothness, Color vignetteColor, bool smoothEdges) const;
@@ -56,8 +61,7 @@ private:
     // The blur and the softened background's width and height against the scene's.
     static constexpr int SoftDivisor = 3;
     void FullScreen() const;
-    // Blurs and greys the colour texture `source` into the small target and scales that up
-    // into the scene's target, which is left bound.
+    // Blurs and greys the colour texture `source` into the blur's target, left bound.
     void SoftenInto(GLuint source) const;
 
     struct CompositeUniforms {

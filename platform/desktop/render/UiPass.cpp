@@ -113,9 +113,11 @@ bool UiPass::Collect(World& world, int width, int height) {
     auto drawCanvases = [&] {
         covered_ = false;
         coverFrom_ = 0;
+        backgroundEnd_ = 0;
+        frontSeen_ = false;
         softEnd_ = 0;
         sharpSeen_ = false;
-        softDrawn_ = false;
+        drawnTo_ = 0;
         batch_.Begin();
         for (const Canvas* canvas : canvases_) {
             Frame frame;
@@ -139,10 +141,17 @@ bool UiPass::Collect(World& world, int width, int height) {
     return covered_;
 }
 
+void UiPass::FlushBackgroundLead(int width, int height) {
+    if (HasBackgroundLead()) {
+        batch_.Flush(width, height, pictures_, font_, drawnTo_, 0, backgroundEnd_);
+        drawnTo_ = backgroundEnd_;
+    }
+}
+
 void UiPass::FlushSoftLead(int width, int height) {
     if (HasSoftLead()) {
-        batch_.Flush(width, height, pictures_, font_, 0, 0, softEnd_);
-        softDrawn_ = true;
+        batch_.Flush(width, height, pictures_, font_, drawnTo_, 0, softEnd_);
+        drawnTo_ = softEnd_;
     }
 }
 
@@ -151,7 +160,7 @@ void UiPass::Flush(int width, int height) {
     if (covered_) {
         batch_.Flush(width, height, pictures_, font_, coverFrom_, 6);
     } else {
-        batch_.Flush(width, height, pictures_, font_, softDrawn_ ? softEnd_ : 0);
+        batch_.Flush(width, height, pictures_, font_, drawnTo_);
     }
 }
 
@@ -228,6 +237,7 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
         pictureColor.a *= alpha;
         if (found && pictureColor.a > 0.0f) {
             sharpSeen_ = sharpSeen_ || !image->soft;
+            frontSeen_ = frontSeen_ || !image->soft || !image->underFocusLayer;
             AtlasRect uv = *found;
             if (placement->scale.x < 0.0f) {
                 std::swap(uv.min.x, uv.max.x);
@@ -275,6 +285,9 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
             if (!sharpSeen_) {
                 softEnd_ = batch_.Size();
             }
+            if (!frontSeen_) {
+                backgroundEnd_ = batch_.Size();
+            }
         }
     }
 
@@ -284,6 +297,7 @@ void UiPass::DrawElement(const GameObject& object, const Frame& frame) {
         textColor.a *= alpha;
         if (textColor.a > 0.0f) {
             sharpSeen_ = true;
+            frontSeen_ = true;
             const float heightPixels = static_cast<float>(text->fontSize) * std::fabs(placement->scale.y);
             batch_.Label(font_, text->text, min, max, heightPixels, text->alignment, textColor);
         }

@@ -31,13 +31,21 @@ public:
     // True when an opaque picture covers the whole screen: nothing beneath it shows, so the scene
     // need not be drawn.
     bool Collect(World& world, int width, int height);
-    // Whether the HUD begins with soft pictures (Image::soft) that the scene's picture can take.
-    bool HasSoftLead() const { return softEnd_ > 0 && !covered_; }
+    // Whether the HUD begins with pictures that go under a layered camera's focus layer
+    // (Image::underFocusLayer) not drawn yet.
+    bool HasBackgroundLead() const { return backgroundEnd_ > drawnTo_ && !covered_; }
+    // Draws those leading pictures into the bound framebuffer, the softened background at the
+    // blur's size, as they lie on a screen of `width` × `height` pixels; the flushes after it
+    // leave them out.
+    void FlushBackgroundLead(int width, int height);
+    // Whether the HUD begins with soft pictures (Image::soft) that the scene's picture can take,
+    // not drawn yet.
+    bool HasSoftLead() const { return softEnd_ > drawnTo_ && !covered_; }
     // Draws those leading soft pictures into the bound framebuffer, the scene's target at its
     // own size, as they lie on a screen of `width` × `height` pixels; Flush then leaves them out.
     void FlushSoftLead(int width, int height);
-    // Draws what Collect laid out into the bound framebuffer, leaving out what a covering
-    // picture hides.
+    // Draws what Collect laid out and no flush before it drew into the bound framebuffer,
+    // leaving out what a covering picture hides.
     void Flush(int width, int height);
     // Draws one of each of its kinds of quad into the bound framebuffer (see UiBatch::Warm).
     void Warm() { batch_.Warm(); }
@@ -78,11 +86,15 @@ private:
     std::map<std::string, bool, std::less<>> opaque_;
     std::size_t coverFrom_ = 0;  // the first vertex of the last picture that covers the screen
     bool covered_ = false;
-    // The soft pictures drawn before anything sharp: the vertices they end at, whether anything
-    // sharp has been laid out yet, and whether they were drawn on the scene this frame.
+    // The pictures under the focus layer drawn before anything else, and the soft pictures
+    // drawn before anything sharp: the vertices each run ends at, and whether anything outside
+    // the run has been laid out yet. The lead ends inside the soft run.
+    std::size_t backgroundEnd_ = 0;
+    bool frontSeen_ = false;
     std::size_t softEnd_ = 0;
     bool sharpSeen_ = false;
-    bool softDrawn_ = false;
+    // The vertices drawn already this frame, by the flushes of the leads.
+    std::size_t drawnTo_ = 0;
 };
 
 }  // namespace kestrava
