@@ -11,7 +11,7 @@ namespace kestrava {
 
 namespace {
 
-// A small deterministic random source, so the crowd and the trees stand the same every run.
+// A small deterministic random source, so the crowd and the hills stand the same every run.
 class Scatter {
 public:
     float Next() {
@@ -39,20 +39,38 @@ constexpr Color Stone{0.62f, 0.58f, 0.54f, 1.0f};
 constexpr Color StoneDark{0.45f, 0.42f, 0.40f, 1.0f};
 constexpr Color Grass{0.36f, 0.52f, 0.26f, 1.0f};
 constexpr Color Hill{0.42f, 0.55f, 0.36f, 1.0f};
-constexpr Color Leaves{0.20f, 0.42f, 0.20f, 1.0f};
 constexpr Color Trunk{0.38f, 0.25f, 0.15f, 1.0f};
 constexpr Color Flame{1.0f, 0.7f, 0.2f, 1.0f};
 
 constexpr float FloorRadius = 7.0f;
 constexpr float WallHeight = 1.0f;
+constexpr int Tiers = 5;
+constexpr float TierRise = 0.6f;
+constexpr float OuterWallRadius = FloorRadius + 0.4f + static_cast<float>(Tiers);
+constexpr float OuterWallTop = WallHeight + 4.2f;
+
+// What the arena's cameras can see. They stay within ArenaCameraReach and under
+// ArenaCameraCeiling (the match's shots keep under 3 units), so the outer wall behind the top
+// tier hides everything outside it that is lower than its top, and the sky lower than
+// LowestSkySeen degrees over the horizon: the software rasteriser pays for every pixel a
+// triangle covers, seen or not, so none of that is built.
+static_assert(ArenaCameraReach <= FloorRadius && ArenaCameraCeiling < OuterWallTop);
+// atan((5.2 - 3.5) / (12.4 + 7)) is 5.0 degrees: the wall's top seen from across the arena.
+constexpr float LowestSkySeen = 5.0f;
 
 void Floor(MeshBuilder& m) {
-    // The grass out to the hills, under the sand's edge but not under the sand itself, which
-    // would hide it everywhere (and cost the painting of the whole floor twice).
+    // A ring of grass under the sand's edge and the wall, but not under the sand itself, which
+    // would hide it everywhere (and cost the painting of the whole floor twice): it fills the
+    // hairline gaps where the round floor meets the flat faces of the wall's blocks. The grass
+    // further out is behind the outer wall from every camera. Its shades are those of the grass
+    // that once reached the hills (80 units out), at the ring's radii.
     constexpr float GrassReach = 80.0f;
     constexpr float GrassFrom = FloorRadius - 0.3f;
+    constexpr float GrassTo = FloorRadius + 1.0f;  // under the first tier, behind the wall
     const Color grassFar = Mix(Grass, Hill, 0.5f);
-    m.Annulus(-0.02f, GrassFrom, GrassReach, 24, Mix(Grass, grassFar, GrassFrom / GrassReach), grassFar);
+    const Color grassNear = Mix(Grass, grassFar, GrassFrom / GrassReach);
+    m.Annulus(-0.02f, GrassFrom, GrassTo, 24, grassNear,
+              Mix(grassNear, grassFar, (GrassTo - GrassFrom) / (GrassReach - GrassFrom)));
     // Every ring of the floor has the same number of sides, so their edges meet without cracks.
     m.Annulus(0.0f, 0.0f, 0.7f, 64, SandMark, SandMark);  // the emblem at the centre
     m.Annulus(0.0f, 0.7f, 0.85f, 64, SandLight, SandLight);
@@ -84,19 +102,19 @@ void Wall(MeshBuilder& m) {
 void Stands(MeshBuilder& m, Scatter& scatter) {
     const Color crowd[] = {{0.8f, 0.2f, 0.2f, 1.0f}, {0.2f, 0.4f, 0.8f, 1.0f},  {0.9f, 0.8f, 0.3f, 1.0f},
                            {0.3f, 0.6f, 0.3f, 1.0f}, {0.9f, 0.9f, 0.85f, 1.0f}, {0.55f, 0.3f, 0.55f, 1.0f}};
-    constexpr int Tiers = 5;
     for (int tier = 0; tier < Tiers; ++tier) {
         const float inner = FloorRadius + 0.4f + 1.0f * static_cast<float>(tier);
-        const float height = WallHeight + 0.6f * static_cast<float>(tier);
+        const float height = WallHeight + TierRise * static_cast<float>(tier);
         const Color shade = Mix(Stone, StoneDark, 0.15f * static_cast<float>(tier % 2));
         m.Annulus(height, inner, inner + 1.0f, 48, shade, shade);
-        // The riser in front of the next tier, facing the floor.
-        for (int i = 0; i < 48; ++i) {
+        // The riser in front of the next tier, facing the floor. Behind the top tier the outer
+        // wall rises instead: a riser in the same place would fight it for the same pixels.
+        for (int i = 0; i < 48 && tier + 1 < Tiers; ++i) {
             const float a0 = 2.0f * Pi * static_cast<float>(i) / 48.0f;
             const float a1 = 2.0f * Pi * static_cast<float>(i + 1) / 48.0f;
             const float r = inner + 1.0f;
-            m.Quad(Around(a1, r, height), Around(a0, r, height), Around(a0, r, height + 0.6f),
-                   Around(a1, r, height + 0.6f), StoneDark);
+            m.Quad(Around(a1, r, height), Around(a0, r, height), Around(a0, r, height + TierRise),
+                   Around(a1, r, height + TierRise), StoneDark);
         }
         // Spectators: a body and a head each, sitting on the tier.
         for (int i = 0; i < 56; ++i) {
@@ -112,13 +130,15 @@ void Stands(MeshBuilder& m, Scatter& scatter) {
                   Mix(SandLight, Trunk, scatter.Next()), facing);
         }
     }
-    // The outer wall behind the top tier, facing in, with banners.
-    const float outer = FloorRadius + 0.4f + static_cast<float>(Tiers);
+    // The outer wall behind the top tier, facing in, with banners; below the top tier it would
+    // be hidden by the stands.
+    const float outer = OuterWallRadius;
+    const float topTier = WallHeight + TierRise * static_cast<float>(Tiers - 1);
     for (int i = 0; i < 48; ++i) {
         const float a0 = 2.0f * Pi * static_cast<float>(i) / 48.0f;
         const float a1 = 2.0f * Pi * static_cast<float>(i + 1) / 48.0f;
-        m.Quad(Around(a1, outer, 0.0f), Around(a0, outer, 0.0f), Around(a0, outer, WallHeight + 4.2f),
-               Around(a1, outer, WallHeight + 4.2f), Stone);
+        m.Quad(Around(a1, outer, topTier), Around(a0, outer, topTier), Around(a0, outer, OuterWallTop),
+               Around(a1, outer, OuterWallTop), Stone);
     }
     const Color banners[] = {{0.75f, 0.12f, 0.12f, 1.0f}, {0.95f, 0.7f, 0.15f, 1.0f}};
     for (int i = 0; i < 12; ++i) {
@@ -132,21 +152,18 @@ void Stands(MeshBuilder& m, Scatter& scatter) {
 }
 
 void Surroundings(MeshBuilder& m, Scatter& scatter) {
+    // Hills round the arena, seen above the outer wall: each cone from its foot half a unit
+    // under the ground, built only from the wall's top up, on the same slope.
     for (int i = 0; i < 18; ++i) {
         const float angle = 2.0f * Pi * static_cast<float>(i) / 18.0f + scatter.Between(-0.1f, 0.1f);
         const float r = scatter.Between(55.0f, 75.0f);
         const float height = scatter.Between(8.0f, 18.0f);
-        m.Cylinder(Around(angle, r, -0.5f), Around(angle, r, height), scatter.Between(14.0f, 22.0f), 0.0f, 7,
-                   Mix(Hill, Grass, scatter.Next()));
-    }
-    for (int i = 0; i < 60; ++i) {
-        const float angle = scatter.Between(0.0f, 2.0f * Pi);
-        const float r = scatter.Between(16.0f, 40.0f);
-        const float h = scatter.Between(2.5f, 5.0f);
-        const Vec3 base = Around(angle, r, 0.0f);
-        m.Cylinder(base, base + Vec3{0.0f, h * 0.3f, 0.0f}, 0.2f, 0.15f, 5, Trunk);
-        m.Cylinder(base + Vec3{0.0f, h * 0.25f, 0.0f}, base + Vec3{0.0f, h, 0.0f}, h * 0.3f, 0.0f, 6,
-                   Mix(Leaves, Grass, scatter.Next() * 0.5f));
+        // The colour's number comes before the foot's, as it always has: the hills stay put.
+        const Color color = Mix(Hill, Grass, scatter.Next());
+        const float foot = scatter.Between(14.0f, 22.0f);
+        constexpr float Base = -0.5f;
+        const float radius = foot * (height - OuterWallTop) / (height - Base);
+        m.Cylinder(Around(angle, r, OuterWallTop), Around(angle, r, height), radius, 0.0f, 7, color);
     }
 }
 
@@ -170,26 +187,38 @@ Model BuildSky() {
     const Color zenith{0.25f, 0.48f, 0.85f, 1.0f};
     const Color horizon{0.80f, 0.86f, 0.90f, 1.0f};
     const Color below{0.72f, 0.74f, 0.66f, 1.0f};
-    // Four rings down to the horizon, then a narrow band below it: the grass reaches 80 units
-    // out, so steeper down it always hides the dome from the cameras in and about the arena
-    // (drawn last at the far plane, every pixel the dome covers costs a depth test).
+    // Four rings down to the horizon. Drawn last at the far plane, every pixel the dome covers
+    // costs a depth test, and no camera sees the sky lower than LowestSkySeen over the outer
+    // wall: the lowest ring stops a degree above that. It is cut along its own faces, and each
+    // face's shade depends only on the height across it, so what is left looks as it did.
     constexpr int Rings = 4;
-    constexpr float BandBelow = 6.0f * Pi / 180.0f;
     constexpr int Sides = 16;
+    constexpr float LowestDrawn = (LowestSkySeen - 1.0f) * Pi / 180.0f;
     auto colorAt = [&](float y) { return y >= 0.0f ? Mix(horizon, zenith, std::sqrt(y)) : below; };
-    for (int r = 0; r <= Rings; ++r) {
+    auto point = [](float polar, float azimuth) {
+        return Vec3{std::sin(polar) * std::sin(azimuth), std::cos(polar),
+                    std::sin(polar) * std::cos(azimuth)};
+    };
+    for (int r = 0; r < Rings; ++r) {
         const float p0 = 0.5f * Pi * static_cast<float>(r) / Rings;
-        const float p1 = r < Rings ? 0.5f * Pi * static_cast<float>(r + 1) / Rings : 0.5f * Pi + BandBelow;
+        const float p1 = 0.5f * Pi * static_cast<float>(r + 1) / Rings;
+        // How far down its faces the ring is kept: all of it, or for the lowest down to where a
+        // face's lower edge rises LowestDrawn over the horizon.
+        float kept = 1.0f;
+        if (r + 1 == Rings) {
+            const float top = std::sin(p0), rise = std::cos(p0), bottom = std::sin(p1), fall = std::cos(p1);
+            const float slope = std::tan(LowestDrawn);
+            kept = (rise - slope * top) / ((rise - fall) + slope * (bottom - top));
+        }
         for (int s = 0; s < Sides; ++s) {
             const float a0 = 2.0f * Pi * static_cast<float>(s) / Sides;
             const float a1 = 2.0f * Pi * static_cast<float>(s + 1) / Sides;
-            auto point = [](float polar, float azimuth) {
-                return Vec3{std::sin(polar) * std::sin(azimuth), std::cos(polar),
-                            std::sin(polar) * std::cos(azimuth)};
-            };
-            const Vec3 a = point(p0, a0), b = point(p0, a1), c = point(p1, a1), d = point(p1, a0);
-            sky.Triangle(a, b, c, colorAt(a.y), colorAt(b.y), colorAt(c.y));
-            sky.Triangle(a, c, d, colorAt(a.y), colorAt(c.y), colorAt(d.y));
+            const Vec3 a = point(p0, a0), b = point(p0, a1), c0 = point(p1, a1), d0 = point(p1, a0);
+            const Vec3 c = b + (c0 - b) * kept, d = a + (d0 - a) * kept;
+            const Color ca = colorAt(a.y), cb = colorAt(b.y);
+            const Color cc = Mix(cb, colorAt(c0.y), kept), cd = Mix(ca, colorAt(d0.y), kept);
+            sky.Triangle(a, b, c, ca, cb, cc);
+            sky.Triangle(a, c, d, ca, cc, cd);
         }
     }
     return dome;

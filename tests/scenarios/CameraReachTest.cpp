@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "bot/BotPlayer.h"
+#include "common/HeadlessWorld.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "save/Common.h"
+#include "save/SaveKeys.h"
+#include "save/SceneNames.h"
+#include "scenes/Scenes.h"
+#include "scenes/models/ArenaModel.h"
+
+// The arena is built to be seen from over its sand and under its outer wall's top: what the
+// wall hides from there is left out of the model. Every shot of a match must keep to that.
+namespace kestrava::testing {
+namespace {
+
+constexpr int MatchFrameLimit = 60 * 60 * 10;
+
+class CameraReach : public HeadlessWorld, public ::testing::WithParamInterface<int> {
+protected:
+    CameraReach() {
+        Common::Reset();
+        Common::Attach(world);
+        RegisterScenes(world);
+    }
+    ~CameraReach() override {
+        if (GameObject* stillPlaying = world.Find("Bot")) {
+            stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
+        }
+        Common::Reset();
+    }
+};
+
+// A first match with its lessons, and one past them: strikes, leaps, contests, the end.
+TEST_P(CameraReach, EveryShotOfAWholeMatchStaysOverTheSandAndUnderTheOuterWall) {
+    const int level = GetParam();
+    Common::Init();
+    Common::SetUserDataValue("test", SaveKeys::HeroLevel, level);
+    Common::SaveUserData();
+    world.Scenes().LoadScene(SceneNames::Game);
+    runner.RunFrames(2);
+    BotPlayer& bot = world.CreateObject("Bot").AddComponent<BotPlayer>();
+    bot.Fingers = &runner;
+    float farthest = 0.0f;
+    float highest = -1e9f;
+    std::string where;  // the camera and the frame of the last record
+    const bool ended = runner.RunUntil(
+        [&] {
+            for (const Camera* camera : Camera::AllCameras(world)) {
+                const Vec3 at = camera->GetGameObject().GetTransform().Position();
+                const float out = std::hypot(at.x, at.z);
+                if (out > farthest || at.y > highest) {
+                    where = camera->GetGameObject().name + " at frame " +
+                            std::to_string(world.Clock().frameCount);
+                }
+                farthest = std::max(farthest, out);
+                highest = std::max(highest, at.y);
+            }
+            return Common::GetNextSceneToLoad() == std::string(SceneNames::Achievements);
+        },
+        MatchFrameLimit);
+    ASSERT_TRUE(ended);
+    EXPECT_GT(world.Clock().frameCount, 60 * 30) << "not a whole match";
+    EXPECT_LE(farthest, ArenaCameraReach) << where;
+    EXPECT_LE(highest, ArenaCameraCeiling) << where;
+    EXPECT_GT(highest, 0.5f) << "no camera seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLater, CameraReach, ::testing::Values(0, 3));
+
+}  // namespace
+}  // namespace kestrava::testing
