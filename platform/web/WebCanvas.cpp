@@ -19,7 +19,7 @@ bool WebCanvas::Open(std::string& error) {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
-    attributes.depth = EM_TRUE;
+    attributes.depth = EM_FALSE;  // the scene has a depth buffer of its own, offscreen
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;  // the scene is drawn offscreen and scaled: no use for it here
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
