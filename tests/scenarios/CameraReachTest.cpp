@@ -5,15 +5,13 @@
 #include <string>
 
 #include "bot/BotPlayer.h"
-#include "common/HeadlessWorld.h"
+#include "common/MatchStory.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "save/Common.h"
-#include "save/SaveKeys.h"
 #include "save/SceneNames.h"
-#include "scenes/Scenes.h"
 #include "scenes/models/ArenaModel.h"
 
 // The arena is built to be seen from over its sand and under its outer wall's top: what the
@@ -23,29 +21,20 @@ namespace {
 
 constexpr int MatchFrameLimit = 60 * 60 * 10;
 
-class CameraReach : public HeadlessWorld, public ::testing::WithParamInterface<int> {
+class CameraReach : public MatchStory, public ::testing::WithParamInterface<int> {
 protected:
-    CameraReach() {
-        Common::Reset();
-        Common::Attach(world);
-        RegisterScenes(world);
-    }
     ~CameraReach() override {
+        // The runner goes before the world: a bot still playing must not lift its fingers on it.
         if (GameObject* stillPlaying = world.Find("Bot")) {
             stillPlaying->GetComponent<BotPlayer>()->Fingers = nullptr;
         }
-        Common::Reset();
     }
 };
 
 // A first match with its lessons, and one past them: strikes, leaps, contests, the end.
 TEST_P(CameraReach, EveryShotOfAWholeMatchStaysOverTheSandAndUnderTheOuterWall) {
-    const int level = GetParam();
-    Common::Init();
-    Common::SetUserDataValue("test", SaveKeys::HeroLevel, level);
-    Common::SaveUserData();
-    world.Scenes().LoadScene(SceneNames::Game);
-    runner.RunFrames(2);
+    SaveHeroLevel(GetParam());
+    Load(SceneNames::Game);
     BotPlayer& bot = world.CreateObject("Bot").AddComponent<BotPlayer>();
     bot.Fingers = &runner;
     float farthest = 0.0f;
