@@ -9,8 +9,10 @@ namespace {
 
 constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
 
+// Adding zero turns a zero's minus sign into plus: the same corner met from two faces, one with a
+// -0 in its normal, is then the same vertex.
 MeshVertex Vertex(Vec3 p, Vec3 n, Color c) {
-    return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}};
+    return {{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f}, {n.x + 0.0f, n.y + 0.0f, n.z + 0.0f}, {c.r, c.g, c.b, c.a}};
 }
 
 // Two unit vectors at right angles to `axis` (and to each other).
@@ -29,6 +31,14 @@ void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Color ca, Color cb, Color cc)
     vertices_.push_back(Vertex(a, n, ca));
     vertices_.push_back(Vertex(b, n, cb));
     vertices_.push_back(Vertex(c, n, cc));
+}
+
+void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
+    // Across the diagonals: the face's normal, whichever corner the rounding favours.
+    const Vec3 n = Normalize(Cross(c - a, d - b));
+    for (const Vec3 p : {a, b, c, a, c, d}) {
+        vertices_.push_back(Vertex(p, n, color));
+    }
 }
 
 void MeshBuilder::Box(Vec3 centre, Vec3 size, Color color, Quat rotation) {

@@ -32,10 +32,9 @@ public:
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Color color);
     // The same with a colour per corner.
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Color ca, Color cb, Color cc);
-    void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
-        Triangle(a, b, c, color);
-        Triangle(a, c, d, color);
-    }
+    // Two triangles (a, b, c) and (a, c, d) of one face: both take the face's normal, so that the
+    // corners they share are the same vertices (see ShareEqualVertices).
+    void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
 
     const std::vector<MeshVertex>& Vertices() const { return vertices_; }
     std::size_t Count() const { return vertices_.size(); }
