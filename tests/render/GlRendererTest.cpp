@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "camera/CameraManager.h"
 #include "engine/GameObject.h"
@@ -216,6 +218,70 @@ TEST_F(GlRendererCover, APictureUnderTheFocusLayerLiesOnTheSoftenedBackgroundUnd
     const Counts plain = drawnWithAndWithout();
     EXPECT_LT(plain.kept, Samples / 1000) << "without a layered camera the picture is not over everything";
     EXPECT_GT(plain.green, Samples * 9 / 10);
+}
+
+// The scene's picture comes up to the window as a plain copy when nothing is done to it on the
+// way, and a softened background comes up to the scene's size the same way: at any scale, every
+// colour lands where it was (not flipped, red and blue not swapped) and reaches the window's
+// last row and column. Four soft quarters of pure colour are drawn on the scene's own picture
+// (over the softened background, under a layered camera), with nothing sharp over them.
+TEST_F(GlRendererCover, TheCopiesUpKeepEveryColourWhereItIsAtEveryScale) {
+    AddPictures();
+    world.Find("HUD")->SetActive(false);
+    GameObject& under = world.CreateObject("TestUnder");
+    under.AddComponent<Canvas>().sortOrder = -1000;
+    struct Quarter {
+        Vec2 min, max;  // anchors: 0 to 1 from the bottom left
+        Color color;
+        int x, y;  // a pixel of the window inside it, from the top left
+    };
+    const Quarter quarters[] = {
+        {{0.0f, 0.5f}, {0.5f, 1.0f}, Color{1.0f, 0.0f, 0.0f, 1.0f}, 0, 0},
+        {{0.5f, 0.5f}, {1.0f, 1.0f}, Color{0.0f, 1.0f, 0.0f, 1.0f}, Width - 1, 0},
+        {{0.0f, 0.0f}, {0.5f, 0.5f}, Color{0.0f, 0.0f, 1.0f, 1.0f}, 0, Height - 1},
+        {{0.5f, 0.0f}, {1.0f, 0.5f}, Color{1.0f, 1.0f, 0.0f, 1.0f}, Width - 1, Height - 1},
+    };
+    std::vector<Image*> images;
+    for (const Quarter& q : quarters) {
+        GameObject& object = world.CreateObject("TestQuarter", &under);
+        RectTransform& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = q.min;
+        rect.anchorMax = q.max;
+        rect.sizeDelta = {0.0f, 0.0f};
+        Image& image = object.AddComponent<Image>();
+        image.picture = "TestSolid";
+        image.color = q.color;
+        image.soft = true;
+        images.push_back(&image);
+    }
+    auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };
+    for (const bool layered : {false, true}) {
+        if (layered) {
+            CameraManager::instance->EnableLayeredCamera();
+        }
+        for (Image* image : images) {
+            image->underFocusLayer = layered;
+        }
+        for (const float scale : {0.5f, 0.63f, 0.75f, 1.0f}) {
+            SCOPED_TRACE(std::string(layered ? "softened background" : "plain scene") + " at scale " +
+                         std::to_string(scale));
+            EXPECT_TRUE(RenderContext::Get().Renderer().Render(world, Width, Height, scale, false));
+            const Picture picture = RenderContext::Get().Renderer().LastFrame();
+            for (const Quarter& q : quarters) {
+                // The window's corner, and the quarter's middle where the fighters do not stand
+                // (they are drawn over the softened background).
+                const int middleX = q.x == 0 ? Width / 8 : Width - Width / 8;
+                const int middleY = q.y == 0 ? Height / 8 : Height - Height / 8;
+                for (const auto& [x, y] : {std::pair{q.x, q.y}, {middleX, middleY}}) {
+                    const Rgb p = PixelAt(picture, x, y);
+                    EXPECT_NEAR(p.r, channel(q.color.r), 2) << "at " << x << ", " << y;
+                    EXPECT_NEAR(p.g, channel(q.color.g), 2) << "at " << x << ", " << y;
+                    EXPECT_NEAR(p.b, channel(q.color.b), 2) << "at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    CameraManager::instance->DisableLayeredCamera();
 }
 
 }  // namespace

@@ -22,4 +22,18 @@ inline constexpr const char* ShaderHeader = "#version 300 es\nprecision highp fl
 inline constexpr const char* ShaderHeader = "#version 330 core\n";
 #endif
 
+// How an offscreen colour target is made: its internal format and the pixel format it is
+// declared with. On the desktop the texels are kept in the window's byte order (blue first): the
+// software rasteriser then copies such a target into the window, or into another target without
+// a depth buffer, by its own quick path for plain rectangles, in less than half the time of its
+// general one. (A sized RGBA8 would be kept red first, and a blit takes the general path.) WebGL
+// has no blue-first format, and its GPUs no need of one.
+#if defined(__EMSCRIPTEN__)
+inline constexpr GLint TargetInternalFormat = GL_RGBA8;
+inline constexpr GLenum TargetPixelFormat = GL_RGBA;
+#else
+inline constexpr GLint TargetInternalFormat = GL_RGBA;  // unsized: the driver matches it to BGRA
+inline constexpr GLenum TargetPixelFormat = GL_BGRA;
+#endif
+
 }  // namespace kestrava

@@ -17,6 +17,29 @@ void main() {
 }
 )";
 
+// A rectangle over the whole target, as a strip of two triangles: the software rasteriser sees
+// an axis-aligned rectangle and, for a plain copy between targets of the window's byte order
+// without a depth buffer, fills it by its quick path (one big triangle would not be taken).
+constexpr const char* RectangleVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The plain scaled copy, a bilinear tap a pixel and nothing else done to it: anything more in
+// the shader and the quick path is not taken.
+constexpr const char* CopyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uSource, vUv);
+}
+)";
+
 // A soft blur from five bilinear taps (each the mean of four texels), two thirds of the way to
 // grey and a little darker, written at a third of the scene's width and height and scaled back
 // up: cheap enough for a software rasteriser. The taps reach 1.5 uTexel from the middle.
@@ -123,7 +146,8 @@ void MakeColorTarget(GLuint& fbo, GLuint& texture, int width, int height) {
         glGenTextures(1, &texture);
     }
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, TargetInternalFormat, width, height, 0, TargetPixelFormat,
+                 GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -154,6 +178,7 @@ void MakeDepthTarget(GLuint& fbo, GLuint& texture, GLuint& depth, int width, int
 
 PostProcess::~PostProcess() {
     glDeleteFramebuffers(1, &sceneFbo_);
+    glDeleteFramebuffers(1, &sceneColorFbo_);
     glDeleteTextures(1, &sceneColor_);
     glDeleteFramebuffers(1, &softFbo_);
     glDeleteTextures(1, &softColor_);
@@ -165,7 +190,8 @@ PostProcess::~PostProcess() {
 }
 
 bool PostProcess::Initialise(std::string& error) {
-    if (!soften_.Build("soften", FullScreenVertex, SoftenFragment, error) ||
+    if (!copy_.Build("copy", RectangleVertex, CopyFragment, error) ||
+        !soften_.Build("soften", FullScreenVertex, SoftenFragment, error) ||
         !composite_[0].Build("composite", FullScreenVertex,
                              (std::string(WrittenShaderVersion) + VignetteShared + CompositeBody).c_str(),
                              error) ||
@@ -209,6 +235,13 @@ void PostProcess::Resize(int sceneWidth, int sceneHeight, int width, int height)
         sceneWidth_ = sceneWidth;
         sceneHeight_ = sceneHeight;
         MakeDepthTarget(sceneFbo_, sceneColor_, sceneDepth_, sceneWidth, sceneHeight);
+        // The same colour without the depth, for the softened copy to be drawn into: a target
+        // with a depth buffer keeps the rasteriser off its quick path for copies.
+        if (sceneColorFbo_ == 0) {
+            glGenFramebuffers(1, &sceneColorFbo_);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneColorFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
         // The blur's size: what it softens shows no detail finer than this once blurred, and a
         // background drawn to be softened costs its triangles more than its pixels here.
         softWidth_ = OffPowersOfTwo(std::max(1, sceneWidth / SoftDivisor));
@@ -231,6 +264,16 @@ void PostProcess::FullScreen() const {
     glDisable(GL_BLEND);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void PostProcess::CopyOver(GLuint source) const {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    copy_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void PostProcess::Soften() const { SoftenInto(sceneColor_); }
@@ -258,21 +301,17 @@ void PostProcess::SoftenInto(GLuint source) const {
 void PostProcess::ScaleUpSoftened() const {
     // Back up to the scene's size in the scene's target (the blur has read all it needs of it),
     // where the focus layer is drawn over it.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, softFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_);
-    glBlitFramebuffer(0, 0, softWidth_, softHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneColorFbo_);
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
+    CopyOver(softColor_);
     BindScene();
 }
 
 void PostProcess::Composite(float vignette, float smoothness, Color vignetteColor, bool smoothEdges) const {
     if (vignette <= 0.0f && !smoothEdges) {
-        // Nothing changes on the way: the driver's own scaled copy is the cheapest upscale.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+        // Nothing changes on the way: the plain copy, the rasteriser's quickest upscale.
         BindFrame();
+        CopyOver(sceneColor_);
         return;
     }
     BindFrame();

@@ -12,9 +12,9 @@ namespace kestrava {
 // with, in a target of its own with its own depth: it is blurred at that size, and only a
 // ninth of its pixels are drawn. The upscale brings the scene into the window's
 // framebuffer, and the UI is drawn there sharp at full size, so the picture is copied no more
-// than it must be. The upscale is a plain blit unless the scene's edges are smoothed on the way,
+// than it must be. The upscale is a plain copy unless the scene's edges are smoothed on the way,
 // which the composite shader does, darkening the edges by a vignette in the same pass; without
-// the smoothing a vignette is laid over the scene's target at its size before the plain blit.
+// the smoothing a vignette is laid over the scene's target at its size before the plain copy.
 class PostProcess {
 public:
     PostProcess() = default;
@@ -61,12 +61,15 @@ private:
     // The blur and the softened background's width and height against the scene's.
     static constexpr int SoftDivisor = 3;
     void FullScreen() const;
+    // Copies the colour texture `source` over the whole of the bound target, scaled bilinearly.
+    void CopyOver(GLuint source) const;
     // Blurs and greys the colour texture `source` into the blur's target, left bound.
     void SoftenInto(GLuint source) const;
 
     struct CompositeUniforms {
         GLint vignette = -1, smoothness = -1, vignetteColor = -1, aspect = -1, sceneTexel = -1;
     };
+    ShaderProgram copy_;  // the plain scaled copy
     ShaderProgram soften_;
     ShaderProgram composite_[2];  // the vignette alone, and with the edge filter
     CompositeUniforms compositeUniforms_[2];
@@ -78,7 +81,8 @@ private:
     GLuint sceneFbo_ = 0;
     GLuint sceneColor_ = 0;
     GLuint sceneDepth_ = 0;
-    GLuint softFbo_ = 0;  // a third of the scene's width and height, blurred
+    GLuint sceneColorFbo_ = 0;  // the scene's colour alone, without its depth
+    GLuint softFbo_ = 0;        // a third of the scene's width and height, blurred
     GLuint softColor_ = 0;
     GLuint backgroundFbo_ = 0;  // the blur's size: a background drawn to be softened
     GLuint backgroundColor_ = 0;
